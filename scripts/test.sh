@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Set-up, then every test: a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+JOBS="$(nproc)"
+
+bash scripts/setup.sh build
+bash scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
+
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+status=0
+echo "== tests (release)"
+ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 600 || status=1
+echo "== tests (asan+ubsan)"
+ctest --test-dir build-asan -j "$JOBS" --output-on-failure --timeout 900 || status=1
+
+echo "== benchmarks (smoke)"
+for b in build/bin/bench_*; do
+  [[ -x "$b" ]] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark $b failed"; status=1; }
+done
+
+echo "== game smoke"
+build/bin/game --headless --frames 300 --data-dir "$(mktemp -d)" || status=1
+exit $status
