@@ -1,0 +1,48 @@
+#include "engine/core/FrameHooks.hpp"
+
+#include "engine/core/Runtime.hpp"
+
+#include <algorithm>
+
+namespace Engine {
+
+FrameHooks& FrameHooks::Instance() { return Service<FrameHooks>(); }
+
+FrameHooks::HookId FrameHooks::Add(FramePhase phase, int order, Hook hook)
+{
+    auto& list = hooks_[static_cast<int>(phase)];
+    auto at = std::upper_bound(list.begin(), list.end(), order,
+                               [](int o, const Entry& e) { return o < e.order; });
+    HookId id = nextId_++;
+    list.insert(at, Entry{id, order, std::move(hook)});
+    return id;
+}
+
+void FrameHooks::Remove(HookId id)
+{
+    for (auto& list : hooks_)
+        for (auto& e : list)
+            if (e.id == id)
+                e.removed = true;
+}
+
+void FrameHooks::Run(FramePhase phase)
+{
+    auto& list = hooks_[static_cast<int>(phase)];
+    // Walk by id over a snapshot of the ids, so additions wait for the next pass.
+    std::vector<HookId> ids;
+    ids.reserve(list.size());
+    for (const auto& e : list)
+        if (!e.removed)
+            ids.push_back(e.id);
+    for (HookId id : ids) {
+        auto it = std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
+        if (it == list.end() || it->removed)
+            continue;
+        Hook hook = it->hook; // the hook may add to the list and move it
+        hook();
+    }
+    std::erase_if(list, [](const Entry& e) { return e.removed; });
+}
+
+} // namespace Engine
