@@ -12,15 +12,16 @@ public:
 
     static constexpr float kFixedDeltaTime = 0.02f;
 
-    // Scaled seconds of the current frame; inside a fixed step, the fixed step scaled.
+    // Scaled seconds of the current frame; inside a fixed step, the fixed step.
     float DeltaTime() const { return inFixedStep_ ? FixedDeltaTime() : deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     // Scaled game time since start; inside a fixed step, the fixed-step clock.
     double GameTime() const { return inFixedStep_ ? fixedTime_ : time_; }
     // Unscaled time since start (real time in a window, the stepped clock headless).
     double RealtimeSinceStartup() const { return realtime_; }
-    // Scaled fixed step length (0.02 s times the time scale).
-    float FixedDeltaTime() const { return kFixedDeltaTime * timeScale_; }
+    // Length of one physics step in game seconds. The time scale changes how many steps run per
+    // real second, not their length.
+    float FixedDeltaTime() const { return kFixedDeltaTime; }
     std::int64_t FrameCount() const { return frameCount_; }
     float TimeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.f ? 0.f : scale; }
