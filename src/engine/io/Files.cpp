@@ -1,0 +1,114 @@
+#include "engine/io/Files.hpp"
+
+#include "engine/core/Log.hpp"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+void LogFailure(std::string_view what, const std::filesystem::path& path, std::string_view reason)
+{
+    Debug::LogError(std::string(what) + " " + path.string() + ": " + std::string(reason));
+}
+
+std::atomic<unsigned> tempCounter{0};
+
+// Unique per process and call, so two threads saving at once never share a temporary file.
+std::filesystem::path TempPathFor(const std::filesystem::path& path)
+{
+    return path.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++);
+}
+
+bool WriteAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        text.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+} // namespace
+
+std::optional<std::string> Files::ReadText(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::nullopt;
+    if (std::filesystem::is_directory(path, ec)) {
+        LogFailure("cannot read", path, "is a folder");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        LogFailure("cannot read", path, std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        LogFailure("cannot read", path, "read error");
+        return std::nullopt;
+    }
+    return std::move(text).str();
+}
+
+bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
+{
+    std::filesystem::path temp = TempPathFor(path);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogFailure("cannot write", path, std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        savedErrno = errno;
+    }
+    if (!ok) {
+        LogFailure("cannot write", path, std::strerror(savedErrno));
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+    }
+    return ok;
+}
+
+bool Files::CreateFolder(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (std::filesystem::is_directory(path))
+        return true;
+    LogFailure("cannot create folder", path, ec ? ec.message() : "a file is in the way");
+    return false;
+}
+
+bool Files::DeleteFolder(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+    if (ec) {
+        LogFailure("cannot delete folder", path, ec.message());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine

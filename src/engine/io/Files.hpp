@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+// File helpers for everything the game reads and writes. Failures are logged with the path and
+// the reason and reported through the result; nothing throws. Safe to call from worker threads.
+class Files final {
+public:
+    // The whole file as bytes. None when it cannot be read; a missing file is not logged (callers
+    // often expect it), any other failure is.
+    static std::optional<std::string> ReadText(const std::filesystem::path& path);
+
+    // Writes `text` to a temporary file beside `path`, flushes it to disk and renames it over
+    // `path`, so readers see the old file or the new one, never a part. The folder must exist.
+    // Returns false (and logs, and leaves no temporary file) when any step failed.
+    static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
+
+    // Creates the folder and its parents. True when it exists afterwards.
+    static bool CreateFolder(const std::filesystem::path& path);
+
+    // Deletes the folder with everything in it. True when it is gone afterwards (also when it
+    // never existed).
+    static bool DeleteFolder(const std::filesystem::path& path);
+};
+
+} // namespace Engine
