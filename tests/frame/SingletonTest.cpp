@@ -1,0 +1,42 @@
+#include "frame/runtime/Singleton.hpp"
+
+#include "frame/LogCapture.hpp"
+
+#include <gtest/gtest.h>
+
+namespace SingletonTestTypes
+{
+struct Manager final : Singleton<Manager> {
+    int value = 0;
+};
+} // namespace SingletonTestTypes
+
+using SingletonTestTypes::Manager;
+
+TEST(Singleton, InstanceIsMadeOnceAndLivesWithItsRuntime)
+{
+    {
+        Engine::Runtime rt;
+        Manager::Instance().value = 7;
+        EXPECT_EQ(&Manager::Instance(), &Manager::Instance());
+        EXPECT_EQ(Manager::Instance().value, 7);
+    }
+    Engine::Runtime next;
+    EXPECT_EQ(Manager::Instance().value, 0);
+}
+
+TEST(Singleton, ASecondInstanceMadeByHandIsReportedAndNotRegistered)
+{
+    Engine::Runtime rt;
+    LogCapture log;
+    Manager& registered = Manager::Instance();
+    EXPECT_TRUE(log.lines.empty());
+
+    Manager extra;
+    extra.value = 3;
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].first, Engine::LogType::Error);
+    EXPECT_EQ(log.lines[0].second, "This SingletonTestTypes.ManagerSingleton Instance is not null!!!");
+    EXPECT_EQ(&Manager::Instance(), &registered);
+    EXPECT_EQ(Manager::Instance().value, 0);
+}
