@@ -1,0 +1,128 @@
+#include "frame/tools/Tools.hpp"
+
+#include "frame/runtime/LogManager.hpp"
+#include "frame/tools/DateTimeConvertor.hpp"
+
+#include <charconv>
+#include <cmath>
+
+namespace
+{
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+bool ParseFloat(std::string_view text, float& out)
+{
+    text = Trim(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+std::string Tools::StringFormat(std::initializer_list<std::string_view> parts)
+{
+    std::string joined;
+    for (std::string_view part : parts)
+        joined += part;
+    return joined;
+}
+
+std::vector<float> Tools::ToFloatList(const std::vector<std::string>& texts)
+{
+    std::vector<float> values;
+    for (const std::string& text : texts) {
+        float value = 0.f;
+        if (!ParseFloat(text, value))
+            break;
+        values.push_back(value);
+    }
+    return values;
+}
+
+Engine::Vector2 Tools::StringToVec2(std::string_view text)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return {};
+    const std::string_view second = text.substr(comma + 1);
+    Engine::Vector2 v;
+    if (!ParseFloat(text.substr(0, comma), v.x) || !ParseFloat(second.substr(0, second.find(',')), v.y)) {
+        LogManager::LogError("StringToVec2: not a vector: \"" + std::string(text) + "\"");
+        return {};
+    }
+    return v;
+}
+
+std::string Tools::GetCurExactTimeString()
+{
+    return std::to_string(DateTime::Now().Millisecond());
+}
+
+std::int64_t Tools::ConvertDateTimeToLong(DateTime time)
+{
+    return DateTimeConvertor::DateTimeToTimeStamp(time) / 1000;
+}
+
+DateTime Tools::ConvertLongToDateTime(std::int64_t seconds)
+{
+    return DateTimeConvertor::TimeStampToDateTime(seconds * 1000);
+}
+
+float Tools::GetS(float t, float a, float v)
+{
+    return v * t + 0.5f * a * t * t;
+}
+
+float Tools::GetTime(float a, float b, float c)
+{
+    if (a == 0.f)
+        return -c / b;
+    const float d = b * b - 4.f * a * c;
+    if (d > 0.f) {
+        const float root = std::sqrt(d);
+        const float t1 = (-b + root) / (2.f * a);
+        if (t1 > 0.f)
+            return t1;
+        return std::max((-b - root) / (2.f * a), 0.f);
+    }
+    if (d == 0.f)
+        return std::max(-b / (2.f * a), 0.f);
+    return std::fabs(c / b);
+}
+
+float Tools::GetInitialVelocity(float a, float s, float vf)
+{
+    if (a == 0.f)
+        return vf;
+    const float r = std::sqrt(vf * vf - 2.f * a * s);
+    return (vf - r) / a < 0.f ? -r : r;
+}
+
+float Tools::GetAcc(float v, float s, float vf)
+{
+    if (vf == v)
+        return 0.f;
+    if (s == 0.f || vf == -v) {
+        LogManager::LogError("加速度有无限解");
+        return 0.f;
+    }
+    return (vf - v) / ((2.f * s) / (v + vf));
+}
+
+Engine::Vector3 Tools::CalculateBezierPoint(
+    Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, float t)
+{
+    t = Engine::Mathf::Clamp01(t);
+    const Engine::Vector3 a = p0 + (p1 - p0) * t;
+    const Engine::Vector3 b = p1 + (p2 - p1) * t;
+    return a + (b - a) * t;
+}

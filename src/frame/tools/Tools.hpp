@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/core/Math.hpp"
+#include "frame/tools/DateTime.hpp"
+
+#include <chrono>
+#include <cstdint>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Small helpers every subsystem calls. Stateless; main thread only.
+class Tools final
+{
+public:
+    Tools() = delete;
+
+    // --- strings and lists
+
+    static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+    // The texts joined with nothing between them.
+    static std::string StringFormat(std::initializer_list<std::string_view> parts);
+
+    // A missing (null) list counts as blank.
+    template <class T> static bool IsNullOrBlank(const std::vector<T>* list)
+    {
+        return list == nullptr || list->empty();
+    }
+    template <class T> static bool IsNotNullOrBlank(const std::vector<T>* list)
+    {
+        return !IsNullOrBlank(list);
+    }
+    // Appends the source's elements, in order, to the target; nothing happens when either is missing.
+    template <class T> static void CloneList(std::vector<T>* target, const std::vector<T>* source)
+    {
+        if (target == nullptr || IsNullOrBlank(source))
+            return;
+        target->insert(target->end(), source->begin(), source->end());
+    }
+    template <class T> static std::vector<T> CloneList(const std::vector<T>& list) { return list; }
+    // The texts parsed as floats, up to (not including) the first that is not a number.
+    static std::vector<float> ToFloatList(const std::vector<std::string>& texts);
+    // "x,y" as a vector; (0, 0) unless the text holds a ",". A part that is not a number is logged
+    // and gives (0, 0).
+    static Engine::Vector2 StringToVec2(std::string_view text);
+
+    // --- random choices (not from a level's seeded source: not reproducible)
+
+    // A new list with each element, in order, inserted at a random position before the end of the
+    // list built so far: the first element always ends last (not a uniform shuffle).
+    template <class T> static std::vector<T> RandomSort(const std::vector<T>& list)
+    {
+        std::mt19937 random(
+            static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+        std::vector<T> result;
+        result.reserve(list.size());
+        for (const T& item : list) {
+            const std::size_t last = result.empty() ? 0 : result.size() - 1;
+            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, last)(random);
+            result.insert(result.begin() + static_cast<std::ptrdiff_t>(at), item);
+        }
+        return result;
+    }
+
+    // --- platform and time
+
+    static constexpr bool IsEditorEnvironment() { return false; }
+    static constexpr bool IsAndoridEnvironment() { return true; }
+    static constexpr bool IsIOSEnvironment() { return false; }
+    // The millisecond part (0-999) of the current local time, as text.
+    static std::string GetCurExactTimeString();
+    // Whole seconds from 1970-01-01 00:00 universal time to `time` (a Local or Unspecified value is
+    // read as local time), truncated: the Unix time of the current time.
+    static std::int64_t ConvertDateTimeToLong(DateTime time);
+    // The local time `seconds` after 1970-01-01 00:00 universal time.
+    static DateTime ConvertLongToDateTime(std::int64_t seconds);
+
+    // --- vectors
+
+    static constexpr Engine::Vector2 ToVec2(Engine::Vector3 v) { return { v.x, v.y }; }
+    static constexpr Engine::Vector3 ToVec3(Engine::Vector2 v) { return { v.x, v.y, 0.f }; }
+
+    // --- kinematics at constant acceleration a, initial speed v, final speed vf, distance s, time t
+
+    // Distance after t: v·t + ½·a·t².
+    static float GetS(float t, float a, float v);
+    // The time solving a·t² + b·t + c = 0 (callers pass ½·acceleration, speed, −distance): the
+    // positive root when there is one, never below 0; |c / b| when there is no real root.
+    static float GetTime(float a, float b, float c);
+    // The initial speed that reaches vf over s at acceleration a.
+    static float GetInitialVelocity(float a, float s, float vf);
+    // The acceleration from v to vf over s; 0 (logged) when s is 0 or vf = −v.
+    static float GetAcc(float v, float s, float vf);
+    // The quadratic Bezier point at t (clamped to 0..1).
+    static Engine::Vector3 CalculateBezierPoint(
+        Engine::Vector3 p0, Engine::Vector3 p1, Engine::Vector3 p2, float t);
+};

@@ -1,0 +1,92 @@
+#include "frame/tools/Tools.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "frame/LogCapture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+TEST(Tools, StringsAndLists)
+{
+    EXPECT_EQ(Tools::StringFormat({ "icon", "_", "2" }), "icon_2");
+    EXPECT_TRUE(Tools::IsNullOrEmpty(""));
+    EXPECT_FALSE(Tools::IsNullOrEmpty("a"));
+
+    std::vector<int> empty;
+    std::vector<int> some { 1, 2 };
+    EXPECT_TRUE(Tools::IsNullOrBlank<int>(nullptr));
+    EXPECT_TRUE(Tools::IsNullOrBlank(&empty));
+    EXPECT_TRUE(Tools::IsNotNullOrBlank(&some));
+
+    std::vector<int> target { 0 };
+    Tools::CloneList(&target, &some);
+    EXPECT_EQ(target, (std::vector<int> { 0, 1, 2 }));
+    Tools::CloneList<int>(nullptr, &some); // a missing target: nothing happens
+    Tools::CloneList<int>(&target, nullptr);
+    EXPECT_EQ(target.size(), 3u);
+    EXPECT_EQ(Tools::CloneList(some), some);
+}
+
+TEST(Tools, ParsingStopsOrFallsBackWhereTheTextIsNotANumber)
+{
+    EXPECT_EQ(Tools::ToFloatList({ "1", "x", "2" }), std::vector<float> { 1.f });
+    EXPECT_EQ(Tools::ToFloatList({ "1.5", " -2 " }), (std::vector<float> { 1.5f, -2.f }));
+    EXPECT_EQ(Tools::StringToVec2("1.5,-2"), Engine::Vector2(1.5f, -2.f));
+    EXPECT_EQ(Tools::StringToVec2("5"), Engine::Vector2(0.f, 0.f));
+    EXPECT_EQ(Tools::StringToVec2("1,2,3"), Engine::Vector2(1.f, 2.f));
+
+    LogCapture log;
+    EXPECT_EQ(Tools::StringToVec2("1,a"), Engine::Vector2(0.f, 0.f));
+    EXPECT_EQ(log.Texts(), std::vector<std::string> { "StringToVec2: not a vector: \"1,a\"" });
+}
+
+TEST(Tools, RandomSortAlwaysPutsTheFirstElementLast)
+{
+    for (int run = 0; run < 20; ++run) {
+        auto sorted = Tools::RandomSort(std::vector<char> { 'A', 'B', 'C' });
+        ASSERT_EQ(sorted.size(), 3u);
+        EXPECT_EQ(sorted.back(), 'A');
+        EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A', 'B' }), (std::vector<char> { 'B', 'A' }));
+    }
+    EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A' }), std::vector<char> { 'A' });
+    EXPECT_TRUE(Tools::RandomSort(std::vector<char> {}).empty());
+}
+
+TEST(Tools, Kinematics)
+{
+    EXPECT_FLOAT_EQ(Tools::GetS(2.f, 2.f, 1.f), 6.f);
+    struct Case {
+        float a, b, c, t;
+    };
+    const Case times[] = {
+        { 0.5f, 0.f, -8.f, 4.f }, // positive root
+        { 0.f, 2.f, -8.f, 4.f }, // no acceleration: -c / b
+        { 1.f, 2.f, 1.f, 0.f }, // double root at -1: never below 0
+        { -1.f, 0.f, 4.f, 2.f }, // t1 = -2: the other root
+        { 1.f, 1.f, 1.f, 1.f }, // no real root: |c / b|
+    };
+    for (const Case& c : times)
+        EXPECT_FLOAT_EQ(Tools::GetTime(c.a, c.b, c.c), c.t) << c.a << " " << c.b << " " << c.c;
+
+    EXPECT_FLOAT_EQ(Tools::GetInitialVelocity(0.f, 5.f, 3.f), 3.f);
+    EXPECT_FLOAT_EQ(Tools::GetInitialVelocity(2.f, 4.f, 5.f), 3.f); // 3² + 2·2·4 = 5²
+    EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 4.f, 5.f), 2.f);
+    EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 4.f, 3.f), 0.f);
+
+    Engine::Runtime rt;
+    LogCapture log;
+    EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 0.f, 5.f), 0.f);
+    EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 4.f, -3.f), 0.f);
+    EXPECT_EQ(log.Texts(), (std::vector<std::string> { "加速度有无限解", "加速度有无限解" }));
+    EXPECT_EQ(log.lines[0].first, Engine::LogType::Error);
+}
+
+TEST(Tools, BezierPointClampsT)
+{
+    const Engine::Vector3 p0(0, 0), p1(1, 2), p2(2, 0);
+    EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, 0.5f), Engine::Vector3(1, 1));
+    EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, 3.f), p2);
+    EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, -1.f), p0);
+}
