@@ -1,27 +1,78 @@
+#include "app/Options.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/loop/MainLoop.hpp"
 
-#include <cstdlib>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
-#include <string_view>
+#include <thread>
+
+namespace {
+
+// A real frame longer than this (a stall, a debugger stop) counts as this long, so the game
+// does not try to catch up with hundreds of fixed steps at once.
+constexpr float kMaxFrameDelta = 0.25f;
+constexpr std::chrono::duration<double> kFramePeriod(1.0 / 60.0);
+
+bool MoreFrames(const App::Options& options, std::int64_t done, const Engine::MainLoop& loop)
+{
+    return !loop.HasQuit() && (options.frames < 0 || done < options.frames);
+}
+
+// Headless: every frame is one fixed step long and follows the last at once.
+std::int64_t RunHeadless(const App::Options& options, Engine::MainLoop& loop)
+{
+    std::int64_t done = 0;
+    for (; MoreFrames(options, done, loop); ++done)
+        loop.RunFrame(Engine::Time::kFixedDeltaTime);
+    return done;
+}
+
+// In real time: each frame is as long as the steady clock says, paced to the display rate.
+std::int64_t RunRealTime(const App::Options& options, Engine::MainLoop& loop)
+{
+    using Clock = std::chrono::steady_clock;
+    std::int64_t done = 0;
+    auto last = Clock::now();
+    for (; MoreFrames(options, done, loop); ++done) {
+        const auto now = Clock::now();
+        const float delta = std::min(std::chrono::duration<float>(now - last).count(), kMaxFrameDelta);
+        last = now;
+        loop.RunFrame(delta);
+        std::this_thread::sleep_until(now + std::chrono::duration_cast<Clock::duration>(kFramePeriod));
+    }
+    return done;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    Engine::RuntimeOptions options;
-    long frames = -1;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless")
-            options.headless = true;
-        else if (arg == "--frames" && i + 1 < argc)
-            frames = std::strtol(argv[++i], nullptr, 10);
-        else if (arg == "--data-dir" && i + 1 < argc)
-            options.dataDir = argv[++i];
+    std::string error;
+    const auto options = App::Options::Parse(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
+                     App::Options::Usage().data());
+        return 2;
     }
-    Engine::Runtime runtime(options);
-    for (long f = 0; frames < 0 || f < frames; ++f)
-        Engine::Time::Instance().BeginFrame(Engine::Time::kFixedDeltaTime);
+
+    Engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.headless = options->headless;
+    runtimeOptions.dataDir = options->dataDir;
+    Engine::Runtime runtime(runtimeOptions);
+    Engine::MainLoop& loop = Engine::MainLoop::Instance();
+
+    std::int64_t frames = 0;
+    if (options->headless) {
+        frames = RunHeadless(*options, loop);
+    } else {
+        Engine::Debug::Log("game: no window yet; running in real time without one");
+        frames = RunRealTime(*options, loop);
+    }
+    loop.Quit();
     Engine::Debug::Log("game: ran " + std::to_string(frames) + " frames");
     return 0;
 }

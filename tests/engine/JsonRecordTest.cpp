@@ -1,5 +1,5 @@
-#include "engine/core/Log.hpp"
 #include "engine/json/JsonRecord.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,24 +21,6 @@ struct Record {
 };
 ENGINE_JSON_RECORD(Record, id, speed, on, name, list, inner, inners)
 
-struct LogCapture {
-    LogCapture()
-    {
-        Engine::Debug::SetEcho(false);
-        previous = Engine::Debug::SetSink([this](Engine::LogType t, std::string_view m) {
-            if (t == Engine::LogType::Error)
-                errors.emplace_back(m);
-        });
-    }
-    ~LogCapture()
-    {
-        Engine::Debug::SetSink(previous);
-        Engine::Debug::SetEcho(true);
-    }
-    Engine::Debug::Sink previous;
-    std::vector<std::string> errors;
-};
-
 } // namespace
 
 TEST(JsonRecord, MissingKeysKeepDefaultsAndStringsBecomeNumbers)
@@ -58,7 +40,7 @@ TEST(JsonRecord, MissingKeysKeepDefaultsAndStringsBecomeNumbers)
 
 TEST(JsonRecord, WrongTypeIsLoggedWithDocumentAndKeyAndKeepsDefault)
 {
-    LogCapture log;
+    TestSupport::LogCapture log;
     Record r;
     {
         Engine::Json::DocumentScope scope("Level_3.json");
@@ -67,15 +49,15 @@ TEST(JsonRecord, WrongTypeIsLoggedWithDocumentAndKeyAndKeepsDefault)
     EXPECT_EQ(r.id, -1);
     EXPECT_TRUE(r.list.empty());
     EXPECT_FLOAT_EQ(r.speed, 1.5f);
-    ASSERT_EQ(log.errors.size(), 3u);
-    EXPECT_EQ(log.errors[0], "Level_3.json: id: unexpected array");
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 3u);
+    EXPECT_EQ(log.lines[0].text, "Level_3.json: id: unexpected array");
 }
 
 TEST(JsonRecord, ParseFailureIsLoggedAndDiscarded)
 {
-    LogCapture log;
+    TestSupport::LogCapture log;
     auto j = Engine::Json::Parse("{not json", "Bad.json");
     EXPECT_TRUE(j.is_discarded());
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("Bad.json"), std::string::npos);
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Bad.json"}));
 }

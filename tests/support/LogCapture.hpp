@@ -40,6 +40,13 @@ public:
         });
     }
 
+    // How many lines of this type were written.
+    std::size_t Count(Engine::LogType type) const
+    {
+        return static_cast<std::size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const Line& line) { return line.type == type; }));
+    }
+
     std::vector<Line> lines;
 
 private:

@@ -1,0 +1,50 @@
+#include "app/Options.hpp"
+
+#include <charconv>
+
+namespace App {
+
+std::optional<Options> Options::Parse(int argc, const char* const argv[], std::string& error)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            if (!hasValue) {
+                error = "--frames needs a number";
+                return std::nullopt;
+            }
+            const std::string_view value = argv[++i];
+            std::int64_t frames = -1;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
+            if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
+                error = "--frames: not a frame count: " + std::string(value);
+                return std::nullopt;
+            }
+            options.frames = frames;
+        } else if (arg == "--data-dir") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+            options.dataDir = argv[++i];
+        } else {
+            error = "unknown option: " + std::string(arg);
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::string_view Options::Usage()
+{
+    return "usage: game [--headless] [--frames N] [--data-dir DIR]\n"
+           "  --headless      no window, no sound, a clock that steps as fast as it can\n"
+           "  --frames N      stop after N frames\n"
+           "  --data-dir DIR  where preferences, saves and logs go\n";
+}
+
+} // namespace App

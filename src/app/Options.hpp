@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+// The command line of `game`.
+struct Options final {
+    bool headless = false;
+    // Frames to run before quitting; -1 runs until the game quits.
+    std::int64_t frames = -1;
+    // Where preferences, saves and logs go; empty for the per-user default.
+    std::filesystem::path dataDir;
+
+    // Reads argv[1..argc-1]. An unknown option, a missing value or a value that is not a
+    // non-negative whole number gives nullopt and sets `error` to what was wrong.
+    static std::optional<Options> Parse(int argc, const char* const argv[], std::string& error);
+    // The usage text, one option a line, ending in a newline.
+    static std::string_view Usage();
+};
+
+} // namespace App
