@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+enum class HttpMethod { Get, Post };
+
+// One request as the caller describes it; the client copies it.
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url; // full address, query included (see QueryString); http:// or https:// only
+    std::vector<std::pair<std::string, std::string>> headers; // name, value
+    std::string body; // sent with a POST
+    double timeoutSeconds = 0.0; // whole transfer, real seconds; 0 = none
+};
+
+} // namespace Engine
