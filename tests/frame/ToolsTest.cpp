@@ -1,6 +1,10 @@
 #include "frame/tools/Tools.hpp"
 
+#include "engine/core/FrameHooks.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
 #include "frame/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -89,4 +93,65 @@ TEST(Tools, BezierPointClampsT)
     EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, 0.5f), Engine::Vector3(1, 1));
     EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, 3.f), p2);
     EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, -1.f), p0);
+}
+
+namespace {
+
+class ToolsFrameTest : public ::testing::Test {
+protected:
+    void Frames(int count, float dt = 0.02f)
+    {
+        for (int i = 0; i < count; ++i) {
+            Engine::Time::Instance().BeginFrame(dt);
+            for (auto phase : {Engine::FramePhase::Update, Engine::FramePhase::Routines, Engine::FramePhase::LateUpdate,
+                               Engine::FramePhase::Render, Engine::FramePhase::EndOfFrame})
+                Engine::FrameHooks::Instance().Run(phase);
+        }
+    }
+    Engine::Runtime rt;
+};
+
+} // namespace
+
+TEST_F(ToolsFrameTest, DelayToInvokeDoWaitsScaledSeconds)
+{
+    int calls = 0;
+    Engine::Time::Instance().SetTimeScale(2.f);
+    (void)Engine::RoutineScheduler::Instance().Start(Tools::DelayToInvokeDo(0.2f, [&] { ++calls; }));
+    Frames(4);
+    EXPECT_EQ(calls, 0);
+    Frames(1);
+    EXPECT_EQ(calls, 1);
+    Frames(5);
+    EXPECT_EQ(calls, 1);
+    (void)Engine::RoutineScheduler::Instance().Start(Tools::DelayToInvokeDo(0.f, nullptr)); // no action: no harm
+    Frames(1);
+}
+
+TEST_F(ToolsFrameTest, DelayIgnoreTimeToDoRunsEveryFrameForRealSeconds)
+{
+    int calls = 0;
+    Engine::Time::Instance().SetTimeScale(0.f);
+    auto handle = Engine::RoutineScheduler::Instance().Start(Tools::DelayIgnoreTimeToDo(1.f, [&] { ++calls; }));
+    EXPECT_EQ(calls, 1); // the first frame included
+    Frames(3, 0.25f);
+    EXPECT_EQ(calls, 4);
+    Frames(1, 0.25f); // 1 s of real time: the last call
+    EXPECT_EQ(calls, 5);
+    EXPECT_FALSE(Engine::RoutineScheduler::Instance().IsRunning(handle));
+}
+
+TEST_F(ToolsFrameTest, IsTapScreenWhenTheFirstTouchHasJustEnded)
+{
+    LogCapture log;
+    auto& input = Engine::PointerInput::Instance();
+    EXPECT_FALSE(Tools::IsTapScreen());
+    input.Inject({Engine::PointerEvent::Kind::Press, {10.f, 10.f}, 0});
+    EXPECT_FALSE(Tools::IsTapScreen());
+    Frames(1);
+    input.Inject({Engine::PointerEvent::Kind::Release, {10.f, 10.f}, 0});
+    EXPECT_TRUE(Tools::IsTapScreen());
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{"touch count:1 touch phase:Ended"});
+    Frames(1);
+    EXPECT_FALSE(Tools::IsTapScreen());
 }

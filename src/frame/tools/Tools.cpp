@@ -1,5 +1,8 @@
 #include "frame/tools/Tools.hpp"
 
+#include "engine/core/Time.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/routine/RoutineWaits.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/DateTimeConvertor.hpp"
 
@@ -62,6 +65,16 @@ Engine::Vector2 Tools::StringToVec2(std::string_view text)
     return v;
 }
 
+bool Tools::IsTapScreen()
+{
+    const auto& input = Engine::PointerInput::Instance();
+    const int count = input.TouchCount();
+    if (count == 0 || input.GetTouch(0).phase != Engine::TouchPhase::Ended)
+        return false;
+    LogManager::Log("touch count:" + std::to_string(count) + " touch phase:Ended");
+    return true;
+}
+
 std::string Tools::GetCurExactTimeString()
 {
     return std::to_string(DateTime::Now().Millisecond());
@@ -75,6 +88,25 @@ std::int64_t Tools::ConvertDateTimeToLong(DateTime time)
 DateTime Tools::ConvertLongToDateTime(std::int64_t seconds)
 {
     return DateTimeConvertor::TimeStampToDateTime(seconds * 1000);
+}
+
+Engine::Routine Tools::DelayToInvokeDo(float seconds, std::function<void()> action)
+{
+    co_await Engine::WaitForSeconds(seconds);
+    if (action)
+        action();
+}
+
+Engine::Routine Tools::DelayIgnoreTimeToDo(float seconds, std::function<void()> action)
+{
+    const double end = Engine::Time::Instance().RealtimeSinceStartup() + seconds;
+    for (;;) {
+        if (action)
+            action();
+        if (Engine::Time::Instance().RealtimeSinceStartup() >= end)
+            break;
+        co_await Engine::NextFrame();
+    }
 }
 
 float Tools::GetS(float t, float a, float v)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/routine/Routine.hpp"
 #include "frame/tools/DateTime.hpp"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <random>
 #include <string>
@@ -69,6 +71,9 @@ public:
     static constexpr bool IsEditorEnvironment() { return false; }
     static constexpr bool IsAndoridEnvironment() { return true; }
     static constexpr bool IsIOSEnvironment() { return false; }
+    // True when a touch exists and the first one has just ended (logged with the touch count and
+    // phase). Reads this frame's pointer state.
+    static bool IsTapScreen();
     // The millisecond part (0-999) of the current local time, as text.
     static std::string GetCurExactTimeString();
     // Whole seconds from 1970-01-01 00:00 universal time to `time` (a Local or Unspecified value is
@@ -76,6 +81,14 @@ public:
     static std::int64_t ConvertDateTimeToLong(DateTime time);
     // The local time `seconds` after 1970-01-01 00:00 universal time.
     static DateTime ConvertLongToDateTime(std::int64_t seconds);
+
+    // --- delays: routines for a routine runner (CoroutineManager)
+
+    // Waits `seconds` of scaled game time, then runs the action (when present).
+    static Engine::Routine DelayToInvokeDo(float seconds, std::function<void()> action);
+    // Runs the action once a frame, the first frame included, until `seconds` of real time have
+    // passed since the start; unaffected by the time scale.
+    static Engine::Routine DelayIgnoreTimeToDo(float seconds, std::function<void()> action);
 
     // --- vectors
 
