@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/FrameHooks.hpp"
+#include "engine/render/CameraView.hpp"
+#include "engine/render/DrawList.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/RenderFeature.hpp"
+#include "engine/render/SpriteAtlas.hpp"
+#include "engine/window/Window.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class Runtime;
+
+// The render service: the window, the backend chosen for the run (headless when the runtime is
+// headless) and the frame's draw list. Every frame, in FramePhase::Render at kDrawOrder, it draws
+// the list through the frame's cameras and empties it; at the end of the frame (after the
+// pointer state is cleared) it pumps the window's events, so input arrives for the next frame.
+class RenderSystem final {
+public:
+    // Render hooks with a lower order fill the draw list; this one draws it.
+    static constexpr int kDrawOrder = 1000;
+    static constexpr int kPumpEventsOrder = 2000; // EndOfFrame, after PointerInput's clear
+
+    static RenderSystem& Instance();
+    explicit RenderSystem(Runtime& runtime);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // The logical screen in pixels (1080 x 1920).
+    Vector2 ScreenSize() const { return screenSize_; }
+    // This frame's items. See DrawList.hpp for spaces, units and order.
+    DrawList& Frame() { return frame_; }
+
+    // Draws the frame's list through `cameras` in the given order, then the overlay items, shows
+    // the frame and empties the list. Called by the render hook with the scene's cameras; tests
+    // call it directly.
+    void DrawFrame(std::span<const CameraView> cameras);
+
+    // A per-camera pass; the caller keeps it alive until RemoveFeature.
+    void AddFeature(RenderFeature& feature);
+    void RemoveFeature(RenderFeature& feature);
+
+    // An atlas from its index file, or from a package key ("MatchCoreAtlas/MatchCoreAtlas_Core"
+    // reads assets/MatchCoreAtlas/MatchCoreAtlas_Core.atlas.json). None after a logged error; a
+    // key reaching outside the package folder is refused.
+    std::shared_ptr<SpriteAtlas> LoadAtlas(const std::filesystem::path& indexFile);
+    std::shared_ptr<SpriteAtlas> LoadAtlasResource(std::string_view key);
+
+    // Writes the last finished frame as a PNG. False after a logged error (headless draws none).
+    bool SaveScreenshot(const std::filesystem::path& file);
+
+    Window& GetWindow() { return *window_; }
+    // The backend; tests of a headless run cast it to HeadlessRenderBackend to read its records.
+    RenderBackend& Backend() { return *backend_; }
+
+private:
+    void DrawPass(int index, const CameraView& view, const std::vector<std::size_t>& order);
+
+    Runtime& runtime_;
+    Vector2 screenSize_{1080.f, 1920.f};
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderBackend> backend_;
+    DrawList frame_;
+    std::vector<RenderFeature*> features_;
+    FrameHooks::HookId drawHook_ = 0;
+    FrameHooks::HookId pumpHook_ = 0;
+};
+
+} // namespace Engine

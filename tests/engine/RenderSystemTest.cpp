@@ -1,0 +1,133 @@
+#include "engine/render/RenderSystem.hpp"
+
+#include "engine/core/FrameHooks.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/render/LayerMask.hpp"
+#include "engine/render/headless/HeadlessRenderBackend.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Engine;
+
+class RenderSystemTest : public ::testing::Test {
+protected:
+    RenderSystemTest() : runtime_(RuntimeOptions{true, GAME_ASSETS_DIR, ::testing::TempDir() + "render-data", {}}) {}
+
+    RenderSystem& Render() { return RenderSystem::Instance(); }
+    const HeadlessRenderBackend::Frame& Last()
+    {
+        return static_cast<HeadlessRenderBackend&>(Render().Backend()).LastFrame();
+    }
+
+    // A unit quad named by its colour's red channel (0..255) so draws can be told apart.
+    void AddQuad(int tag, std::string_view layer, int order, DrawSpace space = DrawSpace::World, Vector2 at = {})
+    {
+        DrawItem item;
+        item.space = space;
+        item.layer = LayerMask::NameToLayer(layer);
+        item.sortingOrder = order;
+        item.transform = Affine2::Translate(at);
+        item.color = {static_cast<float>(tag) / 255.f, 0.f, 0.f, 1.f};
+        item.shape = QuadShape{nullptr, {-0.5f, -0.5f, 1.f, 1.f}};
+        Render().Frame().Add(item);
+    }
+    // Tags of the last frame's draws in one pass.
+    std::vector<int> Tags(int camera)
+    {
+        std::vector<int> tags;
+        for (const auto& d : Last().draws)
+            if (d.camera == camera)
+                tags.push_back(static_cast<int>(d.item.color.r * 255.f + 0.5f));
+        return tags;
+    }
+
+    Runtime runtime_;
+};
+
+TEST_F(RenderSystemTest, CamerasDrawTheirLayersInSortingOrderAndNobodyDrawsUnrender)
+{
+    CameraView board;
+    board.cullingMask = LayerMask::GetMask({"Item", "Effect", "Background"});
+    CameraView ui;
+    ui.clearFlags = CameraClearFlags::Nothing;
+    ui.cullingMask = LayerMask::GetMask({"UI"});
+    CameraView all; // sees every layer but "Unrender" objects are parked there for no camera
+    all.cullingMask = LayerMask::kEverything & ~LayerMask::GetMask({"Unrender"});
+
+    AddQuad(1, "Item", 5);
+    AddQuad(2, "Item", 1);
+    AddQuad(3, "Background", -10);
+    AddQuad(4, "Item", 1); // same order as tag 2: order of addition decides
+    AddQuad(5, "Unrender", 0);
+    AddQuad(6, "UI", 0, DrawSpace::Screen, {540.f, 960.f});
+    AddQuad(7, "Item", 0, DrawSpace::World, {100.f, 0.f}); // far outside the view
+    AddQuad(8, "Default", 99, DrawSpace::Overlay, {10.f, 10.f});
+
+    const CameraView cameras[] = {board, ui, all};
+    Render().DrawFrame(cameras);
+
+    EXPECT_EQ(Tags(0), (std::vector<int>{3, 2, 4, 1}));
+    EXPECT_EQ(Tags(1), (std::vector<int>{6}));
+    EXPECT_EQ(Tags(2), (std::vector<int>{3, 6, 2, 4, 1}));
+    EXPECT_EQ(Tags(-1), (std::vector<int>{8}));
+    EXPECT_EQ(Last().cameras.size(), 3u);
+    EXPECT_EQ(Render().Frame().Size(), 0u) << "the list is emptied after drawing";
+}
+
+TEST_F(RenderSystemTest, ItemsAreMappedToScreenPixelsByTheirSpace)
+{
+    CameraView camera;
+    camera.position = {1.f, 0.f};
+    AddQuad(1, "Item", 0, DrawSpace::World, {2.f, 1.f});
+    AddQuad(2, "Item", 0, DrawSpace::Screen, {100.f, 200.f});
+    const CameraView cameras[] = {camera};
+    Render().DrawFrame(cameras);
+
+    ASSERT_EQ(Last().draws.size(), 2u);
+    EXPECT_EQ(Last().draws[0].toScreen.Apply({0.f, 0.f}), (Vector2{540.f + 192.f, 960.f + 192.f}));
+    EXPECT_EQ(Last().draws[0].toScreen.Apply({0.5f, 0.5f}), (Vector2{540.f + 288.f, 960.f + 288.f}));
+    EXPECT_EQ(Last().draws[1].toScreen.Apply({0.f, 0.f}), (Vector2{100.f, 200.f}));
+}
+
+TEST_F(RenderSystemTest, FeaturesRunAfterEachCameraAndMayCapture)
+{
+    struct Capture final : RenderFeature {
+        std::shared_ptr<Texture> target;
+        std::vector<int> seen;
+        void AfterCamera(int index, const CameraView& camera, RenderBackend& backend) override
+        {
+            seen.push_back(index);
+            if (!LayerMask::Contains(camera.cullingMask, LayerMask::NameToLayer("RT")))
+                backend.CaptureScreen(*target);
+        }
+    } capture;
+    capture.target = Render().Backend().CreateRenderTexture("RT", 540, 960);
+    Render().AddFeature(capture);
+
+    CameraView main;
+    main.cullingMask = LayerMask::GetMask({"Item"});
+    CameraView effect;
+    effect.cullingMask = LayerMask::GetMask({"RT"});
+    const CameraView cameras[] = {main, effect};
+    Render().DrawFrame(cameras);
+    Render().RemoveFeature(capture);
+    Render().DrawFrame(cameras);
+
+    EXPECT_EQ(capture.seen, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(Last().captures.empty()) << "removed features do not run";
+}
+
+TEST_F(RenderSystemTest, TheRenderHookDrawsWhatEarlierHooksAdded)
+{
+    Render(); // the system exists before the frame, as the game makes it at start-up
+    FrameHooks::Instance().Add(FramePhase::Render, 0, [this] { AddQuad(9, "Default", 0, DrawSpace::Overlay); });
+    FrameHooks::Instance().Run(FramePhase::Render);
+    EXPECT_EQ(Tags(-1), (std::vector<int>{9}));
+}
+
+} // namespace
