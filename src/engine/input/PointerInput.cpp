@@ -101,6 +101,7 @@ Touch PointerInput::GetTouch(int index) const
 void PointerInput::EndFrame()
 {
     frameEvents_.clear();
+    ++frameSerial_;
     for (auto& [id, p] : pointers_) {
         p.pressedThisFrame = false;
         p.releasedThisFrame = false;

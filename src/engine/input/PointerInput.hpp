@@ -3,6 +3,7 @@
 #include "engine/core/FrameHooks.hpp"
 #include "engine/core/Math.hpp"
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     // Asserts 0 <= index < TouchCount().
     Touch GetTouch(int index) const;
 
+    // Counts the ends of frames; the FrameEvents of one value of it are one frame's.
+    std::uint64_t FrameSerial() const { return frameSerial_; }
+
 private:
     struct Pointer {
         bool down = false;
@@ -80,6 +84,7 @@ private:
 
     std::map<int, Pointer> pointers_;
     std::vector<PointerEvent> frameEvents_;
+    std::uint64_t frameSerial_ = 0;
     FrameHooks& hooks_;
     FrameHooks::HookId endOfFrameHook_ = 0;
 };
