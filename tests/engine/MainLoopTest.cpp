@@ -80,13 +80,16 @@ TEST_F(MainLoopTest, PhasesRunInOrderAfterComponents)
     EXPECT_EQ(time.FrameCount(), 1);
 }
 
-TEST_F(MainLoopTest, ThrowingFrameHookIsLoggedAndLaterPhasesRun)
+TEST_F(MainLoopTest, ThrowingFrameHookIsLoggedAndTheOtherHooksRun)
 {
     TestSupport::LogCapture log;
+    int laterInPhase = 0;
     int lateRuns = 0;
     hooks.Add(Engine::FramePhase::Update, 0, [] { throw std::runtime_error("hook failed"); });
+    hooks.Add(Engine::FramePhase::Update, 1, [&] { ++laterInPhase; });
     hooks.Add(Engine::FramePhase::LateUpdate, 0, [&] { ++lateRuns; });
     StepFrames(3);
+    EXPECT_EQ(laterInPhase, 3);
     EXPECT_EQ(lateRuns, 3);
     ASSERT_EQ(log.Count(Engine::LogType::Error), 3u);
     EXPECT_EQ(log.lines[0].text, "a Update frame hook threw: hook failed");

@@ -1,10 +1,27 @@
 #include "engine/core/FrameHooks.hpp"
 
+#include "engine/core/CallGuarded.hpp"
 #include "engine/core/Runtime.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace Engine {
+namespace {
+const char* PhaseName(FramePhase phase)
+{
+    switch (phase) {
+    case FramePhase::FixedUpdate: return "FixedUpdate";
+    case FramePhase::Update: return "Update";
+    case FramePhase::Routines: return "Routines";
+    case FramePhase::LateUpdate: return "LateUpdate";
+    case FramePhase::Render: return "Render";
+    case FramePhase::EndOfFrame: return "EndOfFrame";
+    case FramePhase::Count: break;
+    }
+    return "?";
+}
+} // namespace
 
 FrameHooks& FrameHooks::Instance() { return Service<FrameHooks>(); }
 
@@ -40,7 +57,8 @@ void FrameHooks::Run(FramePhase phase)
         if (it == list.end() || it->removed)
             continue;
         Hook hook = it->hook; // the hook may add to the list and move it
-        hook();
+        // One failing hook must not stop the others of its phase.
+        CallGuarded(hook, [phase] { return std::string("a ") + PhaseName(phase) + " frame hook"; });
     }
     std::erase_if(list, [](const Entry& e) { return e.removed; });
 }

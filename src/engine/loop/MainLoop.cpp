@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
-#include "engine/loop/CallGuarded.hpp"
 #include "engine/scene/SceneGraph.hpp"
 
 namespace Engine {
@@ -10,19 +9,6 @@ namespace {
 // Absorbs the rounding of frame lengths such as 0.06 s so that they give their whole steps.
 constexpr double kStepTolerance = 1e-6;
 
-const char* PhaseName(FramePhase phase)
-{
-    switch (phase) {
-    case FramePhase::FixedUpdate: return "FixedUpdate";
-    case FramePhase::Update: return "Update";
-    case FramePhase::Routines: return "Routines";
-    case FramePhase::LateUpdate: return "LateUpdate";
-    case FramePhase::Render: return "Render";
-    case FramePhase::EndOfFrame: return "EndOfFrame";
-    case FramePhase::Count: break;
-    }
-    return "?";
-}
 } // namespace
 
 MainLoop::MainLoop(Runtime& runtime)
@@ -81,7 +67,7 @@ void MainLoop::RunFrames(int count, float unscaledDelta)
 
 void MainLoop::RunHooks(FramePhase phase)
 {
-    CallGuarded([&] { hooks_.Run(phase); }, [&] { return std::string("a ") + PhaseName(phase) + " frame hook"; });
+    hooks_.Run(phase);
 }
 
 void MainLoop::Quit()

@@ -1,7 +1,7 @@
 #include "engine/scene/SceneGraph.hpp"
 
 #include "engine/core/Runtime.hpp"
-#include "engine/loop/CallGuarded.hpp"
+#include "engine/core/CallGuarded.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 

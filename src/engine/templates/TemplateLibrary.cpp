@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/json/JsonRecord.hpp"
-#include "engine/loop/CallGuarded.hpp"
+#include "engine/core/CallGuarded.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/ComponentFactory.hpp"

@@ -1,4 +1,4 @@
-#include "engine/loop/CallGuarded.hpp"
+#include "engine/core/CallGuarded.hpp"
 
 #include "engine/core/Log.hpp"
 
