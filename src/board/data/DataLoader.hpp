@@ -1,0 +1,38 @@
+#pragma once
+
+#include "board/data/BlockInfoData.hpp"
+#include "board/data/DebugSettingData.hpp"
+#include "board/data/FairyInfoData.hpp"
+#include "board/data/GameAnimationData.hpp"
+#include "board/data/LevelAssetData.hpp"
+#include "board/data/PartInfoData.hpp"
+#include "board/data/PropInfoData.hpp"
+
+#include <optional>
+#include <string_view>
+
+namespace MatchCore::Data {
+
+// Reads the board's text assets under "MatchCoreJsonDatas/" into their records. Every call reads the
+// file again and returns a new record. Keys missing from a file keep the record's defaults; a value
+// of the wrong type is logged with the file and key and keeps its default. Main thread only.
+class DataLoader final {
+public:
+    // The level file "MatchCoreJsonDatas/Level/Level_" + asset id. None (logged) when the file is
+    // missing or is not a JSON object. A spawn-table list out of FailedCount order is logged.
+    static std::optional<LevelAssetData> LoadLevel(int level);
+
+    // The record of one kind by its enumeration name ("Red", "Bomb", ...); none (logged) when the
+    // file is missing or malformed.
+    static std::optional<BlockInfoData> LoadBlock(std::string_view name);
+    static std::optional<PartInfoData> LoadPart(std::string_view name);
+    static std::optional<FairyInfoData> LoadFairy(std::string_view name);
+    static std::optional<PropInfoData> LoadProp(std::string_view name);
+
+    // "MatchCoreJsonDatas/DebugSettings" and "MatchCoreJsonDatas/GameAnimation"; a missing or
+    // malformed file is logged and gives the defaults.
+    static DebugSettingData LoadDebugSettingData();
+    static MatchCore::GameAnimationData LoadGameAnimationData();
+};
+
+} // namespace MatchCore::Data
