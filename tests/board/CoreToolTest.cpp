@@ -7,7 +7,8 @@
 #include "board/data/StartLevelData.hpp"
 #include "engine/core/Time.hpp"
 
-#include "DataTestSupport.hpp"
+#include "engine/core/Runtime.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ TEST(CoreTool, KindNamesAndNumbers)
     EXPECT_EQ(CoreTool::ParseType(EntityType::Block, "Pizza"), 10);
     EXPECT_EQ(CoreTool::ParseType(EntityType::Prop, "Rainbow"), 5);
     EXPECT_EQ(CoreTool::ParseType(EntityType::None, "Red"), 0);
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(CoreTool::ParseType(EntityType::Fairy, "Orange"), 0);
-    EXPECT_TRUE(log.Mentions("Orange"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Orange"}));
 }
 
 TEST(CoreTool, PropPriorityLowerWinsAndUnknownKindsCount100)

@@ -3,7 +3,8 @@
 #include "board/data/FireWorkEntityData.hpp"
 #include "board/data/LevelTargetType.hpp"
 
-#include "DataTestSupport.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,13 @@ using MatchCore::Data::DataLoader;
 
 namespace {
 
-class DataLoaderTest : public BoardTest::TempAssetsTest {};
+class DataLoaderTest : public TestSupport::EngineFixture {
+protected:
+    DataLoaderTest() : EngineFixture(TestSupport::TempAssets::Yes) {}
+};
+
+// Runs on the assets the game ships.
+class ShippedBoardData : public TestSupport::EngineFixture {};
 
 // The set of "record.field" keys of a JSON object two levels deep.
 std::set<std::string> KeyPaths(const nlohmann::json& root)
@@ -41,7 +48,7 @@ nlohmann::json ReadShippedAsset(const std::string& key)
 
 TEST_F(DataLoaderTest, LevelFileMapsNestedRecordsAndKeepsDefaultsForAbsentKeys)
 {
-    WriteAsset("MatchCoreJsonDatas/Level/Level_7", R"({
+    WriteAsset("MatchCoreJsonDatas/Level/Level_7.json", R"({
         "LevelID": 7, "Seed": "12345",
         "Fields": [{
             "MaxRows": 2, "MaxCols": 3, "FillType": 1,
@@ -58,10 +65,10 @@ TEST_F(DataLoaderTest, LevelFileMapsNestedRecordsAndKeepsDefaultsForAbsentKeys)
             ]
         }]
     })");
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     const auto level = DataLoader::LoadLevel(7);
     ASSERT_TRUE(level.has_value());
-    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     EXPECT_EQ(level->LevelID, 7);
     EXPECT_EQ(level->Seed, 12345);
     EXPECT_EQ(level->LimitValue, 25);
@@ -96,8 +103,8 @@ TEST_F(DataLoaderTest, LevelFileMapsNestedRecordsAndKeepsDefaultsForAbsentKeys)
 
 TEST_F(DataLoaderTest, GoalsReadAsTheirEnumeration)
 {
-    WriteAsset("MatchCoreJsonDatas/Level/Level_2",
-        R"({"LimitValue": 18, "Fields": [{"LevelTargetDatas": [{"TargetType": 107, "TargetCount": "9"}]}]})");
+    WriteAsset("MatchCoreJsonDatas/Level/Level_2.json",
+               R"({"LimitValue": 18, "Fields": [{"LevelTargetDatas": [{"TargetType": 107, "TargetCount": "9"}]}]})");
     const auto level = DataLoader::LoadLevel(2);
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->LimitValue, 18);
@@ -108,48 +115,50 @@ TEST_F(DataLoaderTest, GoalsReadAsTheirEnumeration)
 
 TEST_F(DataLoaderTest, MalformedLevelsAreLoggedWithFileAndKey)
 {
-    WriteAsset("MatchCoreJsonDatas/Level/Level_3", R"({"LimitValue": "many", "Fields": [{"MaxRows": [9]}]})");
-    WriteAsset("MatchCoreJsonDatas/Level/Level_4", R"({"Fields": [ {"MaxRows": 9} )");
-    WriteAsset("MatchCoreJsonDatas/Level/Level_5", R"([1, 2, 3])");
-    BoardTest::LogCapture log;
+    WriteAsset("MatchCoreJsonDatas/Level/Level_3.json",
+               R"({"LimitValue": "many", "Fields": [{"MaxRows": [9]}]})");
+    WriteAsset("MatchCoreJsonDatas/Level/Level_4.json", R"({"Fields": [ {"MaxRows": 9} )");
+    WriteAsset("MatchCoreJsonDatas/Level/Level_5.json", R"([1, 2, 3])");
+    TestSupport::LogCapture log;
 
     const auto wrongTypes = DataLoader::LoadLevel(3);
     ASSERT_TRUE(wrongTypes.has_value());
     EXPECT_EQ(wrongTypes->LimitValue, 25);
     EXPECT_EQ(wrongTypes->Fields.at(0).MaxRows, 0);
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_3", "LimitValue"));
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_3", "MaxRows"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_3", "LimitValue"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_3", "MaxRows"}));
 
     EXPECT_FALSE(DataLoader::LoadLevel(4).has_value());
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_4", "not valid JSON"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_4", "not valid JSON"}));
     EXPECT_FALSE(DataLoader::LoadLevel(5).has_value());
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_5"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_5"}));
     EXPECT_FALSE(DataLoader::LoadLevel(6).has_value());
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_6", "not found"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_6", "not found"}));
 }
 
 TEST_F(DataLoaderTest, SpawnTablesOutOfFailedCountOrderAreLogged)
 {
-    WriteAsset("MatchCoreJsonDatas/Level/Level_1", R"({"Fields": [
+    WriteAsset("MatchCoreJsonDatas/Level/Level_1.json", R"({"Fields": [
         {"FallWeights": [{"FailedCount": 0}, {"FailedCount": 2}, {"FailedCount": 2}, {"FailedCount": 5}]},
         {"FallWeights": [{"FailedCount": 0}, {"FailedCount": 4}, {"FailedCount": 3}]}]})");
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     const auto level = DataLoader::LoadLevel(1);
     ASSERT_TRUE(level.has_value());
-    ASSERT_EQ(log.problems.size(), 1u);
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Level/Level_1", "Fields[1].FallWeights[2]"));
+    ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_1", "Fields[1].FallWeights[2]"}));
     // The tables stay as written: the spawn code walks them in file order.
     EXPECT_EQ(level->Fields[1].FallWeights[2].FailedCount, 3);
 }
 
 TEST_F(DataLoaderTest, KindRecordsLoadByNameWithTheirDefaults)
 {
-    WriteAsset(
-        "MatchCoreJsonDatas/Part/CrossRope", R"({"IconName": "rope", "PartType": 2, "CanDestroy": true})");
-    WriteAsset("MatchCoreJsonDatas/Block/Cookie",
-        R"({"PrefabName": "CookieBlock", "BlockType": 7, "Order": 2, "DestroyType": 14, "CanMoveIn": 1})");
-    WriteAsset("MatchCoreJsonDatas/Fairy/Blue", R"({"IconName": "fairy_lan", "FairyType": 2})");
-    WriteAsset("MatchCoreJsonDatas/Prop/Rainbow", R"({"PropType": 5, "Bouns": "3"})");
+    WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json",
+               R"({"IconName": "rope", "PartType": 2, "CanDestroy": true})");
+    WriteAsset("MatchCoreJsonDatas/Block/Cookie.json",
+               R"({"PrefabName": "CookieBlock", "BlockType": 7, "Order": 2, "DestroyType": 14, "CanMoveIn": 1})");
+    WriteAsset("MatchCoreJsonDatas/Fairy/Blue.json", R"({"IconName": "fairy_lan", "FairyType": 2})");
+    WriteAsset("MatchCoreJsonDatas/Prop/Rainbow.json", R"({"PropType": 5, "Bouns": "3"})");
 
     const auto part = DataLoader::LoadPart("CrossRope");
     ASSERT_TRUE(part.has_value());
@@ -169,33 +178,33 @@ TEST_F(DataLoaderTest, KindRecordsLoadByNameWithTheirDefaults)
     EXPECT_EQ(DataLoader::LoadFairy("Blue").value().FairyType, 2);
     EXPECT_EQ(DataLoader::LoadProp("Rainbow").value().Bouns, 3);
 
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_FALSE(DataLoader::LoadBlock("Box").has_value());
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/Block/Box", "not found"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Block/Box", "not found"}));
 }
 
 TEST_F(DataLoaderTest, KindNamesCannotLeaveTheAssetsFolder)
 {
-    WriteAsset("Secret", R"({"FairyType": 9})");
-    BoardTest::LogCapture log;
+    WriteAsset("Secret.json", R"({"FairyType": 9})");
+    TestSupport::LogCapture log;
     EXPECT_FALSE(DataLoader::LoadFairy("../../Secret").has_value());
-    EXPECT_TRUE(log.Mentions("leaves the assets folder"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"outside the package folder"}));
 }
 
 TEST_F(DataLoaderTest, AdditionalAttributeToleratesEmptyAndMalformedText)
 {
     MatchCore::Data::EntityAdditionalAttribute none;
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(none.Load<MatchCore::Data::FireWorkEntityData>().ChargeCount, 0);
-    EXPECT_TRUE(log.problems.empty());
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     MatchCore::Data::EntityAdditionalAttribute broken{"{\"ChargeCount\": "};
     EXPECT_EQ(broken.Load<MatchCore::Data::FireWorkEntityData>().ChargeCount, 0);
-    EXPECT_TRUE(log.Mentions("AdditionalAttribute"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"AdditionalAttribute"}));
 }
 
 TEST_F(DataLoaderTest, GameAnimationKeepsDefaultsForMissingRecordsAndKeys)
 {
-    WriteAsset("MatchCoreJsonDatas/GameAnimation", R"({
+    WriteAsset("MatchCoreJsonDatas/GameAnimation.json", R"({
         "baseSwitchActionAnimationData": {"swicthDuration": "0.35"},
         "bombAnimationData": {"shakevibrato": "12", "BoomPower2": 20.5},
         "transitionData": {"stratDurarion": 9}})");
@@ -216,27 +225,26 @@ TEST_F(DataLoaderTest, GameAnimationKeepsDefaultsForMissingRecordsAndKeys)
 
 TEST_F(DataLoaderTest, MissingSettingFilesGiveDefaults)
 {
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     const auto debug = DataLoader::LoadDebugSettingData();
     EXPECT_TRUE(debug.IsShowLevelGuide);
     EXPECT_FALSE(debug.InfiniteLimit);
     EXPECT_FLOAT_EQ(DataLoader::LoadGameAnimationData().coverSwitchAnimationData.reduceScale, 0.6f);
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/DebugSettings", "not found"));
-    EXPECT_TRUE(log.Mentions("MatchCoreJsonDatas/GameAnimation", "not found"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/DebugSettings", "not found"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/GameAnimation", "not found"}));
 }
 
 // The shipped files: they load without complaint, and every key in them names a real field (a
 // misspelt key would silently keep its default).
-TEST(ShippedBoardData, LoadsCleanlyAndUsesOnlyKnownKeys)
+TEST_F(ShippedBoardData, LoadsCleanlyAndUsesOnlyKnownKeys)
 {
-    Engine::Runtime rt;
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     const MatchCore::GameAnimationData animation = DataLoader::LoadGameAnimationData();
     EXPECT_GT(animation.baseSwitchActionAnimationData.swicthDuration, 0.f);
     const auto debug = DataLoader::LoadDebugSettingData();
     const auto red = DataLoader::LoadFairy("Red");
     const auto bomb = DataLoader::LoadProp("Bomb");
-    EXPECT_TRUE(log.problems.empty()) << log.problems.front();
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     ASSERT_TRUE(red && bomb);
     EXPECT_EQ(red->FairyType, 1);
     EXPECT_EQ(bomb->PropType, 1);

@@ -1,7 +1,8 @@
 #include "board/data/RandomSeed.hpp"
 #include "board/data/SubtractiveRandom.hpp"
 
-#include "DataTestSupport.hpp"
+#include "engine/core/Runtime.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -188,10 +189,10 @@ TEST(RandomSeed, ClockSeedsDifferEachTimeAndAreNeverZero)
 TEST(RandomSeed, MaxBelowMinIsLoggedAndGivesMinWithoutDrawing)
 {
     Engine::Runtime rt;
-    BoardTest::LogCapture log;
+    TestSupport::LogCapture log;
     MatchCore::RandomSeed::Init(3);
     EXPECT_EQ(MatchCore::RandomSeed::Range(5, 2), 5);
-    EXPECT_TRUE(log.Mentions("RandomSeed.Range"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"RandomSeed.Range"}));
     EXPECT_EQ(MatchCore::RandomSeed::CallTimes(), 1);
     ReferenceGenerator reference(3);
     EXPECT_EQ(MatchCore::RandomSeed::Range(0, 1000), static_cast<int>(reference.NextUnit() * 1000));

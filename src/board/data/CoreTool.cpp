@@ -5,7 +5,7 @@
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/PartType.hpp"
 #include "board/data/RandomSeed.hpp"
-#include "engine/core/Log.hpp"
+#include "frame/runtime/LogManager.hpp"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ int ParseKind(std::string_view name)
 {
     if (const std::optional<E> kind = EnumParse<E>(name))
         return static_cast<int>(*kind);
-    Engine::Debug::LogError("CoreTool.ParseType: no kind named \"" + std::string(name) + "\"");
+    LogManager::LogError("CoreTool.ParseType: no kind named \"" + std::string(name) + "\"");
     return 0;
 }
 

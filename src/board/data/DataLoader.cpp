@@ -1,37 +1,21 @@
 #include "board/data/DataLoader.hpp"
 
 #include "board/data/MatchGlobalData.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
+#include "engine/io/Resources.hpp"
+#include "frame/runtime/LogManager.hpp"
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace MatchCore::Data {
 namespace {
 
-// The text asset `key`: the file key + ".json" under the assets folder. None (logged) when the key
-// would leave the folder or the file cannot be read.
+// The text asset `key`; none (logged) when it is missing or its key leaves the package folder.
 std::optional<std::string> ReadTextAsset(const std::string& key)
 {
-    const std::filesystem::path relative(key + ".json");
-    const bool escapes = relative.is_absolute() ||
-                         std::ranges::any_of(relative, [](const auto& part) { return part == ".."; });
-    if (escapes) {
-        Engine::Debug::LogError(key + ": asset key leaves the assets folder");
-        return std::nullopt;
-    }
-    std::ifstream in(Engine::Runtime::Current().Options().assetsDir / relative, std::ios::binary);
-    if (!in) {
-        Engine::Debug::LogError(key + ": asset not found");
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = Engine::Resources::LoadText(key);
+    if (!text)
+        LogManager::LogError(key + ": asset not found");
+    return text;
 }
 
 template <class T>
@@ -62,11 +46,10 @@ void CheckFallWeightOrder(const std::string& key, const LevelAssetData& level)
         const auto& weights = level.Fields[f].FallWeights;
         for (std::size_t i = 1; i < weights.size(); ++i) {
             if (weights[i].FailedCount < weights[i - 1].FailedCount) {
-                Engine::Debug::LogError(key + ": Fields[" + std::to_string(f) + "].FallWeights[" +
-                                        std::to_string(i) + "]: FailedCount " +
-                                        std::to_string(weights[i].FailedCount) + " after " +
-                                        std::to_string(weights[i - 1].FailedCount) +
-                                        ", the list must be in ascending FailedCount");
+                LogManager::LogError(key + ": Fields[" + std::to_string(f) + "].FallWeights[" + std::to_string(i) +
+                                     "]: FailedCount " + std::to_string(weights[i].FailedCount) + " after " +
+                                     std::to_string(weights[i - 1].FailedCount) +
+                                     ", the list must be in ascending FailedCount");
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "board/data/RandomSeed.hpp"
 
-#include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "frame/runtime/LogManager.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -47,7 +47,7 @@ int RandomSeed::Range(int min, int max)
     RandomSeed& self = Instance();
     ++self.callTimes_;
     if (max < min) {
-        Engine::Debug::LogError("RandomSeed.Range: max " + std::to_string(max) + " below min " +
+        LogManager::LogError("RandomSeed.Range: max " + std::to_string(max) + " below min " +
                                 std::to_string(min));
         return min;
     }
