@@ -1,7 +1,7 @@
 #include "frame/events/Native/GetActivityDataAckArgs.hpp"
 
 #include "engine/json/JsonRecord.hpp"
-#include "frame/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ TEST(GetActivityDataAckArgs, ReadsTheServerKeysAndKeepsDefaultsForMissingOnes)
 
 TEST(GetActivityDataAckArgs, ABadDateIsLoggedWithDocumentAndKeyAndKeepsTheDefault)
 {
-    LogCapture log;
+    TestSupport::LogCapture log;
     Native::GetActivityDataAckArgs args;
     {
         Engine::Json::DocumentScope scope("GetActivityDataAck");
@@ -34,5 +34,5 @@ TEST(GetActivityDataAckArgs, ABadDateIsLoggedWithDocumentAndKeyAndKeepsTheDefaul
     EXPECT_EQ(args.freeGiftDate, DateTime());
     EXPECT_EQ(args.signinGiftTimes, 4);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].second, "GetActivityDataAck: freeGiftDate: not a date: string \"yesterday\"");
+    EXPECT_EQ(log.lines[0].text, "GetActivityDataAck: freeGiftDate: not a date: string \"yesterday\"");
 }

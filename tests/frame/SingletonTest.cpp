@@ -1,6 +1,6 @@
 #include "frame/runtime/Singleton.hpp"
 
-#include "frame/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,15 +28,15 @@ TEST(Singleton, InstanceIsMadeOnceAndLivesWithItsRuntime)
 TEST(Singleton, ASecondInstanceMadeByHandIsReportedAndNotRegistered)
 {
     Engine::Runtime rt;
-    LogCapture log;
+    TestSupport::LogCapture log;
     Manager& registered = Manager::Instance();
     EXPECT_TRUE(log.lines.empty());
 
     Manager extra;
     extra.value = 3;
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, Engine::LogType::Error);
-    EXPECT_EQ(log.lines[0].second, "This SingletonTestTypes.ManagerSingleton Instance is not null!!!");
+    EXPECT_EQ(log.lines[0].type, Engine::LogType::Error);
+    EXPECT_EQ(log.lines[0].text, "This SingletonTestTypes.ManagerSingleton Instance is not null!!!");
     EXPECT_EQ(&Manager::Instance(), &registered);
     EXPECT_EQ(Manager::Instance().value, 0);
 }

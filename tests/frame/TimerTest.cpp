@@ -1,8 +1,6 @@
 #include "frame/runtime/Timer.hpp"
 
-#include "engine/core/Runtime.hpp"
-#include "engine/core/Time.hpp"
-#include "frame/runtime/TimerManager.hpp"
+#include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,16 +10,10 @@ namespace
 {
 
 // Frames of 0.25 s (exact in binary, so the strict end test is exact too).
-class TimerTest : public ::testing::Test
+class TimerTest : public TestSupport::EngineFixture
 {
 protected:
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::Time::Instance().BeginFrame(0.25f);
-            TimerManager::Instance().Update();
-        }
-    }
+    void Frames(int count) { StepFrames(count, 0.25f); }
 
     struct Counts {
         int updates = 0;
@@ -34,8 +26,6 @@ protected:
         timer->OnEnd = [&counts] { ++counts.ends; };
         return timer;
     }
-
-    Engine::Runtime rt;
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 #include "frame/tools/Tools.hpp"
 
-#include "engine/core/FrameHooks.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
-#include "frame/LogCapture.hpp"
+#include "engine/scene/SceneGraph.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,9 +42,10 @@ TEST(Tools, ParsingStopsOrFallsBackWhereTheTextIsNotANumber)
     EXPECT_EQ(Tools::StringToVec2("5"), Engine::Vector2(0.f, 0.f));
     EXPECT_EQ(Tools::StringToVec2("1,2,3"), Engine::Vector2(1.f, 2.f));
 
-    LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_EQ(Tools::StringToVec2("1,a"), Engine::Vector2(0.f, 0.f));
-    EXPECT_EQ(log.Texts(), std::vector<std::string> { "StringToVec2: not a vector: \"1,a\"" });
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "StringToVec2: not a vector: \"1,a\"");
 }
 
 TEST(Tools, RandomSortAlwaysPutsTheFirstElementLast)
@@ -80,11 +82,11 @@ TEST(Tools, Kinematics)
     EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 4.f, 3.f), 0.f);
 
     Engine::Runtime rt;
-    LogCapture log;
+    TestSupport::LogCapture log;
     EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 0.f, 5.f), 0.f);
     EXPECT_FLOAT_EQ(Tools::GetAcc(3.f, 4.f, -3.f), 0.f);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string> { "加速度有无限解", "加速度有无限解" }));
-    EXPECT_EQ(log.lines[0].first, Engine::LogType::Error);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "加速度有无限解" }));
 }
 
 TEST(Tools, BezierPointClampsT)
@@ -95,22 +97,11 @@ TEST(Tools, BezierPointClampsT)
     EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, -1.f), p0);
 }
 
-namespace {
-
-class ToolsFrameTest : public ::testing::Test {
-protected:
-    void Frames(int count, float dt = 0.02f)
-    {
-        for (int i = 0; i < count; ++i) {
-            Engine::Time::Instance().BeginFrame(dt);
-            for (auto phase : {Engine::FramePhase::Update, Engine::FramePhase::Routines, Engine::FramePhase::LateUpdate,
-                               Engine::FramePhase::Render, Engine::FramePhase::EndOfFrame})
-                Engine::FrameHooks::Instance().Run(phase);
-        }
-    }
-    Engine::Runtime rt;
+namespace
+{
+class ToolsFrameTest : public TestSupport::EngineFixture
+{
 };
-
 } // namespace
 
 TEST_F(ToolsFrameTest, DelayToInvokeDoWaitsScaledSeconds)
@@ -118,40 +109,63 @@ TEST_F(ToolsFrameTest, DelayToInvokeDoWaitsScaledSeconds)
     int calls = 0;
     Engine::Time::Instance().SetTimeScale(2.f);
     (void)Engine::RoutineScheduler::Instance().Start(Tools::DelayToInvokeDo(0.2f, [&] { ++calls; }));
-    Frames(4);
+    StepFrames(4);
     EXPECT_EQ(calls, 0);
-    Frames(1);
+    StepFrames(1);
     EXPECT_EQ(calls, 1);
-    Frames(5);
+    StepFrames(5);
     EXPECT_EQ(calls, 1);
-    (void)Engine::RoutineScheduler::Instance().Start(Tools::DelayToInvokeDo(0.f, nullptr)); // no action: no harm
-    Frames(1);
+    (void)Engine::RoutineScheduler::Instance().Start(
+        Tools::DelayToInvokeDo(0.f, nullptr)); // no action: no harm
+    StepFrames(1);
 }
 
 TEST_F(ToolsFrameTest, DelayIgnoreTimeToDoRunsEveryFrameForRealSeconds)
 {
     int calls = 0;
     Engine::Time::Instance().SetTimeScale(0.f);
-    auto handle = Engine::RoutineScheduler::Instance().Start(Tools::DelayIgnoreTimeToDo(1.f, [&] { ++calls; }));
+    auto handle
+        = Engine::RoutineScheduler::Instance().Start(Tools::DelayIgnoreTimeToDo(1.f, [&] { ++calls; }));
     EXPECT_EQ(calls, 1); // the first frame included
-    Frames(3, 0.25f);
+    StepFrames(3, 0.25f);
     EXPECT_EQ(calls, 4);
-    Frames(1, 0.25f); // 1 s of real time: the last call
+    StepFrames(1, 0.25f); // 1 s of real time: the last call
     EXPECT_EQ(calls, 5);
     EXPECT_FALSE(Engine::RoutineScheduler::Instance().IsRunning(handle));
 }
 
 TEST_F(ToolsFrameTest, IsTapScreenWhenTheFirstTouchHasJustEnded)
 {
-    LogCapture log;
+    TestSupport::LogCapture log;
     auto& input = Engine::PointerInput::Instance();
     EXPECT_FALSE(Tools::IsTapScreen());
-    input.Inject({Engine::PointerEvent::Kind::Press, {10.f, 10.f}, 0});
+    input.Inject({ Engine::PointerEvent::Kind::Press, { 10.f, 10.f }, 0 });
     EXPECT_FALSE(Tools::IsTapScreen());
-    Frames(1);
-    input.Inject({Engine::PointerEvent::Kind::Release, {10.f, 10.f}, 0});
+    StepFrames(1);
+    input.Inject({ Engine::PointerEvent::Kind::Release, { 10.f, 10.f }, 0 });
     EXPECT_TRUE(Tools::IsTapScreen());
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{"touch count:1 touch phase:Ended"});
-    Frames(1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].text, "touch count:1 touch phase:Ended");
+    StepFrames(1);
     EXPECT_FALSE(Tools::IsTapScreen());
+}
+
+TEST_F(ToolsFrameTest, FindComponentAndWorldPositionSetters)
+{
+    struct Marker final : Engine::Component {
+    };
+    auto& scene = Engine::SceneGraph::Instance();
+    Engine::GameObject* root = scene.CreateGameObject("Root");
+    Engine::GameObject* icon = scene.CreateGameObject("Panel:ICON", root);
+    Marker* marker = icon->AddComponent<Marker>();
+    EXPECT_EQ(Tools::FindComponent<Marker>(root->transform(), "icon"), marker);
+    EXPECT_EQ(Tools::FindComponent<Marker>(root->transform(), "Root"), nullptr);
+    EXPECT_EQ(Tools::FindComponent<Marker>(root->transform(), "none"), nullptr);
+
+    root->transform().SetPosition({ 1.f, 2.f, 3.f });
+    icon->transform().SetLocalPosition({ 1.f, 1.f, 1.f });
+    Tools::SetPosZ(icon->transform(), -5.f);
+    EXPECT_EQ(icon->transform().position(), Engine::Vector3(2.f, 3.f, -5.f));
+    Tools::SetPosXY(icon->transform(), { 7.f, 8.f });
+    EXPECT_EQ(icon->transform().position(), Engine::Vector3(7.f, 8.f, -5.f));
 }

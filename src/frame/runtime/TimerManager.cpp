@@ -1,14 +1,8 @@
 #include "frame/runtime/TimerManager.hpp"
 
-#include "engine/core/Runtime.hpp"
 #include "frame/runtime/Timer.hpp"
 
 #include <algorithm>
-
-TimerManager& TimerManager::Instance()
-{
-    return Engine::Service<TimerManager>();
-}
 
 void TimerManager::AddTimer(Timer& timer)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/runtime/MonoSingleton.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -9,18 +11,18 @@ class Timer;
 // callbacks too) take effect after it, so the list is never changed while it is walked; when a
 // timer is both started and ended before the pass ends, the later request stands. A timer is
 // registered at most once, so it ticks at most once a frame.
-class TimerManager final
+class TimerManager final : public MonoSingleton<TimerManager>
 {
 public:
-    static TimerManager& Instance();
-
     // Registers the timer after the current pass (nothing when it is already registered).
     void AddTimer(Timer& timer);
     // Unregisters the timer after the current pass.
     void RemoveTimer(Timer& timer);
-    // The per-frame pass: ticks every registered timer in order, then applies the additions and
-    // the removals.
-    void Update();
+
+protected:
+    // The per-frame pass (scene Update phase): ticks every registered timer in order, then
+    // applies the additions and the removals.
+    void Update() override;
 
 private:
     using Ref = std::weak_ptr<Timer>;

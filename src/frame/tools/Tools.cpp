@@ -109,6 +109,17 @@ Engine::Routine Tools::DelayIgnoreTimeToDo(float seconds, std::function<void()> 
     }
 }
 
+void Tools::SetPosZ(Engine::Transform& transform, float z)
+{
+    const Engine::Vector3 p = transform.position();
+    transform.SetPosition({ p.x, p.y, z });
+}
+
+void Tools::SetPosXY(Engine::Transform& transform, Engine::Vector2 xy)
+{
+    transform.SetPosition({ xy.x, xy.y, transform.position().z });
+}
+
 float Tools::GetS(float t, float a, float v)
 {
     return v * t + 0.5f * a * t * t;

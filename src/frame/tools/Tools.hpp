@@ -2,7 +2,10 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
 #include "frame/tools/DateTime.hpp"
+#include "frame/tools/TransformExt.hpp"
 
 #include <chrono>
 #include <cstdint>
@@ -47,6 +50,14 @@ public:
     // "x,y" as a vector; (0, 0) unless the text holds a ",". A part that is not a number is logged
     // and gives (0, 0).
     static Engine::Vector2 StringToVec2(std::string_view text);
+
+    // The T on the transform that TransformExt::FindTransform finds below `root` by `name`;
+    // nullptr when no transform matches or it has no T.
+    template <class T> static T* FindComponent(Engine::Transform& root, std::string_view name)
+    {
+        Engine::Transform* found = TransformExt::FindTransform(root, name);
+        return found ? found->gameObject().GetComponent<T>() : nullptr;
+    }
 
     // --- random choices (not from a level's seeded source: not reproducible)
 
@@ -94,6 +105,10 @@ public:
 
     static constexpr Engine::Vector2 ToVec2(Engine::Vector3 v) { return { v.x, v.y }; }
     static constexpr Engine::Vector3 ToVec3(Engine::Vector2 v) { return { v.x, v.y, 0.f }; }
+    // Sets the world z, keeping world x and y.
+    static void SetPosZ(Engine::Transform& transform, float z);
+    // Sets the world x and y, keeping world z.
+    static void SetPosXY(Engine::Transform& transform, Engine::Vector2 xy);
 
     // --- kinematics at constant acceleration a, initial speed v, final speed vf, distance s, time t
 
