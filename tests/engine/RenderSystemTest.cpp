@@ -3,6 +3,7 @@
 #include "engine/core/FrameHooks.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/render/LayerMask.hpp"
+#include "engine/scene/Layers.hpp"
 #include "engine/render/headless/HeadlessRenderBackend.hpp"
 
 #include <gtest/gtest.h>
@@ -25,11 +26,11 @@ protected:
     }
 
     // A unit quad named by its colour's red channel (0..255) so draws can be told apart.
-    void AddQuad(int tag, std::string_view layer, int order, DrawSpace space = DrawSpace::World, Vector2 at = {})
+    void AddQuad(int tag, int layer, int order, DrawSpace space = DrawSpace::World, Vector2 at = {})
     {
         DrawItem item;
         item.space = space;
-        item.layer = LayerMask::NameToLayer(layer);
+        item.layer = layer;
         item.sortingOrder = order;
         item.transform = Affine2::Translate(at);
         item.color = {static_cast<float>(tag) / 255.f, 0.f, 0.f, 1.f};
@@ -52,21 +53,21 @@ protected:
 TEST_F(RenderSystemTest, CamerasDrawTheirLayersInSortingOrderAndNobodyDrawsUnrender)
 {
     CameraView board;
-    board.cullingMask = LayerMask::GetMask({"Item", "Effect", "Background"});
+    board.cullingMask = 0x6100; // layers 8 ("Item"), 13 and 14, as the level scene sets it
     CameraView ui;
     ui.clearFlags = CameraClearFlags::Nothing;
     ui.cullingMask = LayerMask::GetMask({"UI"});
-    CameraView all; // sees every layer but "Unrender" objects are parked there for no camera
-    all.cullingMask = LayerMask::kEverything & ~LayerMask::GetMask({"Unrender"});
+    CameraView all; // sees every layer but Layers::kUnrender objects are parked there for no camera
+    all.cullingMask = LayerMask::kEverything & ~LayerMask::Bit(Layers::kUnrender);
 
-    AddQuad(1, "Item", 5);
-    AddQuad(2, "Item", 1);
-    AddQuad(3, "Background", -10);
-    AddQuad(4, "Item", 1); // same order as tag 2: order of addition decides
-    AddQuad(5, "Unrender", 0);
-    AddQuad(6, "UI", 0, DrawSpace::Screen, {540.f, 960.f});
-    AddQuad(7, "Item", 0, DrawSpace::World, {100.f, 0.f}); // far outside the view
-    AddQuad(8, "Default", 99, DrawSpace::Overlay, {10.f, 10.f});
+    AddQuad(1, Layers::kItem, 5);
+    AddQuad(2, Layers::kItem, 1);
+    AddQuad(3, 14, -10);
+    AddQuad(4, Layers::kItem, 1); // same order as tag 2: order of addition decides
+    AddQuad(5, Layers::kUnrender, 0);
+    AddQuad(6, Layers::kUI, 0, DrawSpace::Screen, {540.f, 960.f});
+    AddQuad(7, Layers::kItem, 0, DrawSpace::World, {100.f, 0.f}); // far outside the view
+    AddQuad(8, Layers::kDefault, 99, DrawSpace::Overlay, {10.f, 10.f});
 
     const CameraView cameras[] = {board, ui, all};
     Render().DrawFrame(cameras);
@@ -83,8 +84,8 @@ TEST_F(RenderSystemTest, ItemsAreMappedToScreenPixelsByTheirSpace)
 {
     CameraView camera;
     camera.position = {1.f, 0.f};
-    AddQuad(1, "Item", 0, DrawSpace::World, {2.f, 1.f});
-    AddQuad(2, "Item", 0, DrawSpace::Screen, {100.f, 200.f});
+    AddQuad(1, Layers::kItem, 0, DrawSpace::World, {2.f, 1.f});
+    AddQuad(2, Layers::kItem, 0, DrawSpace::Screen, {100.f, 200.f});
     const CameraView cameras[] = {camera};
     Render().DrawFrame(cameras);
 
@@ -102,7 +103,7 @@ TEST_F(RenderSystemTest, FeaturesRunAfterEachCameraAndMayCapture)
         void AfterCamera(int index, const CameraView& camera, RenderBackend& backend) override
         {
             seen.push_back(index);
-            if (!LayerMask::Contains(camera.cullingMask, LayerMask::NameToLayer("RT")))
+            if (!LayerMask::Contains(camera.cullingMask, Layers::kRT))
                 backend.CaptureScreen(*target);
         }
     } capture;
@@ -125,7 +126,7 @@ TEST_F(RenderSystemTest, FeaturesRunAfterEachCameraAndMayCapture)
 TEST_F(RenderSystemTest, TheRenderHookDrawsWhatEarlierHooksAdded)
 {
     Render(); // the system exists before the frame, as the game makes it at start-up
-    FrameHooks::Instance().Add(FramePhase::Render, 0, [this] { AddQuad(9, "Default", 0, DrawSpace::Overlay); });
+    FrameHooks::Instance().Add(FramePhase::Render, 0, [this] { AddQuad(9, Layers::kDefault, 0, DrawSpace::Overlay); });
     FrameHooks::Instance().Run(FramePhase::Render);
     EXPECT_EQ(Tags(-1), (std::vector<int>{9}));
 }

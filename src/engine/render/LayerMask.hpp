@@ -6,27 +6,16 @@
 
 namespace Engine {
 
-// The project's render layers (0..31). Objects carry one layer; cameras draw the layers in their
-// culling mask. The table:
-//   0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI",
-//   8 "Item" (board), 9 "RT" (distortion quads), 10 "MapBackground", 11 "Map", 12 "MapEffect",
-//   13 "Effect", 14 "Background", 15 "Unrender" (drawn by no camera: parked pooled objects).
+// Culling masks: one bit per render layer (Layers holds the layer table). A camera draws the
+// objects whose layer bit is in its mask.
 class LayerMask final {
 public:
-    static constexpr int kLayerCount = 32;
     static constexpr std::uint32_t kEverything = 0xFFFFFFFFu;
 
-    // The layer of a name, or -1 for a name not in the table.
-    static int NameToLayer(std::string_view name);
-    // The name of a layer, or "" for an unnamed or out-of-range layer.
-    static std::string_view LayerToName(int layer);
-    // The mask of the named layers; unknown names add nothing.
+    // The mask of the named layers; names the layer table does not hold add nothing.
     static std::uint32_t GetMask(std::initializer_list<std::string_view> names);
     // The bit of one layer; 0 for a layer out of range.
-    static constexpr std::uint32_t Bit(int layer)
-    {
-        return layer >= 0 && layer < kLayerCount ? (1u << layer) : 0u;
-    }
+    static constexpr std::uint32_t Bit(int layer) { return layer >= 0 && layer < 32 ? (1u << layer) : 0u; }
     static constexpr bool Contains(std::uint32_t mask, int layer) { return (mask & Bit(layer)) != 0; }
 };
 
