@@ -6,6 +6,8 @@
 #include "engine/scene/Layers.hpp"
 #include "engine/render/headless/HeadlessRenderBackend.hpp"
 
+#include "support/EngineFixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,9 +17,8 @@ namespace {
 
 using namespace Engine;
 
-class RenderSystemTest : public ::testing::Test {
+class RenderSystemTest : public TestSupport::EngineFixture {
 protected:
-    RenderSystemTest() : runtime_(RuntimeOptions{true, GAME_ASSETS_DIR, ::testing::TempDir() + "render-data", {}}) {}
 
     RenderSystem& Render() { return RenderSystem::Instance(); }
     const HeadlessRenderBackend::Frame& Last()
@@ -47,7 +48,6 @@ protected:
         return tags;
     }
 
-    Runtime runtime_;
 };
 
 TEST_F(RenderSystemTest, CamerasDrawTheirLayersInSortingOrderAndNobodyDrawsUnrender)

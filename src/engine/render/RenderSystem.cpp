@@ -4,7 +4,9 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/render/LayerMask.hpp"
+#include "engine/render/Camera.hpp"
 #include "engine/render/PngFile.hpp"
+#include "engine/render/Renderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +64,17 @@ RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime)
     window_ = Window::Create(headless, settings);
     backend_ = RenderBackend::Create(headless, *window_, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
     FrameHooks& hooks = FrameHooks::Instance();
-    drawHook_ = hooks.Add(FramePhase::Render, kDrawOrder, [this] { DrawFrame({}); });
+    drawHook_ = hooks.Add(FramePhase::Render, kDrawOrder, [this] {
+        // A renderer may sign out while emitting (its hook logic disables another): walk a copy.
+        std::vector<Renderer*> renderers = renderers_;
+        for (Renderer* renderer : renderers)
+            if (std::find(renderers_.begin(), renderers_.end(), renderer) != renderers_.end())
+                renderer->Emit(frame_);
+        std::vector<CameraView> views;
+        for (const Camera* camera : CameraOrder())
+            views.push_back(camera->View());
+        DrawFrame(views);
+    });
     pumpHook_ = hooks.Add(FramePhase::EndOfFrame, kPumpEventsOrder, [this] { window_->PumpEvents(); });
 }
 
@@ -77,6 +89,48 @@ RenderSystem::~RenderSystem()
     // window it draws into.
     backend_.reset();
     window_.reset();
+}
+
+void RenderSystem::Register(Renderer& renderer)
+{
+    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
+        renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Unregister(Renderer& renderer) { std::erase(renderers_, &renderer); }
+
+void RenderSystem::Register(Camera& camera)
+{
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end())
+        cameras_.push_back(&camera);
+}
+
+void RenderSystem::Unregister(Camera& camera) { std::erase(cameras_, &camera); }
+
+std::vector<Camera*> RenderSystem::CameraOrder() const
+{
+    std::vector<Camera*> bases;
+    for (Camera* camera : cameras_)
+        if (camera->renderType == Camera::RenderType::Base)
+            bases.push_back(camera);
+    std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> order;
+    for (Camera* base : bases) {
+        order.push_back(base);
+        for (Camera* overlay : base->Stack())
+            if (overlay->renderType == Camera::RenderType::Overlay)
+                order.push_back(overlay);
+    }
+    return order;
+}
+
+std::shared_ptr<const Sprite> RenderSystem::ResolveSprite(std::string_view name) const
+{
+    if (!spriteResolver_) {
+        Debug::LogError("render: no sprite resolver for \"" + std::string(name) + "\"");
+        return nullptr;
+    }
+    return spriteResolver_(name);
 }
 
 void RenderSystem::AddFeature(RenderFeature& feature)

@@ -9,6 +9,7 @@
 #include "engine/window/Window.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -16,11 +17,14 @@
 
 namespace Engine {
 
+class Camera;
+class Renderer;
 class Runtime;
 
 // The render service: the window, the backend chosen for the run (headless when the runtime is
-// headless) and the frame's draw list. Every frame, in FramePhase::Render at kDrawOrder, it draws
-// the list through the frame's cameras and empties it; at the end of the frame (after the
+// headless) and the frame's draw list. Every frame, in FramePhase::Render at kDrawOrder, the live
+// renderers add their items, then the list is drawn through the live cameras (CameraOrder) and
+// emptied; at the end of the frame (after the
 // pointer state is cleared) it pumps the window's events, so input arrives for the next frame.
 class RenderSystem final {
 public:
@@ -57,6 +61,21 @@ public:
     // Writes the last finished frame as a PNG. False after a logged error (headless draws none).
     bool SaveScreenshot(const std::filesystem::path& file);
 
+    // Turns a sprite name from a template into a sprite. The atlas layer sets the resolver at
+    // start-up; until then every name resolves to none (logged).
+    using SpriteResolver = std::function<std::shared_ptr<const Sprite>(std::string_view name)>;
+    void SetSpriteResolver(SpriteResolver resolver) { spriteResolver_ = std::move(resolver); }
+    std::shared_ptr<const Sprite> ResolveSprite(std::string_view name) const;
+
+    // Renderers and cameras in the scene sign in while live (their OnEnable / OnDisable).
+    void Register(Renderer& renderer);
+    void Unregister(Renderer& renderer);
+    void Register(Camera& camera);
+    void Unregister(Camera& camera);
+    // The live cameras as drawn this frame: base cameras by depth (ties in sign-in order), each
+    // followed by the live overlay cameras of its stack.
+    std::vector<Camera*> CameraOrder() const;
+
     Window& GetWindow() { return *window_; }
     // The backend; tests of a headless run cast it to HeadlessRenderBackend to read its records.
     RenderBackend& Backend() { return *backend_; }
@@ -70,6 +89,9 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     DrawList frame_;
     std::vector<RenderFeature*> features_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    SpriteResolver spriteResolver_;
     FrameHooks::HookId drawHook_ = 0;
     FrameHooks::HookId pumpHook_ = 0;
 };
