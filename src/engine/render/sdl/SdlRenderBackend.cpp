@@ -39,6 +39,10 @@ SDL_Renderer* CreateRenderer(SDL_Window& window)
     bool offscreen = driver && std::strcmp(driver, "offscreen") == 0;
     Uint32 accelerated = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE;
     Uint32 software = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+    // Without a display, keep the window's framebuffer in plain memory too instead of behind a
+    // GL context that the offscreen driver would have to load.
+    if (offscreen)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(&window, -1, offscreen ? software : accelerated);
     if (!renderer && !offscreen)
         renderer = SDL_CreateRenderer(&window, -1, software);
