@@ -134,6 +134,11 @@ TEST_F(ToolsFrameTest, DelayIgnoreTimeToDoRunsEveryFrameForRealSeconds)
     EXPECT_FALSE(Engine::RoutineScheduler::Instance().IsRunning(handle));
 }
 
+TEST_F(ToolsFrameTest, ScreenRateOfThePortraitScreen)
+{
+    EXPECT_FLOAT_EQ(Tools::CurScreenWidthHeightRate(), 1080.f / 1920.f);
+}
+
 TEST_F(ToolsFrameTest, IsTapScreenWhenTheFirstTouchHasJustEnded)
 {
     TestSupport::LogCapture log;

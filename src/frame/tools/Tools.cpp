@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/DateTimeConvertor.hpp"
@@ -63,6 +64,12 @@ Engine::Vector2 Tools::StringToVec2(std::string_view text)
         return {};
     }
     return v;
+}
+
+float Tools::CurScreenWidthHeightRate()
+{
+    const Engine::Vector2 size = Engine::RenderSystem::Instance().ScreenSize();
+    return size.x / size.y;
 }
 
 bool Tools::IsTapScreen()

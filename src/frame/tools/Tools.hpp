@@ -82,6 +82,8 @@ public:
     static constexpr bool IsEditorEnvironment() { return false; }
     static constexpr bool IsAndoridEnvironment() { return true; }
     static constexpr bool IsIOSEnvironment() { return false; }
+    // Screen width divided by screen height.
+    static float CurScreenWidthHeightRate();
     // True when a touch exists and the first one has just ended (logged with the touch count and
     // phase). Reads this frame's pointer state.
     static bool IsTapScreen();
