@@ -1,51 +1,30 @@
 #pragma once
 
-#include "engine/core/FrameHooks.hpp"
-#include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/core/Time.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
 
-#include <gtest/gtest.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// A fresh Runtime per test, the log captured, and a driven clock.
-class FacilityTest : public ::testing::Test
+// The engine fixture with the log captured and frame counts at hand.
+class FacilityTest : public TestSupport::EngineFixture
 {
 protected:
-    FacilityTest()
-    {
-        Engine::Debug::SetEcho(false);
-        previousSink_ = Engine::Debug::SetSink([this](Engine::LogType type, std::string_view line) {
-            if (type == Engine::LogType::Error)
-                errors.emplace_back(line);
-        });
-    }
-    ~FacilityTest() override
-    {
-        Engine::Debug::SetSink(previousSink_);
-        Engine::Debug::SetEcho(true);
-    }
-
-    // One frame of `dt` real seconds: the clock, then every phase after the fixed steps.
-    void Frame(float dt = 0.02f)
-    {
-        Engine::Time::Instance().BeginFrame(dt);
-        for (auto phase : { Engine::FramePhase::Update, Engine::FramePhase::Routines,
-                 Engine::FramePhase::LateUpdate, Engine::FramePhase::Render, Engine::FramePhase::EndOfFrame })
-            Engine::FrameHooks::Instance().Run(phase);
-    }
-    void Frames(int count, float dt = 0.02f)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame(dt);
-    }
+    void Frame(float dt = Engine::Time::kFixedDeltaTime) { StepFrames(1, dt); }
+    void Frames(int count, float dt = Engine::Time::kFixedDeltaTime) { StepFrames(count, dt); }
     std::int64_t FrameCount() const { return Engine::Time::Instance().FrameCount(); }
 
-    std::vector<std::string> errors;
+    // The error lines logged so far.
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& line : log_.lines)
+            if (line.type == Engine::LogType::Error)
+                errors.push_back(line.text);
+        return errors;
+    }
 
 private:
-    Engine::Debug::Sink previousSink_;
-    Engine::Runtime runtime_;
+    TestSupport::LogCapture log_;
 };

@@ -82,7 +82,7 @@ TEST_F(InvokerTest, CancelAllFromACallAndErrorsAreLogged)
     EXPECT_EQ(invoker.InvokeRepeating(0.f, 0.f, [&] { Mark("never"); }), 0u);
     Frames(2);
     EXPECT_EQ(log, (std::vector<std::string> { "a1" }));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("rate above 0"), std::string::npos);
-    EXPECT_NE(errors[1].find("call failed"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_NE(Errors()[0].find("rate above 0"), std::string::npos);
+    EXPECT_NE(Errors()[1].find("call failed"), std::string::npos);
 }

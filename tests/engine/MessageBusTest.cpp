@@ -89,11 +89,11 @@ TEST_F(MessageBusTest, WrongPayloadTypeIsLoggedAndOnlyThatListenerSkipped)
     bus.Broadcast("Score", std::string("nine"));
     bus.Broadcast("Score");
     EXPECT_EQ(calls, (std::vector<std::string> { "plain", "plain" }));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("\"Score\""), std::string::npos);
-    EXPECT_NE(errors[0].find("std::__cxx11::basic_string"), std::string::npos);
-    EXPECT_NE(errors[0].find("(anonymous namespace)::Score"), std::string::npos);
-    EXPECT_NE(errors[1].find("no payload"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 2u);
+    EXPECT_NE(Errors()[0].find("\"Score\""), std::string::npos);
+    EXPECT_NE(Errors()[0].find("std::__cxx11::basic_string"), std::string::npos);
+    EXPECT_NE(Errors()[0].find("(anonymous namespace)::Score"), std::string::npos);
+    EXPECT_NE(Errors()[1].find("no payload"), std::string::npos);
 }
 
 TEST_F(MessageBusTest, HandlerExceptionIsLoggedAndOthersStillRun)
@@ -103,7 +103,7 @@ TEST_F(MessageBusTest, HandlerExceptionIsLoggedAndOthersStillRun)
 
     bus.Broadcast("Boom");
     EXPECT_EQ(calls, (std::vector<std::string> { "after" }));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"Boom\""), std::string::npos);
-    EXPECT_NE(errors[0].find("bad handler"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("\"Boom\""), std::string::npos);
+    EXPECT_NE(Errors()[0].find("bad handler"), std::string::npos);
 }

@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/routine/RoutineWaits.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneGraph.hpp"
 
 #include "FacilityTestFixture.hpp"
 
@@ -274,9 +276,9 @@ TEST_F(RoutineTest, NestedRoutinesRunInlineAndPassExceptionsUp)
     Frames(5);
     EXPECT_EQ(log, (std::vector<std::string> { "a0", "b1", "caught child failed3" }));
     EXPECT_FALSE(scheduler.IsRunning(handle));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("\"outer\""), std::string::npos);
-    EXPECT_NE(errors[0].find("child failed"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("\"outer\""), std::string::npos);
+    EXPECT_NE(Errors()[0].find("child failed"), std::string::npos);
 }
 
 TEST_F(RoutineTest, ExceptionEndsOnlyItsRoutineAndThrowingPredicateReachesTheRoutine)
@@ -308,8 +310,8 @@ TEST_F(RoutineTest, ExceptionEndsOnlyItsRoutineAndThrowingPredicateReachesTheRou
     Frames(3);
     EXPECT_EQ(resumes, 3);
     EXPECT_EQ(log, (std::vector<std::string> { "predicate failed2" }));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("broken"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("broken"), std::string::npos);
     scheduler.KillAll();
 }
 
@@ -374,5 +376,24 @@ TEST_F(RoutineTest, StopWhileOnWorkerDestroysTheFrameOnceItIsBack)
         Frame();
         std::this_thread::yield();
     }
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(RoutineTest, RoutineBoundToAnObjectStopsOnceTheObjectIsGone)
+{
+    int alive = 0, resumes = 0;
+    ObjectRef owner = SceneGraph::Instance().CreateGameObject("owner");
+    auto handle = scheduler.Start(Forever(&alive, &resumes), owner, "owned");
+    Frame();
+    GameObject::Destroy(owner.Get()); // still there for the rest of this frame
+    Frame();
+    EXPECT_EQ(resumes, 2);
+    EXPECT_TRUE(scheduler.IsRunning(handle));
+    Frame();
+    EXPECT_EQ(resumes, 2);
+    EXPECT_FALSE(scheduler.IsRunning(handle));
+    EXPECT_EQ(alive, 0);
+    // A gone owner starts nothing.
+    EXPECT_FALSE(scheduler.Start(Forever(&alive, &resumes), owner));
     EXPECT_EQ(alive, 0);
 }

@@ -114,7 +114,7 @@ TEST_F(SequenceTest, NestedTweensBelongToTheSequence)
     auto running = To(&b, 1.f, 1.f);
     Frame();
     seq->Append(running); // the sequence has started
-    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(Errors().size(), 2u);
 
     seq->Kill();
     EXPECT_FALSE(child->IsActive());

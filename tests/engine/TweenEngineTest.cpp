@@ -248,8 +248,8 @@ TEST_F(TweenTest, ThrowingCallbackIsLoggedAndKillsOnlyItsTween)
     Frames(2);
     EXPECT_FALSE(bad->IsActive());
     EXPECT_TRUE(good->IsActive());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("update failed"), std::string::npos);
+    ASSERT_EQ(Errors().size(), 1u);
+    EXPECT_NE(Errors()[0].find("update failed"), std::string::npos);
     EXPECT_EQ(log, (std::vector<std::string> { "start1" }));
 }
 

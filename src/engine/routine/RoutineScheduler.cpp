@@ -31,6 +31,7 @@ struct RoutineScheduler::Entry {
     RoutineContext context;
     Routine routine;
     std::string tag;
+    ObjectRef owner; // empty when not bound to an object
     std::uint32_t slot = 0;
     bool live = true; // holds its slot: started and neither ended nor stopped
     bool executing = false; // resumed on the main thread right now
@@ -65,15 +66,28 @@ RoutineScheduler& RoutineScheduler::Instance()
 
 RoutineHandle RoutineScheduler::Start(Routine routine, std::string tag)
 {
+    return Launch(std::move(routine), std::move(tag), {});
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, ObjectRef owner, std::string tag)
+{
+    if (!owner)
+        return {};
+    return Launch(std::move(routine), std::move(tag), owner);
+}
+
+RoutineHandle RoutineScheduler::Launch(Routine routine, std::string tag, ObjectRef owner)
+{
     if (!routine)
         return {};
-    auto owned = std::make_unique<Entry>();
-    Entry& entry = *owned;
+    auto made = std::make_unique<Entry>();
+    Entry& entry = *made;
     entry.context.scheduler = this;
     entry.context.leaf = routine.handle_;
     routine.handle_.promise().context = &entry.context;
     entry.routine = std::move(routine);
     entry.tag = std::move(tag);
+    entry.owner = owner;
 
     std::uint32_t index = 0;
     if (!freeSlots_.empty()) {
@@ -86,7 +100,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, std::string tag)
     slots_[index].entry = &entry;
     entry.slot = index;
     RoutineHandle handle { index, slots_[index].generation };
-    entries_.push_back(std::move(owned));
+    entries_.push_back(std::move(made));
     ++running_;
     Resume(entry);
     return handle;
@@ -142,6 +156,10 @@ void RoutineScheduler::Pass()
         }
         if (!entry.live) {
             DestroyFrame(entry); // stopped while on a worker
+            continue;
+        }
+        if (entry.owner.id() != 0 && !entry.owner) {
+            StopEntry(entry);
             continue;
         }
         // A predicate may stop its own routine.

@@ -2,6 +2,7 @@
 
 #include "engine/core/FrameHooks.hpp"
 #include "engine/routine/Routine.hpp"
+#include "engine/scene/ObjectRef.hpp"
 
 #include <cstdint>
 #include <functional>
@@ -51,6 +52,10 @@ public:
     // Takes ownership of `routine` and runs it up to its first suspension. `tag` groups routines
     // for KillTag and names them in the log. An empty routine gives the null handle.
     RoutineHandle Start(Routine routine, std::string tag = {});
+    // Start, bound to `owner`: once the object is gone (destroyed by an end-of-frame flush), the
+    // routine is stopped before it would next be resumed. An owner already gone starts nothing
+    // and gives the null handle.
+    RoutineHandle Start(Routine routine, ObjectRef owner, std::string tag = {});
     // Stops the routine. Returns false for a stale or null handle.
     bool Stop(RoutineHandle handle);
     // True from Start until the routine ends or is stopped.
@@ -68,6 +73,7 @@ private:
 
     // Runs `job` on a worker thread. Jobs not started when the scheduler goes away are dropped.
     void RunOnWorker(std::function<void()> job);
+    RoutineHandle Launch(Routine routine, std::string tag, ObjectRef owner);
 
     void Pass();
     void Resume(Entry& entry);

@@ -52,6 +52,13 @@ Tween& Tween::SetTarget(TweenTarget target)
     return *this;
 }
 
+Tween& Tween::SetLink(ObjectRef object)
+{
+    link_ = object;
+    linked_ = true;
+    return *this;
+}
+
 Tween& Tween::OnStart(Callback callback)
 {
     onStart_ = std::move(callback);
@@ -143,6 +150,10 @@ void Tween::Goto(double elapsed, bool callbacks)
 {
     if (!active_ || moving_)
         return;
+    if (linked_ && !link_) {
+        KillInternal(false);
+        return;
+    }
     if (elapsed < elapsed_) {
         Backward(elapsed);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/ObjectRef.hpp"
 #include "engine/tween/Ease.hpp"
 
 #include <cstdint>
@@ -46,6 +47,9 @@ public:
     // True: advance on unscaled (real) frame time, unaffected by the time scale.
     Tween& SetUpdate(bool unscaled);
     Tween& SetTarget(TweenTarget target);
+    // Ties the tween to a scene object: once the object is gone, the tween kills itself quietly
+    // (no callbacks, OnKill included) instead of advancing or completing.
+    Tween& SetLink(ObjectRef object);
     Tween& OnStart(Callback callback);
     Tween& OnUpdate(Callback callback);
     Tween& OnStepComplete(Callback callback);
@@ -125,6 +129,8 @@ private:
     float period_ = 0.f;
     bool unscaled_ = false;
     TweenTarget target_ = 0;
+    ObjectRef link_;
+    bool linked_ = false;
     Callback onStart_, onUpdate_, onStepComplete_, onComplete_, onKill_;
 
     double elapsed_ = 0.0; // since the tween began, delay included
