@@ -2,8 +2,7 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
-
-#include <cxxabi.h>
+#include "engine/core/TypeName.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -11,17 +10,6 @@
 
 namespace Engine
 {
-namespace
-{
-std::string TypeName(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
-} // namespace
 
 MessageBus& MessageBus::Instance()
 {

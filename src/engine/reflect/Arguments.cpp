@@ -1,8 +1,6 @@
 #include "engine/reflect/Arguments.hpp"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
+#include "engine/core/TypeName.hpp"
 
 namespace Engine {
 
@@ -12,10 +10,7 @@ std::string DescribeType(const std::type_info& type)
         return "nothing";
     if (type == typeid(std::string))
         return "std::string";
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    return TypeName(type);
 }
 
 } // namespace Engine

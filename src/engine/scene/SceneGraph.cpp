@@ -1,26 +1,18 @@
 #include "engine/scene/SceneGraph.hpp"
 
-#include "engine/core/Runtime.hpp"
 #include "engine/core/CallGuarded.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/core/TypeName.hpp"
 #include "engine/scene/Component.hpp"
 #include "engine/scene/GameObject.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 namespace Engine {
 namespace {
-std::string TypeName(const std::type_info& type)
-{
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 GameObject* FindInSubtree(const Transform& at, std::string_view name)
 {

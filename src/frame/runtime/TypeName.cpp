@@ -1,16 +1,10 @@
 #include "frame/runtime/TypeName.hpp"
 
-#include <cstdlib>
-#include <cxxabi.h>
-#include <memory>
-#include <string_view>
+#include "engine/core/TypeName.hpp"
 
 std::string FullTypeName(const std::type_info& type)
 {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    const std::string_view raw = status == 0 && demangled ? demangled.get() : type.name();
+    const std::string raw = Engine::TypeName(type);
     std::string name;
     name.reserve(raw.size());
     for (std::size_t i = 0; i < raw.size(); ++i) {
