@@ -1,0 +1,33 @@
+// Draws the game's sprites and writes their atlases into the package folder:
+//   artgen [ASSETS_DIR]
+// The output is committed; run this again after changing a picture.
+#include "tools/artgen/AtlasPacker.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    const std::filesystem::path assets = argc > 1 ? argv[1] : GAME_ASSETS_DIR;
+
+    ArtGen::AtlasPacker core("MatchCoreAtlas_Core", 128.f);
+    core.Add(ArtGen::PieceSprites());
+    core.Add(ArtGen::PowerUpSprites());
+    core.Add(ArtGen::BoardSprites());
+    core.Add(ArtGen::ItemIconSprites());
+
+    ArtGen::AtlasPacker background("MatchCoreAtlas_Background", 96.f, true);
+    background.Add(ArtGen::BackgroundSprites());
+
+    ArtGen::AtlasPacker interface("UIAtlas_Common", 100.f);
+    interface.Add(ArtGen::InterfaceSprites());
+
+    bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas") &&
+              interface.Write(assets / "UIAtlas");
+    if (!ok) {
+        std::fprintf(stderr, "artgen: failed\n");
+        return 1;
+    }
+    std::printf("artgen: atlases written to %s\n", assets.string().c_str());
+    return 0;
+}
