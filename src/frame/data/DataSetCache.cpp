@@ -1,0 +1,18 @@
+#include "frame/data/DataSetCache.hpp"
+
+#include "engine/core/Log.hpp"
+#include "frame/data/GameDataManager.hpp"
+
+namespace GameDataModule {
+
+const std::string* DataSetCache::StoredText(const std::string& name)
+{
+    return GameDataManager::GetJsonFormatDataSet(name);
+}
+
+void DataSetCache::ReportNotLoaded(const std::string& name)
+{
+    Engine::Debug::LogError(name + ": asked for before its data was loaded; the table is empty");
+}
+
+} // namespace GameDataModule
