@@ -167,10 +167,10 @@ TEST(ShippedGameData, EverySoundTheGamePlaysHasAPreloadedRow)
     for (const AudioData& row : audio->AudioDataList)
         if (row.Preload)
             preloaded.insert(row.Key);
-    for (const char* key :
-        {"item_move", "MoveLock", "Drop", "ElementFall", "BGM1", "game_music_2", "MenuMusic",
-            "Match3BonusPoints_track", "ElementMatch1_comp", "ElementMatch7_comp", "Match3GoalComplete",
-            "LevelComplete_jingle", "Match3Lose_Jingle", "BombExplosion1_comp", "HammerHit", "BuyLives"})
+    for (const char* key : {"item_move", "MoveLock", "Drop", "ElementFall", "BGM1", "game_music_2",
+             "MenuMusic", "Match3BonusPoints_track", "ElementMatch1_comp", "ElementMatch7_comp",
+             "Match3GoalComplete", "LevelComplete_jingle", "Match3Lose_Jingle", "BombExplosion1_comp",
+             "HammerHit", "BuyLives", "ChainDestroy", "openWindow"})
         EXPECT_TRUE(preloaded.count(key)) << key;
     int levelTracks = 0;
     for (const AudioData& row : audio->AudioDataList)
