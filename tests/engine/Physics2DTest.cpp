@@ -4,6 +4,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/SceneGraph.hpp"
+#include "engine/templates/ComponentFactory.hpp"
+#include "engine/templates/TemplateLibrary.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <string>
@@ -81,6 +83,31 @@ TEST_F(Physics2DTest, OnlyLiveCollidersAreFound)
     EXPECT_EQ(NameAt({0.f, 0.f}), "a");
     a->GetComponent<Engine::BoxCollider2D>()->SetEnabled(false);
     EXPECT_EQ(NameAt({0.f, 0.f}), "");
+}
+
+} // namespace
+
+namespace {
+
+class Physics2DTemplateTest : public TestSupport::EngineFixture {
+protected:
+    Physics2DTemplateTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+};
+
+TEST_F(Physics2DTemplateTest, TemplatesCarryColliders)
+{
+    Engine::Physics2D::RegisterTemplateTypes(Engine::ComponentFactory::Instance());
+    WriteAsset("MatchCorePrefabs/Square.json", R"({"layer": "Item", "position": [2, 3],
+        "components": [{"type": "BoxCollider2D", "size": [0.5, 0.5], "offset": [0.25, 0]}],
+        "children": [{"name": "Ball", "components": [{"type": "CircleCollider2D", "radius": 0.1}]}]})");
+    ASSERT_TRUE(Engine::TemplateLibrary::Instance().Instantiate("MatchCorePrefabs/Square"));
+    const int item = 1 << Engine::Layers::kItem;
+    auto* hit = Physics2D::Instance().OverlapPoint({2.45f, 3.2f}, item);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Square");
+    EXPECT_FALSE(Physics2D::Instance().OverlapPoint({1.95f, 3.f}, item)) << "the offset moves the box";
+    EXPECT_EQ(Physics2D::Instance().OverlapPointAll({2.f, 3.05f}).size(), 2u) << "the box's edge and the ball";
+    EXPECT_EQ(Physics2D::Instance().OverlapPointAll({2.f, 3.05f}, item).size(), 1u) << "the ball lies on layer 0";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 namespace Engine {
 
 class Collider2D;
+class ComponentFactory;
 
 // 2D point queries over the live colliders, a Runtime service. Layer masks are bit sets of
 // render layers (1 << layer); kAllLayers takes every layer. Main thread only.
@@ -22,6 +23,10 @@ public:
     Collider2D* OverlapPoint(Vector2 worldPoint, int layerMask = kAllLayers) const;
     // Every such collider, in the order above.
     std::vector<Collider2D*> OverlapPointAll(Vector2 worldPoint, int layerMask = kAllLayers) const;
+
+    // Registers "BoxCollider2D" (fields "size", "offset": [x, y]) and "CircleCollider2D"
+    // ("radius", "offset") for templates.
+    static void RegisterTemplateTypes(ComponentFactory& factory);
 
 private:
     friend class Collider2D;

@@ -3,6 +3,11 @@
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
 
+namespace Engine {
+struct DrawItem;
+class DrawList;
+} // namespace Engine
+
 namespace Engine::UI {
 
 class Canvas;
@@ -31,6 +36,10 @@ public:
     RectTransform& rectTransform() const;
     // Hit test of a world point on the element's rectangle.
     virtual bool Raycast(Vector2 worldPoint) const;
+    // Called by the canvas draw pass once a frame while live: adds what this element shows to
+    // `list`. `item` comes with the canvas's space, layer and sorting, the element's transform
+    // (local units to the canvas's world) and the draw colour; the element adds its shape.
+    virtual void Emit(DrawItem item, DrawList& list) const = 0;
 
 protected:
     void Awake() override;

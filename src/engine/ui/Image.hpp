@@ -16,9 +16,8 @@ namespace Engine::UI {
 class Image final : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
-    enum class FillMethod { Horizontal, Vertical, Radial360 };
-    // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial360: 0 bottom, 1 right,
-    // 2 top, 3 left (where the sweep starts).
+    enum class FillMethod { Horizontal, Vertical };
+    // Where the filled part starts. Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top.
     using FillOrigin = int;
 
     const std::shared_ptr<const Sprite>& sprite() const { return sprite_; }
@@ -36,8 +35,10 @@ public:
     // 0..1, clamped.
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount) { fillAmount_ = Mathf::Clamp01(amount); }
-    bool fillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool value) { fillClockwise_ = value; }
+
+    // A quad of the rectangle (the filled part of it), textured by the sprite when it has a
+    // picture, else plain.
+    void Emit(DrawItem item, DrawList& list) const override;
 
 private:
     std::shared_ptr<const Sprite> sprite_;
@@ -46,7 +47,6 @@ private:
     FillMethod fillMethod_ = FillMethod::Horizontal;
     FillOrigin fillOrigin_ = 0;
     float fillAmount_ = 1.f;
-    bool fillClockwise_ = true;
 };
 
 } // namespace Engine::UI

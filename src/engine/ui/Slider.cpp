@@ -14,6 +14,26 @@ int Axis(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d 
 
 } // namespace
 
+void Slider::SetPartPaths(std::string fillRect, std::string handleRect)
+{
+    fillPath_ = std::move(fillRect);
+    handlePath_ = std::move(handleRect);
+}
+
+void Slider::Awake()
+{
+    Selectable::Awake();
+    auto find = [this](const std::string& path) -> RectTransform* {
+        Transform* found = path.empty() ? nullptr : transform().Find(path);
+        return found ? found->gameObject().GetComponent<RectTransform>() : nullptr;
+    };
+    if (RectTransform* fill = find(fillPath_))
+        fill_ = fill;
+    if (RectTransform* handle = find(handlePath_))
+        handle_ = handle;
+    UpdateVisuals();
+}
+
 void Slider::SetMinValue(float value)
 {
     min_ = value;

@@ -5,6 +5,8 @@
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UIEvent.hpp"
 
+#include <string>
+
 namespace Engine::UI {
 
 class RectTransform;
@@ -38,10 +40,16 @@ public:
     RectTransform* handleRect() const { return handle_.Get(); }
     void SetHandleRect(RectTransform* rect);
 
+    // For templates: the two parts as paths below this object, looked up when the slider wakes.
+    void SetPartPaths(std::string fillRect, std::string handleRect);
+
     UIEvent<float>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
+
+protected:
+    void Awake() override;
 
 private:
     void UpdateVisuals();
@@ -55,6 +63,8 @@ private:
     float value_ = 0.f;
     ComponentRef<RectTransform> fill_;
     ComponentRef<RectTransform> handle_;
+    std::string fillPath_;
+    std::string handlePath_;
     UIEvent<float> onValueChanged_;
 };
 

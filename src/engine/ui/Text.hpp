@@ -27,6 +27,9 @@ public:
     bool wrap() const { return wrap_; }
     void SetWrap(bool wrap) { wrap_ = wrap; }
 
+    // A text run laid out in the rectangle.
+    void Emit(DrawItem item, DrawList& list) const override;
+
 private:
     std::string text_;
     int fontSize_ = 14;

@@ -1,8 +1,18 @@
 #include "engine/ui/Toggle.hpp"
 
+#include "engine/scene/GameObject.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace Engine::UI {
+
+void Toggle::Awake()
+{
+    Selectable::Awake();
+    if (graphicPath_.empty())
+        return;
+    Transform* found = transform().Find(graphicPath_);
+    SetGraphic(found ? found->gameObject().GetComponent<Graphic>() : nullptr);
+}
 
 void Toggle::SetIsOn(bool on, bool notify)
 {

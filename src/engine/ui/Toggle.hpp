@@ -4,6 +4,8 @@
 #include "engine/ui/Selectable.hpp"
 #include "engine/ui/UIEvent.hpp"
 
+#include <string>
+
 namespace Engine::UI {
 
 class Graphic;
@@ -17,15 +19,22 @@ public:
     void SetIsOn(bool on, bool notify = true);
     Graphic* graphic() const { return graphic_.Get(); }
     void SetGraphic(Graphic* graphic);
+    // For templates: the graphic as a path below this object, looked up when the toggle wakes
+    // (its children exist then).
+    void SetGraphicPath(std::string path) { graphicPath_ = std::move(path); }
     UIEvent<bool>& onValueChanged() { return onValueChanged_; }
 
     void OnPointerClick(PointerEventData& data) override;
+
+protected:
+    void Awake() override;
 
 private:
     void ShowGraphic();
 
     bool isOn_ = true;
     ComponentRef<Graphic> graphic_;
+    std::string graphicPath_;
     UIEvent<bool> onValueChanged_;
 };
 
