@@ -2,6 +2,9 @@
 
 #include "engine/core/FrameHooks.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneGraph.hpp"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +54,17 @@ TEST_F(PointerInputTest, PressDragReleaseOverFrames)
     EXPECT_EQ(input.TouchCount(), 0);
     EXPECT_TRUE(input.FrameEvents().empty());
     EXPECT_EQ(input.Position(), (Engine::Vector2{16, 31}));
+}
+
+TEST_F(PointerInputTest, WorldPositionGoesThroughTheCamera)
+{
+    Engine::GameObject* eye = Engine::SceneGraph::Instance().CreateGameObject("Main Camera");
+    eye->transform().SetPosition({10.f, 20.f, -10.f});
+    auto* camera = eye->AddComponent<Engine::Camera>(); // orthographic size 5: 1920 px are 10 units
+    Send(Kind::Press, 540 + 192, 960 - 96);
+    Engine::Vector2 world = input.WorldPosition(*camera);
+    EXPECT_NEAR(world.x, 11.f, 1e-4f);
+    EXPECT_NEAR(world.y, 19.5f, 1e-4f);
 }
 
 TEST_F(PointerInputTest, PressAndReleaseInOneFrameReportBoth)

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "support/EngineFixture.hpp"
 
@@ -177,6 +178,41 @@ TEST_F(AudioManagerTest, StoredSwitchesAreReadBackAtStart)
     Engine::PlayerPrefs::Instance().SetFloat("SoundVolume", 1.f);
     EXPECT_TRUE(audio().IsBgmMute());
     EXPECT_FALSE(audio().isSoundMute());
+}
+
+} // namespace
+
+namespace {
+
+class AudioPreloadTest : public TestSupport::EngineFixture {
+protected:
+    AudioPreloadTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+};
+
+TEST_F(AudioPreloadTest, PreloadCachesTheMarkedRowsOfTheAudioTable)
+{
+    // The shipped table and sounds: every row marked for preloading arrives.
+    GameDataModule::GameDataManager::CacheDataSet("AudioDataSet", R"({"AudioDataList": [
+        {"ID": 1, "Key": "BGM1", "Path": "Audio/BGM/BGM1", "Preload": true, "Type": 0},
+        {"ID": 2, "Key": "Drop", "Path": "Audio/SE/Drop", "Preload": true, "Type": 2},
+        {"ID": 3, "Key": "MoveLock", "Path": "Audio/SE/MoveLock", "Preload": false, "Type": 2},
+        {"ID": 4, "Key": "Gone", "Path": "Audio/SE/Gone", "Preload": true, "Type": 2}]})");
+    for (const char* sound : {"BGM/BGM1", "SE/Drop", "SE/MoveLock"}) {
+        auto from = std::filesystem::path(GAME_ASSETS_DIR) / "Audio" / (std::string(sound) + ".wav");
+        std::filesystem::create_directories((assetsDir() / "Audio" / sound).parent_path());
+        std::filesystem::copy_file(from, assetsDir() / "Audio" / (std::string(sound) + ".wav"));
+    }
+    TestSupport::LogCapture log;
+    AudioManager::Instance().Load();
+    StepFrames(3);
+    auto& audio = AudioManager::Instance();
+    ASSERT_TRUE(audio.CachedClip("BGM1"));
+    EXPECT_NEAR(audio.CachedClip("BGM1")->Length(), 8.f, 0.01f);
+    EXPECT_TRUE(audio.CachedClip("Drop"));
+    EXPECT_FALSE(audio.CachedClip("MoveLock")) << "not marked for preloading";
+    EXPECT_FALSE(audio.CachedClip("Gone"));
+    audio.PlayBGM("BGM1");
+    EXPECT_EQ(audio.BgmSource().Clip()->Name(), "BGM1");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/PointerInput.hpp"
 
 #include "engine/core/Runtime.hpp"
+#include "engine/render/Camera.hpp"
 
 #include <cassert>
 
@@ -64,6 +65,12 @@ Vector2 PointerInput::Position(int pointerId) const
 {
     auto it = pointers_.find(pointerId);
     return it == pointers_.end() ? Vector2{} : it->second.position;
+}
+
+Vector2 PointerInput::WorldPosition(const Camera& camera, int pointerId) const
+{
+    Vector2 screen = Position(pointerId);
+    return camera.ScreenToWorldPoint({screen.x, screen.y, 0.f}).XY();
 }
 
 std::vector<Touch> PointerInput::Touches() const

@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class Camera;
+
 // Screen convention used by every pointer position: pixels of the logical 1080 x 1920 portrait
 // screen, origin at the bottom-left corner, x to the right, y up (the engine's screen space). The
 // window backend maps its own window pixels into this space before injecting.
@@ -60,6 +62,8 @@ public:
     bool GetButton(int pointerId) const;
     // Last known position of the pointer (kept after release); (0, 0) before its first event.
     Vector2 Position(int pointerId = kPrimary) const;
+    // That position in the scene as `camera` sees it (the board asks its main camera).
+    Vector2 WorldPosition(const Camera& camera, int pointerId = kPrimary) const;
 
     // Pointers that are down or came up this frame, excluding the secondary button, ordered
     // by pointer id.

@@ -5,6 +5,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/routine/RoutineWaits.hpp"
+#include "frame/assets/ResourceManager.hpp"
+#include "frame/data/AudioDataSet.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 #include <algorithm>
@@ -55,6 +58,20 @@ void AudioManager::Init()
 {
     BgmAudioSource->SetLoop(true);
     PlayBGM(defaultBGMAudio);
+}
+
+void AudioManager::PreLoadAudios()
+{
+    const auto& table = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::AudioDataSet>();
+    Engine::ComponentRef<AudioManager> self(this);
+    for (const GameDataModule::AudioData& row : table.AudioDataList) {
+        if (!row.Preload)
+            continue;
+        ResourceManager::AssetLoader().LoadAssetAsync<Engine::AudioClip>(row.Path, [self](std::shared_ptr<Engine::AudioClip> clip) {
+            if (AudioManager* manager = self.Get())
+                manager->LoadFinish(std::move(clip));
+        });
+    }
 }
 
 void AudioManager::LoadFinish(std::shared_ptr<Engine::AudioClip> clip)

@@ -44,6 +44,11 @@ public:
     // Makes the music source loop and plays the default track. Called once by the hot-update
     // layer's manager start-up.
     void Init();
+    // Asks the asset loader for every audio-table row marked Preload, in table order; each clip
+    // reaches LoadFinish when it arrives (sounds asked for before that are skipped). Called by
+    // the start-up step that loads the game assets.
+    void Load() { PreLoadAudios(); }
+    void PreLoadAudios();
     // Caches `clip` under its name; a name already cached logs "<name> is exist,plz check it!"
     // as an error and keeps the first clip. Null is ignored.
     void LoadFinish(std::shared_ptr<Engine::AudioClip> clip);
