@@ -1,6 +1,9 @@
 #include "UiTestScene.hpp"
 
+#include "engine/render/Camera.hpp"
+#include "engine/render/DrawList.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/CanvasRenderer.hpp"
 #include "engine/ui/EventSystem.hpp"
 
 namespace {
@@ -83,6 +86,37 @@ TEST_F(GraphicRaycasterTest, ScalerAndMovedElementsAreHitWhereTheyAre)
     EXPECT_EQ(TopAt({1050, 1050}), "B");
     EXPECT_EQ(TopAt({910, 910}), "BLabel") << "children move with their parent";
     EXPECT_EQ(b->gameObject().GetComponent<RectTransform>()->anchoredPosition(), (Vector2{900, 900}));
+}
+
+} // namespace
+
+
+namespace {
+
+TEST_F(UiTestScene, CameraCanvasesLiveInTheirCamerasWorld)
+{
+    Engine::GameObject* eye = Engine::SceneGraph::Instance().CreateGameObject("UICamera");
+    eye->transform().SetPosition({10.f, 20.f, -10.f});
+    auto* camera = eye->AddComponent<Engine::Camera>(); // 1920 px tall view = 10 units
+    Engine::GameObject* canvas = MakeCanvas("UIWindowCanvas", 0);
+    canvas->GetComponent<Canvas>()->SetRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<Canvas>()->SetWorldCamera(camera);
+    auto* button = MakeElement<Button>("Play", canvas, {540 + 192, 960}, {192, 192}); // right of centre
+
+    EXPECT_NEAR(button->transform().position().x, 11.f, 1e-4f);
+    EXPECT_NEAR(button->transform().position().y, 20.f, 1e-4f);
+    auto hits = EventSystem::Instance().RaycastAll({540 + 192 + 90, 960});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].gameObject, &button->gameObject());
+    EXPECT_TRUE(EventSystem::Instance().RaycastAll({540 + 192 + 100, 960}).empty());
+
+    eye->transform().SetPosition({0.f, 0.f, -10.f});
+    StepFrames(1); // the canvas follows its camera
+    EXPECT_NEAR(button->transform().position().x, 1.f, 1e-4f);
+    Engine::DrawList list;
+    CanvasRenderer::Instance().Emit(list);
+    ASSERT_EQ(list.Size(), 1u);
+    EXPECT_EQ(list.Items()[0].space, Engine::DrawSpace::World);
 }
 
 } // namespace
