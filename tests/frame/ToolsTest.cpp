@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "support/EngineFixture.hpp"
@@ -132,6 +133,24 @@ TEST_F(ToolsFrameTest, DelayIgnoreTimeToDoRunsEveryFrameForRealSeconds)
     StepFrames(1, 0.25f); // 1 s of real time: the last call
     EXPECT_EQ(calls, 5);
     EXPECT_FALSE(Engine::RoutineScheduler::Instance().IsRunning(handle));
+}
+
+TEST_F(ToolsFrameTest, AddRendererLandsTheLowestOrderOnTheBaseAndKeepsOffsets)
+{
+    Engine::GameObject* effect = Engine::SceneGraph::Instance().CreateGameObject("Effect");
+    std::vector<Engine::Renderer*> renderers;
+    for (int order : { 5, 3, 9 }) {
+        auto* renderer = Engine::SceneGraph::Instance()
+                             .CreateGameObject("Part", effect)
+                             ->AddComponent<Engine::SpriteRenderer>();
+        renderer->SetSortingOrder(order);
+        renderers.push_back(renderer);
+    }
+    renderers.push_back(nullptr);
+    Tools::AddRenderer(renderers, 600);
+    EXPECT_EQ(renderers[0]->sortingOrder(), 602);
+    EXPECT_EQ(renderers[1]->sortingOrder(), 600);
+    EXPECT_EQ(renderers[2]->sortingOrder(), 606);
 }
 
 TEST_F(ToolsFrameTest, ScreenRateOfThePortraitScreen)

@@ -127,6 +127,21 @@ void Tools::SetPosXY(Engine::Transform& transform, Engine::Vector2 xy)
     transform.SetPosition({ xy.x, xy.y, transform.position().z });
 }
 
+void Tools::AddRenderer(const std::vector<Engine::Renderer*>& renderers, int baseOrder)
+{
+    int lowest = 0;
+    bool any = false;
+    for (const Engine::Renderer* renderer : renderers) {
+        if (renderer && (!any || renderer->sortingOrder() < lowest)) {
+            lowest = renderer->sortingOrder();
+            any = true;
+        }
+    }
+    for (Engine::Renderer* renderer : renderers)
+        if (renderer)
+            renderer->SetSortingOrder(baseOrder + (renderer->sortingOrder() - lowest));
+}
+
 float Tools::GetS(float t, float a, float v)
 {
     return v * t + 0.5f * a * t * t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -111,6 +112,10 @@ public:
     static void SetPosZ(Engine::Transform& transform, float z);
     // Sets the world x and y, keeping world z.
     static void SetPosXY(Engine::Transform& transform, Engine::Vector2 xy);
+
+    // Moves the renderers' sorting orders so that the lowest lands on `baseOrder`, keeping their
+    // offsets from one another. Null entries are skipped.
+    static void AddRenderer(const std::vector<Engine::Renderer*>& renderers, int baseOrder);
 
     // --- kinematics at constant acceleration a, initial speed v, final speed vf, distance s, time t
 
