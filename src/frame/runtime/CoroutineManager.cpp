@@ -7,8 +7,8 @@
 Engine::RoutineHandle CoroutineManager::StartCoroutineSafe(Engine::Routine routine)
 {
     auto& self = Instance();
-    const Engine::RoutineHandle handle
-        = Engine::RoutineScheduler::Instance().Start(std::move(routine), kEngineRoutineTag);
+    const Engine::RoutineHandle handle = Engine::RoutineScheduler::Instance().Start(
+        std::move(routine), Engine::ObjectRef(&self.gameObject()), kEngineRoutineTag);
     if (handle)
         self._delayTodoList.push_back(handle);
     return handle;

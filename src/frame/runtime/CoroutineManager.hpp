@@ -8,7 +8,8 @@
 #include <vector>
 
 // The one host of the game's routines, of two kinds, both run by the engine's RoutineScheduler:
-// - engine routines (StartCoroutineSafe), tracked here so that leaving a level can stop them;
+// - engine routines (StartCoroutineSafe), bound to this manager's object and tracked here so
+//   that leaving a level can stop them;
 // - scheduler routines (StartCoroutineHandleSafe, DelayToDo), addressed by handle and started
 //   with kSchedulerTag; KillAllDelayToDo kills every routine of that tag, whoever started it.
 // Routines other components start on the RoutineScheduler under their own tags are neither.
