@@ -1,6 +1,12 @@
 #include "frame/tools/ExpandTools.hpp"
 #include "frame/tools/MatchCoreExpandTools.hpp"
 
+#include "engine/anim/Animator.hpp"
+#include "engine/anim/AnimatorController.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneGraph.hpp"
+#include "support/EngineFixture.hpp"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,4 +62,27 @@ TEST(MatchCoreExpandTools, CountAndSumSkipEmptyElements)
     int visited = 0;
     MatchCore::ExpandTools::Foreach(grid, [&](std::unique_ptr<int>&) { ++visited; });
     EXPECT_EQ(visited, 4);
+}
+
+namespace {
+class ExpandToolsAnimatorTest : public TestSupport::EngineFixture { };
+} // namespace
+
+TEST_F(ExpandToolsAnimatorTest, ClipDurationsFollowTheAnimatorSpeed)
+{
+    auto controller = Engine::AnimatorController::Read(
+        nlohmann::json::parse(R"({"defaultState": "idle", "clips": [{"name": "idle", "length": 1},
+            {"name": "PopUi_open", "length": 0.5}]})"),
+        "test");
+    auto* animator
+        = Engine::SceneGraph::Instance().CreateGameObject("Window")->AddComponent<Engine::Animator>();
+    EXPECT_FLOAT_EQ(ExpandTools::GetDurationByName(animator, "PopUi_open"), 0.f); // no controller yet
+    EXPECT_FALSE(ExpandTools::HasAnimation(animator, "PopUi_open"));
+    animator->SetController(controller);
+    animator->SetSpeed(2.f);
+    EXPECT_FLOAT_EQ(ExpandTools::GetDurationByName(animator, "PopUi_open"), 0.25f);
+    EXPECT_TRUE(ExpandTools::HasAnimation(animator, "PopUi_open"));
+    EXPECT_FALSE(ExpandTools::HasAnimation(animator, "popui_open"));
+    EXPECT_FLOAT_EQ(ExpandTools::GetDurationByName(animator, "PopUi_close"), 0.f);
+    EXPECT_FLOAT_EQ(ExpandTools::GetDurationByName(nullptr, "idle"), 0.f);
 }

@@ -1,11 +1,15 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
-// List helpers.
-class ExpandTools final
-{
+namespace Engine {
+class Animator;
+}
+
+// List and animator helpers.
+class ExpandTools final {
 public:
     ExpandTools() = delete;
 
@@ -26,4 +30,10 @@ public:
             return T {};
         return *std::max_element(list.begin(), list.end());
     }
+
+    // Seconds the animator takes to play its controller's clip of exactly that name (the clip's
+    // length over the animator's speed); 0 without animator, controller or such a clip.
+    static float GetDurationByName(const Engine::Animator* animator, std::string_view clipName);
+    // Whether the animator's controller has a clip of exactly that name.
+    static bool HasAnimation(const Engine::Animator* animator, std::string_view clipName);
 };
