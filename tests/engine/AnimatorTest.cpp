@@ -137,9 +137,6 @@ namespace {
 
 TEST_F(AnimatorTest, TemplatesCarryAnimatorsAndAnimations)
 {
-    auto& factory = Engine::ComponentFactory::Instance();
-    Engine::Animator::RegisterTemplateType(factory);
-    Engine::Animation::RegisterTemplateType(factory);
     WriteAsset("MatchCorePrefabs/Fx.json", R"({"components": [
         {"type": "Animator", "controller": "UIAnim/PopUp", "speed": 2},
         {"type": "Animation", "clip": "spin", "clips": [{"name": "spin", "length": 0.5, "loop": true}]}],

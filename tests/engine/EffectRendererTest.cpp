@@ -118,10 +118,6 @@ protected:
 
 TEST_F(EffectTemplateTest, TemplatesCarryEffectRenderers)
 {
-    auto& factory = Engine::ComponentFactory::Instance();
-    ParticleSystem::RegisterTemplateType(factory);
-    Engine::TrailRenderer::RegisterTemplateType(factory);
-    Engine::LineRenderer::RegisterTemplateType(factory);
     WriteAsset("MatchCoreEffects/Ray.json", R"({"components": [
         {"type": "ParticleSystem", "loop": true, "playOnAwake": false, "startColor": [1, 0.5, 0], "sortingOrder": 600},
         {"type": "TrailRenderer", "time": 2, "emitting": false},

@@ -96,7 +96,6 @@ protected:
 
 TEST_F(Physics2DTemplateTest, TemplatesCarryColliders)
 {
-    Engine::Physics2D::RegisterTemplateTypes(Engine::ComponentFactory::Instance());
     WriteAsset("MatchCorePrefabs/Square.json", R"({"layer": "Item", "position": [2, 3],
         "components": [{"type": "BoxCollider2D", "size": [0.5, 0.5], "offset": [0.25, 0]}],
         "children": [{"name": "Ball", "components": [{"type": "CircleCollider2D", "radius": 0.1}]}]})");

@@ -134,9 +134,6 @@ TEST_F(RenderComponentsTest, SpriteGeometryFollowsTransformPivotFlipAndSlicing)
 
 TEST_F(RenderComponentsTest, TemplatesCarrySpriteRenderersAndCameras)
 {
-    ComponentFactory& factory = ComponentFactory::Instance();
-    SpriteRenderer::RegisterTemplateType(factory);
-    Camera::RegisterTemplateType(factory);
     WriteAsset("Prefabs/Thing.json", R"({"layer": "Item", "components": [
         {"type": "Camera", "orthographicSize": 4, "cullingMask": ["Item", "UI"], "depth": 2,
          "clearFlags": "Nothing", "backgroundColor": [0, 0.5, 1], "renderType": "Overlay"}],

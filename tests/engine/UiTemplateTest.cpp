@@ -46,7 +46,6 @@ protected:
     UiTemplateTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
     void SetUp() override
     {
-        RegisterTemplateTypes(Engine::ComponentFactory::Instance());
         WriteAsset("UIPrefabs/TestWindow.json", kWindow);
         window = Engine::TemplateLibrary::Instance().Instantiate("UIPrefabs/TestWindow");
         ASSERT_TRUE(window);

@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/templates/EngineComponents.hpp"
 
 namespace Engine {
+
+ComponentFactory::ComponentFactory() { RegisterEngineComponents(*this); }
 
 ComponentFactory& ComponentFactory::Instance() { return Service<ComponentFactory>(); }
 

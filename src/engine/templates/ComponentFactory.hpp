@@ -21,6 +21,9 @@ public:
     // stop the template.
     using Builder = std::function<void(GameObject& object, const nlohmann::json& fields)>;
 
+    // Starts with the engine's own component types registered.
+    ComponentFactory();
+
     static ComponentFactory& Instance();
 
     // Registers `builder` under `type`. A type registered twice keeps its first builder; the
