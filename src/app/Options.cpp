@@ -31,6 +31,14 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
                 return std::nullopt;
             }
             options.dataDir = argv[++i];
+        } else if (arg == "--screenshot") {
+            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
+                error = "--screenshot needs a file";
+                return std::nullopt;
+            }
+            options.screenshot = argv[++i];
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else {
             error = "unknown option: " + std::string(arg);
             return std::nullopt;
@@ -41,10 +49,13 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
 
 std::string_view Options::Usage()
 {
-    return "usage: game [--headless] [--frames N] [--data-dir DIR]\n"
-           "  --headless      no window, no sound, a clock that steps as fast as it can\n"
-           "  --frames N      stop after N frames\n"
-           "  --data-dir DIR  where preferences, saves and logs go\n";
+    return "usage: game [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--demo]\n"
+           "  --headless         no window, no sound, a clock that steps as fast as it can\n"
+           "  --frames N         stop after N frames\n"
+           "  --data-dir DIR     where preferences, saves and logs go\n"
+           "  --screenshot FILE  write the last frame as a PNG when the run ends (needs a window;\n"
+           "                     SDL_VIDEODRIVER=offscreen gives one without a display)\n"
+           "  --demo             show the game's art on a sample board\n";
 }
 
 } // namespace App

@@ -15,6 +15,10 @@ struct Options final {
     std::int64_t frames = -1;
     // Where preferences, saves and logs go; empty for the per-user default.
     std::filesystem::path dataDir;
+    // Where to write the last frame as a PNG when the run ends; empty for none.
+    std::filesystem::path screenshot;
+    // Show the art demo scene instead of the game.
+    bool demo = false;
 
     // Reads argv[1..argc-1]. An unknown option, a missing value or a value that is not a
     // non-negative whole number gives nullopt and sets `error` to what was wrong.

@@ -1,11 +1,18 @@
+#include "app/ArtDemo.hpp"
 #include "app/Options.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/loop/MainLoop.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/templates/ComponentFactory.hpp"
+#include "frame/render/AtlasManager.hpp"
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -64,15 +71,19 @@ int main(int argc, char** argv)
     runtimeOptions.dataDir = options->dataDir;
     Engine::Runtime runtime(runtimeOptions);
     Engine::MainLoop& loop = Engine::MainLoop::Instance();
+    // The window opens here; closing it ends the loop.
+    Engine::RenderSystem& render = Engine::RenderSystem::Instance();
+    Engine::SpriteRenderer::RegisterTemplateType(Engine::ComponentFactory::Instance());
+    Engine::Camera::RegisterTemplateType(Engine::ComponentFactory::Instance());
+    AtlasManager::Init();
+    std::optional<App::ArtDemo> demo;
+    if (options->demo)
+        demo.emplace();
 
-    std::int64_t frames = 0;
-    if (options->headless) {
-        frames = RunHeadless(*options, loop);
-    } else {
-        Engine::Debug::Log("game: no window yet; running in real time without one");
-        frames = RunRealTime(*options, loop);
-    }
+    std::int64_t frames = options->headless ? RunHeadless(*options, loop) : RunRealTime(*options, loop);
+    bool shot = options->screenshot.empty() || render.SaveScreenshot(options->screenshot);
+    demo.reset();
     loop.Quit();
     Engine::Debug::Log("game: ran " + std::to_string(frames) + " frames");
-    return 0;
+    return shot ? 0 : 1;
 }

@@ -147,6 +147,17 @@ TEST_F(SdlRenderTest, OrderLayersCullingAndUnrenderShowInThePixels)
     ExpectPixel(frame, {350.f, 150.f}, kWhite, "second screen rect");
 }
 
+// SDL's software rasteriser loses whole triangles this large unless they are cut up.
+TEST_F(SdlRenderTest, ScreenSizedQuadsCoverTheirWholeArea)
+{
+    AddScreenRect({0.f, 0.f, 1080.f, 1920.f}, Color::White(), Layers::kUI, 0);
+    const CameraView cameras[] = {MainCamera(), StackedCamera(LayerMask::Bit(Layers::kUI))};
+    Image frame = Draw(cameras);
+    for (Vector2 p : {Vector2{5.f, 5.f}, Vector2{1075.f, 5.f}, Vector2{5.f, 1915.f}, Vector2{1075.f, 1915.f},
+                      Vector2{800.f, 400.f}, Vector2{300.f, 1500.f}})
+        ExpectPixel(frame, p, kWhite, "inside the screen quad");
+}
+
 TEST_F(SdlRenderTest, TextIsDrawnWithBothFonts)
 {
     for (const char* text : {"Level 12", "关卡"}) {

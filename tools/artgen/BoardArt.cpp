@@ -6,10 +6,12 @@ namespace ArtGen {
 namespace {
 
 constexpr int kTile = 128;
-constexpr int kCorner = 64; // outline pieces: half a square, centred on a square's corner
+// Outline pieces are one square in size and centred on the square corner they are named after;
+// the band runs on the empty side of the board's edge (inside a hole for the inside pieces).
+constexpr int kCorner = 128;
 constexpr float kMid = kCorner * 0.5f;
-constexpr float kBand = 10.f;
-constexpr float kRound = 12.f;
+constexpr float kBand = 14.f;
+constexpr float kRound = 10.f;
 
 ArtSprite Tile(const char* name, Rgba top, Rgba bottom)
 {
@@ -20,32 +22,32 @@ ArtSprite Tile(const char* name, Rgba top, Rgba bottom)
     return s;
 }
 
-// An outline piece from the signed distance to the board's edge, positive on the empty side.
-ArtSprite Outline(std::string name, std::function<float(float, float)> outside)
+// An outline piece drawn from its band (negative inside the band).
+ArtSprite Outline(std::string name, Sdf band)
 {
     ArtSprite s{std::move(name), Canvas(kCorner, kCorner)};
     Canvas& c = s.canvas;
-    const float h = kBand * 0.5f;
-    // Soft shade cast on the empty side, then the dark rim, then the light band.
-    c.Fill([=](float x, float y) { float d = outside(x, y); return std::max(h - d, d - h - 9.f); },
-           Solid(Rgba{0.05f, 0.05f, 0.2f, 0.3f}), 4.f);
-    c.Fill([=](float x, float y) { return std::fabs(outside(x, y) - 1.5f) - h - 1.5f; }, Solid(Rgba::Hex(0x2E3270)));
-    c.Fill([=](float x, float y) { return std::fabs(outside(x, y)) - h + 0.5f; },
-           [=](float x, float y) {
-               return Rgba::Mix(Rgba::Hex(0xFFFFFF), Rgba::Hex(0xFFE7A8), (outside(x, y) + h) / kBand);
-           });
+    c.Fill(Moved(band, {0.f, 3.f}), Solid(Rgba{0.05f, 0.05f, 0.2f, 0.3f}), 5.f);
+    c.Fill(Offset(band, 2.5f), Solid(Rgba::Hex(0x2E3270)));
+    c.Fill(band, Solid(Rgba::Hex(0xFFF3D2)));
     return s;
 }
 
 // Signed distance (negative inside) of the quarter plane beyond the corner point in direction
-// (dx, dy), its corner rounded.
-std::function<float(float, float)> QuarterPlane(float dx, float dy)
+// (dx, dy) (canvas y down), shifted in by `inset` and rounded by `radius`.
+Sdf QuarterPlane(float dx, float dy, float inset = 0.f, float radius = 0.f)
 {
     return [=](float x, float y) {
-        float u = kRound - (x - kMid) * dx, v = kRound - (y - kMid) * dy;
+        float u = radius + inset - (x - kMid) * dx, v = radius + inset - (y - kMid) * dy;
         float ou = std::max(u, 0.f), ov = std::max(v, 0.f);
-        return std::sqrt(ou * ou + ov * ov) + std::min(std::max(u, v), 0.f) - kRound;
+        return std::sqrt(ou * ou + ov * ov) + std::min(std::max(u, v), 0.f) - radius;
     };
+}
+
+// The band within kBand of the board, on the side away from it; `board` is negative on the board.
+Sdf BandOutside(Sdf board)
+{
+    return [=](float x, float y) { return std::fabs(board(x, y) - kBand * 0.5f) - kBand * 0.5f; };
 }
 
 std::vector<ArtSprite> OutlinePieces()
@@ -53,27 +55,31 @@ std::vector<ArtSprite> OutlinePieces()
     std::vector<ArtSprite> out;
     struct Corner {
         const char* name;
-        float dx, dy; // towards the board (outside pieces) or the hole (inside pieces), y down
+        float dx, dy; // from the corner point into the square the piece belongs to (canvas y down)
     };
     const Corner corners[] = {{"topleft", 1.f, 1.f}, {"topright", -1.f, 1.f}, {"bottomleft", 1.f, -1.f},
                               {"bottomright", -1.f, -1.f}};
     for (const Corner& k : corners) {
-        auto region = QuarterPlane(k.dx, k.dy);
-        out.push_back(Outline(std::string("square_outside_") + k.name, region));
-        out.push_back(Outline(std::string("square_inside_") + k.name, [=](float x, float y) { return -region(x, y); }));
+        // Outside: the square is the only board there; the band wraps round its corner.
+        out.push_back(Outline(std::string("square_outside_") + k.name, BandOutside(QuarterPlane(k.dx, k.dy))));
+        // Inside: the square is a hole between two board squares; the band lines the hole's corner.
+        Sdf hole = QuarterPlane(k.dx, k.dy);
+        Sdf core = QuarterPlane(k.dx, k.dy, kBand, kRound);
+        out.push_back(Outline(std::string("square_inside_") + k.name, Intersect(hole, [=](float x, float y) { return -core(x, y); })));
     }
-    auto top = [](float, float y) { return kMid - y; };
-    auto bottom = [](float, float y) { return y - kMid; };
-    auto left = [](float x, float) { return kMid - x; };
-    auto right = [](float x, float) { return x - kMid; };
+    // Straight pieces: the board on one side of a line through the corner point.
+    auto below = [](float, float y) { return kMid - y; };
+    auto above = [](float, float y) { return y - kMid; };
+    auto rightOf = [](float x, float) { return kMid - x; };
+    auto leftOf = [](float x, float) { return x - kMid; };
     for (const char* n : {"square_outside_top1", "square_outside_top2"})
-        out.push_back(Outline(n, top));
+        out.push_back(Outline(n, BandOutside(below)));
     for (const char* n : {"square_outside_bottom1", "square_outside_bottom2"})
-        out.push_back(Outline(n, bottom));
+        out.push_back(Outline(n, BandOutside(above)));
     for (const char* n : {"square_outside_left1", "square_outside_left2"})
-        out.push_back(Outline(n, left));
+        out.push_back(Outline(n, BandOutside(rightOf)));
     for (const char* n : {"square_outside_right1", "square_outside_right2"})
-        out.push_back(Outline(n, right));
+        out.push_back(Outline(n, BandOutside(leftOf)));
     return out;
 }
 
@@ -125,7 +131,7 @@ std::vector<ArtSprite> BoardSprites()
 {
     std::vector<ArtSprite> sprites;
     sprites.push_back(Tile("square_light", Rgba::Hex(0xF4F6FF, 0.94f), Rgba::Hex(0xE4EAFB, 0.94f)));
-    sprites.push_back(Tile("square_dark", Rgba::Hex(0xD9E1FA, 0.94f), Rgba::Hex(0xC8D2F2, 0.94f)));
+    sprites.push_back(Tile("square_dark", Rgba::Hex(0xCCD7F8, 0.94f), Rgba::Hex(0xBAC7F0, 0.94f)));
     for (ArtSprite& s : OutlinePieces())
         sprites.push_back(std::move(s));
     for (int floor = 1; floor <= 3; ++floor)

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Paths.hpp"
+#include "engine/loop/MainLoop.hpp"
 #include "engine/render/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/PngFile.hpp"
@@ -75,7 +76,11 @@ RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime)
             views.push_back(camera->View());
         DrawFrame(views);
     });
-    pumpHook_ = hooks.Add(FramePhase::EndOfFrame, kPumpEventsOrder, [this] { window_->PumpEvents(); });
+    pumpHook_ = hooks.Add(FramePhase::EndOfFrame, kPumpEventsOrder, [this] {
+        window_->PumpEvents();
+        if (window_->CloseRequested())
+            MainLoop::Instance().Quit();
+    });
 }
 
 RenderSystem::~RenderSystem()

@@ -25,7 +25,8 @@ class Runtime;
 // headless) and the frame's draw list. Every frame, in FramePhase::Render at kDrawOrder, the live
 // renderers add their items, then the list is drawn through the live cameras (CameraOrder) and
 // emptied; at the end of the frame (after the
-// pointer state is cleared) it pumps the window's events, so input arrives for the next frame.
+// pointer state is cleared) it pumps the window's events, so input arrives for the next frame;
+// a close request quits the main loop at the end of that frame.
 class RenderSystem final {
 public:
     // Render hooks with a lower order fill the draw list; this one draws it.

@@ -45,8 +45,8 @@ private:
 
     // Screen point (y up) to an SDL vertex (y down).
     SDL_Vertex Vertex(Vector2 screen, Color color, Vector2 uv) const;
-    void Submit(SDL_Texture* texture, int blendMode, const std::vector<SDL_Vertex>& vertices,
-                const std::vector<int>& indices);
+    // Draws triangles (indices into vertices; both may be changed).
+    void Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     void ApplyClip();
     static SDL_Texture* Native(const Texture& texture);
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace Engine {
 namespace {
@@ -33,6 +34,50 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 
 int Segments(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.5f), 16, 128); }
 
+// SDL's software rasteriser drops triangles about a thousand pixels across, so big ones are cut
+// at their longest edge until every one is small. Positions, colours and texture coordinates are
+// all linear over a triangle, so the picture does not change.
+constexpr float kMaxTriangleExtent = 512.f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
+{
+    auto mid = [](float x, float y) { return (x + y) * 0.5f; };
+    auto midByte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+    return {{mid(a.position.x, b.position.x), mid(a.position.y, b.position.y)},
+            {midByte(a.color.r, b.color.r), midByte(a.color.g, b.color.g), midByte(a.color.b, b.color.b),
+             midByte(a.color.a, b.color.a)},
+            {mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y)}};
+}
+
+void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
+{
+    auto length2 = [&](int i, int j) {
+        float dx = vertices[i].position.x - vertices[j].position.x, dy = vertices[i].position.y - vertices[j].position.y;
+        return dx * dx + dy * dy;
+    };
+    std::vector<int> done;
+    std::vector<int> work(indices.rbegin(), indices.rend()); // popped three at a time, in order
+    while (work.size() >= 3) {
+        int a = work.back(); work.pop_back();
+        int b = work.back(); work.pop_back();
+        int c = work.back(); work.pop_back();
+        float ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
+        float longest = std::max({ab, bc, ca});
+        if (longest <= kMaxTriangleExtent * kMaxTriangleExtent) {
+            done.insert(done.end(), {a, b, c});
+            continue;
+        }
+        // Rotate so that (a, b) is the longest edge, then cut it at its middle.
+        if (bc == longest) std::tie(a, b, c) = std::make_tuple(b, c, a);
+        else if (ca == longest) std::tie(a, b, c) = std::make_tuple(c, a, b);
+        int m = static_cast<int>(vertices.size());
+        vertices.push_back(Midpoint(vertices[a], vertices[b]));
+        work.insert(work.end(), {c, m, a}); // reversed: pops as (a, m, c)
+        work.insert(work.end(), {c, b, m}); // pops as (m, b, c)
+    }
+    indices = std::move(done);
+}
+
 } // namespace
 
 SDL_Vertex SdlRenderBackend::Vertex(Vector2 screen, Color color, Vector2 uv) const
@@ -44,11 +89,12 @@ SDL_Vertex SdlRenderBackend::Vertex(Vector2 screen, Color color, Vector2 uv) con
     return v;
 }
 
-void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, const std::vector<SDL_Vertex>& vertices,
-                              const std::vector<int>& indices)
+void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices,
+                              std::vector<int>& indices)
 {
     if (vertices.empty())
         return;
+    SplitLargeTriangles(vertices, indices);
     if (texture)
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     else
