@@ -4,10 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/loop/MainLoop.hpp"
-#include "engine/render/Camera.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/render/SpriteRenderer.hpp"
-#include "engine/templates/ComponentFactory.hpp"
 #include "frame/render/AtlasManager.hpp"
 
 #include <algorithm>
@@ -73,8 +70,6 @@ int main(int argc, char** argv)
     Engine::MainLoop& loop = Engine::MainLoop::Instance();
     // The window opens here; closing it ends the loop.
     Engine::RenderSystem& render = Engine::RenderSystem::Instance();
-    Engine::SpriteRenderer::RegisterTemplateType(Engine::ComponentFactory::Instance());
-    Engine::Camera::RegisterTemplateType(Engine::ComponentFactory::Instance());
     AtlasManager::Init();
     std::optional<App::ArtDemo> demo;
     if (options->demo)
