@@ -49,6 +49,12 @@ struct MatchGlobalData final {
     static constexpr int SortingOrder_Effect = 600;
     static constexpr int SortingOrder_RT = 650;
 
+    // The sorting order of an entity layer: 10 x order + 10 for the layers 0-4, 0 for any other value.
+    static constexpr int GetSortingOrderByOrder(int order)
+    {
+        return order >= INDEX_BOTTOMMOST && order <= INDEX_TOPMOST ? 10 * order + 10 : 0;
+    }
+
     static constexpr std::string_view LAYERMASK_EFFECT = "Item";
     static constexpr std::string_view LAYERMASK_ITEM = "Item";
     static constexpr std::string_view LAYERMASK_UI = "UI";

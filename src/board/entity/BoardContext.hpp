@@ -1,0 +1,59 @@
+#pragma once
+
+#include "board/data/LevelTargetType.hpp"
+#include "board/entity/GameState.hpp"
+#include "board/entity/IFieldListener.hpp"
+#include "board/entity/StepEvent.hpp"
+#include "board/goals/LevelTargetCounter.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace MatchCore {
+
+class Field;
+struct DoLevelTargetArgs;
+
+// What the board's entities and moves share with the running level: the per-step event, the
+// field listeners, the game state, the goal counters and the board in play. A service of the
+// current Runtime. The level controller drives it: it sets the state and the board, invokes
+// onFixedUpdateEvent once per physics step and calls ClearLevel when the level is left.
+// Main thread only.
+class BoardContext final {
+public:
+    static BoardContext& Instance();
+
+    // Board motion: every entity and every board move tween joins it; nothing else calls it.
+    StepEvent onFixedUpdateEvent;
+
+    GameState CurGameState() const { return curGameState_; }
+    void SetGameState(GameState state) { curGameState_ = state; }
+
+    // The listeners hold the board while they act. Adding one twice keeps one entry; the list
+    // keeps each listener alive until it is removed.
+    void AddFieldListener(std::shared_ptr<IFieldListener> listener);
+    void RemoveFieldListener(const IFieldListener& listener);
+    const std::vector<std::shared_ptr<IFieldListener>>& FieldListeners() const { return fieldListeners_; }
+
+    Target::LevelTargetCounter& LevelTargetCounter() { return levelTargetCounter_; }
+    // The board in play; null outside a level.
+    Field* CurrentField() const { return currentField_; }
+    void SetCurrentField(Field* field) { currentField_ = field; }
+
+    // One `kind` collected on the board in play (a kind without a goal there changes nothing),
+    // then UpdateLevelTarget is sent with `args` all the same.
+    void DoTarget(LevelTargetType kind, const DoLevelTargetArgs& args);
+    // One more `kind` to collect on `field`, then UpdateLevelTarget with AddCount set.
+    void AddLevelTarget(const Field& field, LevelTargetType kind);
+
+    // Forgets the level: the per-step event, the listeners, the goals and the board in play.
+    void ClearLevel();
+
+private:
+    GameState curGameState_ = GameState::InitLevel;
+    std::vector<std::shared_ptr<IFieldListener>> fieldListeners_;
+    Target::LevelTargetCounter levelTargetCounter_;
+    Field* currentField_ = nullptr;
+};
+
+} // namespace MatchCore

@@ -1,0 +1,312 @@
+#include "board/entity/CoreEntity.hpp"
+
+#include "board/eliminate/EliminateInfo.hpp"
+#include "board/entity/BoardContext.hpp"
+#include "board/field/Square.hpp"
+#include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/pool/CoreObject.hpp"
+#include "board/score/EliminateScoreArgs.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "frame/tools/TransformExt.hpp"
+
+namespace MatchCore {
+namespace {
+
+Engine::Transform* TransformOf(const Engine::ObjectRef& ref)
+{
+    Engine::GameObject* object = ref.Get();
+    return object ? &object->transform() : nullptr;
+}
+
+} // namespace
+
+void CoreEntity::SetCoreObject(MatchCore::CoreObject* coreObject) { coreObject_ = coreObject; }
+
+Engine::GameObject* CoreEntity::sceneObject() const
+{
+    MatchCore::CoreObject* object = CoreObject();
+    return object ? &object->gameObject() : nullptr;
+}
+
+Engine::Transform* CoreEntity::transform() const
+{
+    Engine::GameObject* object = sceneObject();
+    return object ? &object->transform() : nullptr;
+}
+
+Engine::Transform* CoreEntity::CodeTweenerTrans() const { return TransformOf(codeTweener_); }
+
+Engine::Transform* CoreEntity::AnimatorTweenerTrans() const { return TransformOf(animatorTweener_); }
+
+IClipPlayer* CoreEntity::ClipPlayer() const { return animationObject_.Get() ? animation : nullptr; }
+
+// --- virtual operations
+
+void CoreEntity::Relase()
+{
+    BoardContext& context = BoardContext::Instance();
+    context.onFixedUpdateEvent.Remove(stepToken_);
+    stepToken_ = 0;
+    context.RemoveFieldListener(*this);
+    StopTipAnim();
+    // The object goes back to its pool and may serve another entity before the call is due.
+    CancelReturnIdle();
+}
+
+void CoreEntity::GetChild()
+{
+    codeTweener_ = {};
+    animatorTweener_ = {};
+    Engine::Transform* root = transform();
+    if (root) {
+        if (Engine::Transform* tween = TransformExt::FindTransform(*root, "Tween")) {
+            tween->SetLocalPosition({});
+            tween->SetLocalRotation(0.f);
+            tween->SetLocalScale({1.f, 1.f, 1.f});
+            codeTweener_ = &tween->gameObject();
+        }
+        if (Engine::Transform* animator = TransformExt::FindTransform(*root, "TweenAnimator"))
+            animatorTweener_ = &animator->gameObject();
+    }
+    GetAnimtor();
+}
+
+void CoreEntity::GetAnimtor()
+{
+    animation = nullptr;
+    animationObject_ = {};
+    Engine::Transform* animator = AnimatorTweenerTrans();
+    if (!animator)
+        return;
+    animation = animator->gameObject().GetComponent<IClipPlayer>();
+    if (animation)
+        animationObject_ = &animator->gameObject();
+}
+
+void CoreEntity::OnFixedUpdate() {}
+
+void CoreEntity::OnEntityTypeChanged() {}
+
+void CoreEntity::OnSquareEntityChanged(MatchCore::MaskLevel, bool) {}
+
+bool CoreEntity::TryNearEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) { return false; }
+
+void CoreEntity::FinalEliminate() { IsFinished_ = true; }
+
+void CoreEntity::DestorySelfFromSquare()
+{
+    // The square may hold the last reference.
+    const std::shared_ptr<CoreEntity> self = shared_from_this();
+    if (square_) {
+        const std::shared_ptr<CoreEntity> inLayer = square_->GetEntityByIndex(Order_);
+        if (inLayer && inLayer->ID() == ID_)
+            square_->SetEntity(Order_, nullptr, true);
+    }
+    Relase();
+}
+
+void CoreEntity::PlayAnim(std::string_view name, std::function<void()> callback, float, bool returnIdle)
+{
+    Engine::GameObject* object = sceneObject();
+    IClipPlayer* player = ClipPlayer();
+    if (!object || !object->activeInHierarchy() || !player)
+        return;
+    const std::optional<ClipInfo> clip = player->GetClip(name);
+    if (!clip) {
+        LogManager::LogError(std::string(name) + " 动画缺失 ， gamobjec = " + object->name());
+        return;
+    }
+    player->Play(name);
+    if (callback)
+        CoroutineManager::DelayToDo(clip->length, std::move(callback));
+    CancelReturnIdle();
+    if (!clip->loops && returnIdle) {
+        temp = CoroutineManager::DelayToDo(clip->length, [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) {
+                self->temp = {};
+                self->ReturnIdleAnim();
+            }
+        });
+    }
+}
+
+void CoreEntity::ReturnIdleAnim() { PlayAnim(IdleClipName(), {}, 1.f, false); }
+
+void CoreEntity::DoTarget(bool useAnim)
+{
+    BoardContext& context = BoardContext::Instance();
+    if (context.CurGameState() != GameState::Playing)
+        return;
+    Engine::Transform* at = CodeTweenerTrans() ? CodeTweenerTrans() : transform();
+    const Engine::Vector3 position = at ? at->position() : Engine::Vector3{};
+    context.DoTarget(LevelTargetType_, DoLevelTargetArgs::GetTargetArgs(LevelTargetType_, position.x, position.y, useAnim));
+}
+
+bool CoreEntity::CanFall() { return CurState_ == EntityState::Idle || CurState_ == EntityState::Falling; }
+
+bool CoreEntity::CanSwitch() { return CurState_ == EntityState::Idle; }
+
+bool CoreEntity::CanDestroy() { return CurState_ == EntityState::Idle || CurState_ == EntityState::Unchaining; }
+
+bool CoreEntity::CanMatch() { return CanDestroy(); }
+
+void CoreEntity::OnHorizontalVelocityChanged(Vector2Int direction)
+{
+    if (direction == currentHorAnimDirection_)
+        return;
+    currentHorAnimDirection_ = direction;
+    if (direction == Vector2Int{1, 0})
+        PlayAnim("slant_right_start");
+    else if (direction == Vector2Int{-1, 0})
+        PlayAnim("slant_left_start");
+}
+
+void CoreEntity::PlayTipAnim(Engine::Vector2 direction, std::function<void()> callback)
+{
+    if (EntityType() == MatchCore::EntityType::Block)
+        return;
+    const char* clip = "tip_self";
+    if (direction.x < 0.f)
+        clip = "tip_right";
+    else if (direction.x > 0.f)
+        clip = "tip_left";
+    else if (direction.y < 0.f)
+        clip = "tip_up";
+    else if (direction.y > 0.f)
+        clip = "tip_down";
+    PlayAnim(clip, std::move(callback));
+}
+
+void CoreEntity::StopTipAnim() {}
+
+void CoreEntity::PlayGeneratedAnim() { PlayAnim("generated"); }
+
+void CoreEntity::PlayShowAnim() { PlayAnim("show"); }
+
+void CoreEntity::PlayHideAnim(bool returnIdle) { PlayAnim("hide", {}, 1.f, returnIdle); }
+
+void CoreEntity::PlayIdleAnim() { PlayAnim(IdleClipName(), {}, 1.f, false); }
+
+void CoreEntity::PlaySwitchForbiddenAnim(Direction direction, bool)
+{
+    const IClipPlayer* player = ClipPlayer();
+    if (player && player->isPlaying() && !player->IsPlaying("idle"))
+        return;
+    switch (direction) {
+    case Direction::Up: PlayAnim("invalid_switch_up"); break;
+    case Direction::Down: PlayAnim("invalid_switch_down"); break;
+    case Direction::Left: PlayAnim("invalid_switch_left"); break;
+    case Direction::Right: PlayAnim("invalid_switch_right"); break;
+    default: break;
+    }
+}
+
+void CoreEntity::OnSingleClick() {}
+
+void CoreEntity::OnPushed() {}
+
+void CoreEntity::SendEliminateScoreMessage(const std::shared_ptr<EliminateInfo>& info)
+{
+    EliminateScoreArgs args;
+    args.CEntity = shared_from_this();
+    if (!info || info->DestroyType == DestroyType::Normal)
+        args.calRatioType = ScoreCalculateRatioType::NormalEliminateType;
+    else if (info->DestroyType == DestroyType::Explosion)
+        args.calRatioType = ScoreCalculateRatioType::ExplosionEliminateType;
+    else
+        args.calRatioType = ScoreCalculateRatioType::OtherType;
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetEliminateScore, std::move(args));
+}
+
+// --- lifecycle and state
+
+void CoreEntity::InitCoreEntity(int id, Square* square)
+{
+    ID_ = id;
+    square_ = square;
+    BoardContext& context = BoardContext::Instance();
+    context.onFixedUpdateEvent.Remove(stepToken_);
+    stepToken_ = context.onFixedUpdateEvent.Add([weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->OnFixedUpdate();
+    });
+    context.AddFieldListener(shared_from_this());
+    ResetState();
+    GetChild();
+    SetIcon();
+    PlayIdleAnim();
+}
+
+void CoreEntity::Relase(const Square& owner)
+{
+    if (square_ && square_->ID() == owner.ID())
+        Relase();
+}
+
+void CoreEntity::ResetState()
+{
+    if (CurState_ != EntityState::Destroying)
+        CurState_ = EntityState::Idle;
+    IsFinished_ = true;
+    _curMaskLevel = MatchCore::MaskLevel::None;
+}
+
+bool CoreEntity::ChangeState(EntityState target)
+{
+    if (CurState_ == EntityState::Destroying)
+        return target == EntityState::Destroying;
+    if (target == EntityState::Switching && CurState_ != EntityState::Idle)
+        return false;
+    if (target == EntityState::Falling && CurState_ == EntityState::Switching)
+        return false;
+    CurState_ = target;
+    return true;
+}
+
+void CoreEntity::StopFall()
+{
+    if (CurState_ == EntityState::Destroying)
+        return;
+    CurState_ = EntityState::Idle;
+    if (currentHorAnimDirection_ == Vector2Int{1, 0})
+        PlayAnim("slant_right_end");
+    else if (currentHorAnimDirection_ == Vector2Int{-1, 0})
+        PlayAnim("slant_left_end");
+    else
+        PlayIdleAnim();
+    currentHorAnimDirection_ = {};
+}
+
+std::optional<ClipInfo> CoreEntity::GetAnimClip(std::string_view name) const
+{
+    const IClipPlayer* player = ClipPlayer();
+    return player ? player->GetClip(name) : std::nullopt;
+}
+
+float CoreEntity::GetAnimClipLength(std::string_view name) const
+{
+    const std::optional<ClipInfo> clip = GetAnimClip(name);
+    return clip ? clip->length : 0.f;
+}
+
+void CoreEntity::CancelReturnIdle()
+{
+    if (temp)
+        CoroutineManager::StopCoroutineHandleSafe(temp);
+    temp = {};
+}
+
+const char* CoreEntity::IdleClipName() const
+{
+    switch (_curMaskLevel) {
+    case MatchCore::MaskLevel::NoAnim: return "idle_noanim";
+    case MatchCore::MaskLevel::NoAnimEffect: return "idle_noanimeffect";
+    default: return "idle";
+    }
+}
+
+} // namespace MatchCore

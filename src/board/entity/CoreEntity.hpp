@@ -1,0 +1,192 @@
+#pragma once
+
+#include "board/data/Direction.hpp"
+#include "board/data/EntityAdditionalAttribute.hpp"
+#include "board/data/EntityType.hpp"
+#include "board/data/LevelTargetType.hpp"
+#include "board/data/Vector2Int.hpp"
+#include "board/entity/EntityState.hpp"
+#include "board/entity/IClipPlayer.hpp"
+#include "board/entity/IEliminateable.hpp"
+#include "board/entity/IFieldListener.hpp"
+#include "board/entity/MaskLevel.hpp"
+#include "board/entity/StepEvent.hpp"
+#include "engine/core/Math.hpp"
+#include "engine/routine/RoutineScheduler.hpp"
+#include "engine/scene/ComponentRef.hpp"
+#include "engine/scene/ObjectRef.hpp"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+class GameObject;
+class Transform;
+} // namespace Engine
+
+namespace MatchCore {
+
+class CoreObject;
+class Square;
+
+// The base of every board entity: coloured pieces, power-ups, blockers and edge walls. An entity
+// is a logical object owned by shared pointer (its square's layer, the field-listener list while
+// it is initialised, and whoever else holds it); its look is a pooled scene object reached through
+// CoreObject. Entities are made by the factory (ObjectTool) and must be owned by a shared pointer
+// before InitCoreEntity. Main thread only; entities never throw for game conditions.
+class CoreEntity : public IEliminateable, public IFieldListener, public std::enable_shared_from_this<CoreEntity> {
+public:
+    CoreEntity() = default;
+    ~CoreEntity() override = default;
+    CoreEntity(const CoreEntity&) = delete;
+    CoreEntity& operator=(const CoreEntity&) = delete;
+
+    // --- identity, place and state
+    // Unique within a level; given by the factory at initialisation.
+    int ID() const { return ID_; }
+    // The scene component of the entity's object; null before the factory set it or once the
+    // object went away.
+    MatchCore::CoreObject* CoreObject() const { return coreObject_.Get(); }
+    void SetCoreObject(MatchCore::CoreObject* coreObject);
+    // The entity's scene object and its transform; null without a CoreObject.
+    Engine::GameObject* sceneObject() const;
+    Engine::Transform* transform() const;
+    // The child "Tween", moved by code tweens, and the child "TweenAnimator", which carries the
+    // clip player; null until GetChild found them.
+    Engine::Transform* CodeTweenerTrans() const;
+    Engine::Transform* AnimatorTweenerTrans() const;
+    // The square holding the entity. Squares outlive the entities of their level.
+    Square* square() const { return square_; }
+    void SetSquare(Square* square) { square_ = square; }
+    // The layer of the entity in its square (0-4); 2 after construction.
+    int Order() const { return Order_; }
+    void SetOrder(int order) { Order_ = order; }
+    const std::string& IconName() const { return IconName_; }
+    const std::string& PrefabPath() const { return PrefabPath_; }
+    EntityState CurState() const { return CurState_; }
+    // The goal this entity counts toward.
+    MatchCore::LevelTargetType LevelTargetType() const { return LevelTargetType_; }
+    // False while the entity's elimination is running.
+    bool IsFinished() const { return IsFinished_; }
+    MatchCore::MaskLevel CurMaskLevel() const { return _curMaskLevel; }
+    // The running sideways-slide clip's direction; (0, 0) when none.
+    Vector2Int currentHorAnimDirection() const { return currentHorAnimDirection_; }
+
+    // --- virtual operations
+    virtual MatchCore::EntityType EntityType() const = 0;
+    // Leaves the per-step event and the field-listener list and stops the tip clip; a pending
+    // return to idle is cancelled. The kinds end their release by handing the object back to its
+    // pool (CoreObject::Relase).
+    virtual void Relase();
+    // Resolves the "Tween" child (reset to local position zero, no rotation, scale one) and the
+    // "TweenAnimator" child, then GetAnimtor.
+    virtual void GetChild();
+    // Finds the clip player on the "TweenAnimator" child.
+    virtual void GetAnimtor();
+    // Called once per physics step while the entity is initialised; nothing in the base.
+    virtual void OnFixedUpdate();
+    // Reads the kind's record and the entity's extra settings from the level file before the
+    // factory takes its template. False (logged) when the record cannot be read: the factory
+    // then makes no entity.
+    virtual bool LoadData(const Data::EntityAdditionalAttribute& attribute) = 0;
+    virtual void SetIcon() = 0;
+    virtual void OnEntityTypeChanged();
+    // A blocker above changed how much animation it allows.
+    virtual void OnSquareEntityChanged(MatchCore::MaskLevel maskLevel, bool playAnim);
+    // The near strike: nothing in the base (false).
+    bool TryNearEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
+    virtual void Eliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) = 0;
+    virtual void PostEliminate() = 0;
+    // The end of the entity's elimination.
+    virtual void FinalEliminate();
+    // Removal regardless of the usual conditions, for Absolute strikes.
+    virtual bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) = 0;
+    // Empties the entity's layer when it still holds this entity, then Relase.
+    virtual void DestorySelfFromSquare();
+    // Plays clip `name` at once. With `callback`, calls it after the clip's length (game seconds);
+    // cancels a pending return to idle; a clip that neither loops nor holds returns to idle after
+    // its length when `returnIdle`. Nothing happens without a clip player or on an inactive
+    // object; a missing clip is logged. `speed` is not used.
+    virtual void PlayAnim(std::string_view name, std::function<void()> callback = {}, float speed = 1.f,
+                          bool returnIdle = true);
+    // Plays the idle clip of the mask level at once, with no callback and no return.
+    virtual void ReturnIdleAnim();
+    // Counts the entity's goal down through the level, only while the game state is Playing.
+    virtual void DoTarget(bool useAnim);
+    virtual bool CanFall();     // Idle or Falling
+    virtual bool CanSwitch();   // Idle
+    virtual bool CanDestroy();  // Idle or Unchaining
+    virtual bool CanMatch();    // as CanDestroy
+    // A new sideways-slide direction: (1, 0) plays "slant_right_start", (-1, 0) "slant_left_start".
+    virtual void OnHorizontalVelocityChanged(Vector2Int direction);
+    // The hint clip toward `direction`; `callback` runs when the clip ends. Nothing on a blocker.
+    virtual void PlayTipAnim(Engine::Vector2 direction, std::function<void()> callback);
+    virtual void StopTipAnim();
+    virtual void PlayGeneratedAnim();
+    virtual void PlayShowAnim();
+    virtual void PlayHideAnim(bool returnIdle);
+    virtual void PlayIdleAnim();
+    // "invalid_switch_" + the side in lower case, for Up, Down, Left and Right, unless a clip
+    // other than "idle" is playing.
+    virtual void PlaySwitchForbiddenAnim(Direction direction, bool isTouchedEntity);
+    virtual void OnSingleClick();
+    virtual void OnPushed();
+    // Sends GetEliminateScore for this entity, weighed by the request's destroy type (none:
+    // normal).
+    virtual void SendEliminateScoreMessage(const std::shared_ptr<EliminateInfo>& info);
+
+    // --- lifecycle and state
+    // Gives the entity its id and square, joins the per-step event and the field listeners, sets
+    // Idle (unless Destroying), mask level None and finished, then GetChild, SetIcon and
+    // PlayIdleAnim. The entity must be owned by a shared pointer.
+    void InitCoreEntity(int id, Square* square);
+    // Relase, only when the entity's square is `owner` (same ID).
+    void Relase(const Square& owner);
+    // Idle unless Destroying, finished, mask level None.
+    void ResetState();
+    // Destroying is never left; Switching is entered only from Idle; Falling is refused while
+    // Switching. Returns whether the state is now `target`.
+    bool ChangeState(EntityState target);
+    // Back to Idle after a fall (not while Destroying), with the slide-end clip or the idle clip.
+    void StopFall();
+    // The clip of that name on the clip player; none without one.
+    std::optional<ClipInfo> GetAnimClip(std::string_view name) const;
+    // 0 when the clip is missing.
+    float GetAnimClipLength(std::string_view name) const;
+    void SetElimanateFinished(bool finished) { IsFinished_ = finished; }
+
+protected:
+    void SetIconName(std::string name) { IconName_ = std::move(name); }
+    void SetPrefabPath(std::string path) { PrefabPath_ = std::move(path); }
+    void SetLevelTargetType(MatchCore::LevelTargetType kind) { LevelTargetType_ = kind; }
+    void SetMaskLevel(MatchCore::MaskLevel level) { _curMaskLevel = level; }
+
+private:
+    IClipPlayer* ClipPlayer() const;
+    void CancelReturnIdle();
+    const char* IdleClipName() const;
+
+    int ID_ = 0;
+    Engine::ComponentRef<MatchCore::CoreObject> coreObject_;
+    Engine::ObjectRef codeTweener_;
+    Engine::ObjectRef animatorTweener_;
+    Square* square_ = nullptr;
+    int Order_ = 2;
+    std::string IconName_;
+    std::string PrefabPath_;
+    Vector2Int currentHorAnimDirection_;
+    EntityState CurState_ = EntityState::Idle;
+    MatchCore::LevelTargetType LevelTargetType_ = MatchCore::LevelTargetType::None;
+    // A component of AnimatorTweenerTrans: valid while that object lives (animationObject_).
+    IClipPlayer* animation = nullptr;
+    Engine::ObjectRef animationObject_;
+    MatchCore::MaskLevel _curMaskLevel = MatchCore::MaskLevel::None;
+    bool IsFinished_ = true;
+    Engine::RoutineHandle temp;  // the pending return to idle
+    StepEvent::Token stepToken_ = 0;
+};
+
+} // namespace MatchCore

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace MatchCore {
+
+// An ordered list of handlers called together, once per physics step, in the order they were
+// added. Changes during a call follow one rule: a handler added during Invoke first runs in the
+// next Invoke; a handler removed during Invoke (itself included) is not called again, not even
+// later in the same Invoke. A handler that is running stays alive until it returns, even when it
+// removes itself. Main thread only.
+class StepEvent final {
+public:
+    using Handler = std::function<void()>;
+    using Token = std::uint64_t;  // never 0, never reused by one event
+
+    StepEvent() = default;
+    StepEvent(const StepEvent&) = delete;
+    StepEvent& operator=(const StepEvent&) = delete;
+
+    // Adds `handler` at the end; returns the token that removes it.
+    Token Add(Handler handler);
+    // Removes the handler; false when it is not there (already removed, or token 0).
+    bool Remove(Token token);
+    // Calls every handler in order (see the rule above).
+    void Invoke();
+    // Removes every handler; a running Invoke calls no further handler.
+    void Clear();
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Token token;
+        Handler handler;
+        bool removed = false;
+    };
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+    Token nextToken_ = 1;
+};
+
+} // namespace MatchCore

@@ -1,0 +1,154 @@
+#include "board/pool/ObjectPoolManager.hpp"
+
+#include "board/pool/BaseEffect.hpp"
+#include "board/pool/CoreObject.hpp"
+#include "board/pool/ObjectTool.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Layers.hpp"
+#include "engine/scene/SceneGraph.hpp"
+
+#include "BoardModelSupport.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace MatchCore;
+
+namespace {
+
+constexpr const char* kKey = "MatchCorePrefabs/Fairy/RedFairy";
+
+class ObjectPoolTest : public BoardTest::BoardFixture {
+protected:
+    ObjectPoolTest() { WriteBoardTemplate(kKey); }
+
+    ObjectPoolManager& pools = ObjectPoolManager::Instance();
+
+    static std::vector<int> Layers(const BaseEffect& effect)
+    {
+        std::vector<int> layers;
+        for (const auto& ref : effect.layerObjects())
+            layers.push_back(ref->layer());
+        return layers;
+    }
+};
+
+TEST_F(ObjectPoolTest, TakeHandBackTakeAgainGivesTheSameObjectHiddenInBetween)
+{
+    BaseEffect* first = ObjectTool::GetPooledObject("MatchCorePrefabs/Fairy/", "RedFairy");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(pools.PoolCount(), 1u);
+    EXPECT_EQ(first->key(), kKey);
+    ASSERT_EQ(first->layerObjects().size(), 2u);
+    EXPECT_EQ(Layers(*first), (std::vector<int>{Engine::Layers::kItem, Engine::Layers::kItem}));
+    ASSERT_NE(first->gameObject().GetComponent<CoreObject>(), nullptr);
+    EXPECT_EQ(first->gameObject().GetComponent<CoreObject>()->baseEffect(), first);
+
+    first->gameObject().GetComponent<CoreObject>()->Relase();
+    EXPECT_EQ(Layers(*first), (std::vector<int>{Engine::Layers::kUnrender, Engine::Layers::kUnrender}));
+    EXPECT_TRUE(first->gameObject().activeSelf());  // hidden by layer, never deactivated
+    const BaseObjectPool* pool = pools.GetPool(kKey);
+    ASSERT_NE(pool, nullptr);
+    EXPECT_TRUE(pool->spawnObjects().empty());
+    EXPECT_EQ(pool->disspawnObjects().size(), 1u);
+    EXPECT_EQ(first->transform().parent(), &pool->baseObjectsRoot()->transform());
+
+    BaseEffect* again = ObjectTool::GetPooledObject("MatchCorePrefabs/Fairy/", "RedFairy");
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(Layers(*again), (std::vector<int>{Engine::Layers::kItem, Engine::Layers::kItem}));
+    EXPECT_EQ(pools.PoolCount(), 1u);
+}
+
+TEST_F(ObjectPoolTest, WaitingObjectsComeBackInOrderBeforeANewOneIsMade)
+{
+    BaseEffect* a = pools.GetObject(kKey);
+    BaseEffect* b = pools.GetObject(kKey);
+    ASSERT_NE(a, b);
+    pools.HideObject(a);
+    pools.HideObject(b);
+    pools.HideObject(a);  // twice: hidden again, waiting once
+    EXPECT_EQ(pools.GetPool(kKey)->disspawnObjects().size(), 2u);
+    EXPECT_EQ(pools.GetObject(kKey), a);
+    EXPECT_EQ(pools.GetObject(kKey), b);
+    BaseEffect* c = pools.GetObject(kKey);
+    EXPECT_NE(c, a);
+    EXPECT_NE(c, b);
+    EXPECT_EQ(pools.GetPool(kKey)->spawnObjects().size(), 3u);
+}
+
+TEST_F(ObjectPoolTest, NothingIsDestroyedWhileObjectsCirculate)
+{
+    BaseEffect* effect = pools.GetObject(kKey);
+    StepFrames(1);
+    const std::size_t objects = Engine::SceneGraph::Instance().ObjectCount();
+    for (int i = 0; i < 20; ++i) {
+        pools.HideObject(effect);
+        effect = pools.GetObject(kKey);
+        StepFrames(1);
+    }
+    EXPECT_EQ(Engine::SceneGraph::Instance().ObjectCount(), objects);
+}
+
+TEST_F(ObjectPoolTest, HideAllThenDestroyAll)
+{
+    WriteBoardTemplate("MatchCorePrefabs/Square/Square");
+    BaseEffect* piece = pools.GetObject(kKey);
+    pools.GetObject("MatchCorePrefabs/Square/Square");
+    pools.HideAllObject();
+    EXPECT_TRUE(pools.GetPool(kKey)->spawnObjects().empty());
+    EXPECT_TRUE(pools.GetPool("MatchCorePrefabs/Square/Square")->spawnObjects().empty());
+    EXPECT_EQ(piece->layerObjects().front()->layer(), Engine::Layers::kUnrender);
+
+    Engine::ObjectRef pieceObject = &piece->gameObject();
+    pools.DestroyAllObject();
+    EXPECT_EQ(pools.PoolCount(), 0u);
+    StepFrames(1);
+    EXPECT_FALSE(pieceObject);
+    EXPECT_NE(pools.GetObject(kKey), nullptr);
+    EXPECT_EQ(pools.PoolCount(), 1u);
+}
+
+TEST_F(ObjectPoolTest, FailuresAreLogged)
+{
+    TestSupport::LogCapture log;
+    EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/NoSuchFairy"), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCorePrefabs/Fairy/NoSuchFairy 未找到该预制体"}));
+    EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/redfairy"), nullptr);  // keys keep their case
+
+    Engine::GameObject* stray = Engine::SceneGraph::Instance().CreateGameObject("Stray");
+    BaseEffect* strayEffect = stray->AddComponent<BaseEffect>();
+    pools.HideObject(strayEffect);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Stray 没在Pool中,无法回收"}));
+    pools.HideObject(nullptr);
+
+    WriteAsset("MatchCorePrefabs/Fairy/Bare.json", R"({"components": [{"type": "CoreObject"}]})");
+    EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/Bare"), nullptr);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"上未找到BaseEffect组件"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCorePrefabs/Fairy/Bare", "no BaseEffect"}));
+}
+
+TEST_F(ObjectPoolTest, InitFillsOnePoolPerTableRowWithOneWaitingObject)
+{
+    WriteBoardTemplate("MatchCorePrefabs/Square/Square");
+    WriteAsset("JsonData/ObjectPoolDataSet.json", R"({"ObjectPoolDataList": [
+        {"id": 1, "path": "MatchCorePrefabs/Fairy/", "name": "RedFairy", "count": 4},
+        {"id": 2, "path": "MatchCorePrefabs/Square/", "name": "Square", "count": 81}]})");
+    int finished = 0;
+    pools.Init([&] { ++finished; });
+    EXPECT_EQ(finished, 1);
+    ASSERT_EQ(pools.PoolCount(), 2u);
+    for (const char* key : {kKey, "MatchCorePrefabs/Square/Square"}) {
+        const BaseObjectPool* pool = pools.GetPool(key);
+        ASSERT_NE(pool, nullptr) << key;
+        EXPECT_TRUE(pool->spawnObjects().empty());
+        ASSERT_EQ(pool->disspawnObjects().size(), 1u);
+        EXPECT_EQ(pool->baseObjectsRoot()->transform().parent()->gameObject().name(), "ObjectPoolRoot");
+        EXPECT_EQ(pool->disspawnObjects()[0]->layerObjects()[0]->layer(), Engine::Layers::kUnrender);
+    }
+
+    WriteAsset("JsonData/ObjectPoolDataSet.json", R"({"ObjectPoolDataList": []})");
+    pools.Init([&] { ++finished; });
+    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(pools.PoolCount(), 0u);
+}
+
+} // namespace
