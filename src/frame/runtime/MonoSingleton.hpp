@@ -13,7 +13,8 @@ inline constexpr const char* kMonoSingletonsObjectName = "MonoSingletons";
 // Base of the persistent managers that are scene components. The first T to wake registers
 // itself as the instance, keeps its object through scene loads and runs InitByAwake. Any later
 // T (a copy placed in a reloaded scene, say) is disabled in its Awake and stays unregistered, so
-// it never runs beside the instance. The registration belongs to the current Runtime.
+// it never runs beside the instance. Awake is sealed: managers do their wake-up work in
+// InitByAwake. The registration belongs to the current Runtime.
 template <class T> class MonoSingleton : public Engine::Component
 {
 public:
