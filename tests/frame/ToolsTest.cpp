@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -104,6 +106,32 @@ class ToolsFrameTest : public TestSupport::EngineFixture
 {
 };
 } // namespace
+
+TEST_F(ToolsFrameTest, IntegerVectorsParseLikeFloatOnes)
+{
+    EXPECT_EQ(Tools::StringToVecInt2("3,-4"), Engine::Vector2Int(3, -4));
+    EXPECT_EQ(Tools::StringToVecInt2("7"), Engine::Vector2Int());
+    EXPECT_EQ(Tools::ToVector2IntList({ "1,2", "3" }, ','), std::vector<Engine::Vector2Int> { Engine::Vector2Int(1, 2) });
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Tools::StringToVecInt2("1.5,2"), Engine::Vector2Int());
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(ToolsFrameTest, EngineRandomChoices)
+{
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_FALSE(Tools::JudgeProbability(0));
+        EXPECT_TRUE(Tools::JudgeProbability(100));
+    }
+    std::vector<int> list { 1, 2, 3, 4, 5, 6 };
+    Tools::Shuffle(list);
+    std::vector<int> sorted = list;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<int> { 1, 2, 3, 4, 5, 6 }));
+    std::vector<int> empty;
+    Tools::Shuffle(empty);
+    EXPECT_TRUE(empty.empty());
+}
 
 TEST_F(ToolsFrameTest, DelayToInvokeDoWaitsScaledSeconds)
 {

@@ -1,18 +1,10 @@
 #pragma once
 
-#include "engine/json/JsonRecord.hpp"
+#include "engine/core/Vector2Int.hpp"
 
 namespace MatchCore {
 
-// A board position (column, row) or a unit step; written in level files as {"x": .., "y": ..}.
-struct Vector2Int {
-    int x = 0;
-    int y = 0;
-
-    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
-    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
-    constexpr bool operator==(const Vector2Int&) const = default;
-};
-ENGINE_JSON_RECORD(Vector2Int, x, y)
+// A board position (column, row) or a unit step.
+using Vector2Int = Engine::Vector2Int;
 
 } // namespace MatchCore

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Math.hpp"
+#include "engine/core/Random.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/routine/RoutineWaits.hpp"
@@ -108,8 +109,7 @@ void AudioManager::PlaySoundsRandom(const std::vector<std::shared_ptr<Engine::Au
 {
     if (clips.empty())
         return;
-    std::uniform_int_distribution<std::size_t> pick(0, clips.size() - 1);
-    PlayOneShot(clips[pick(random)]);
+    PlayOneShot(clips[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(clips.size())))]);
 }
 
 void AudioManager::PlayLimitSound(std::string_view name)
@@ -191,8 +191,7 @@ void AudioManager::PlayBgmsRandom(const std::vector<std::string>& names)
 {
     if (names.empty())
         return;
-    std::uniform_int_distribution<std::size_t> pick(0, names.size() - 1);
-    PlayBGM(names[pick(random)]);
+    PlayBGM(names[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(names.size())))]);
 }
 
 void AudioManager::StopBGM(bool immediately)

@@ -129,5 +129,4 @@ private:
     float musicVolume = maxVolum;
     bool fadingOut = false;
     std::function<void(bool, float)> volumeListener;
-    std::mt19937 random{std::random_device{}()};
 };

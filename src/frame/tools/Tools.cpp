@@ -21,13 +21,33 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-bool ParseFloat(std::string_view text, float& out)
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out)
 {
     text = Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseFloat(std::string_view text, float& out) { return ParseNumber(text, out); }
+
+// The first two ","-separated parts of `text` as numbers; (0, 0) without a ",", logged when a part
+// is not a number.
+template <class Vector>
+Vector ParsePair(std::string_view text, const char* caller)
+{
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return {};
+    const std::string_view second = text.substr(comma + 1);
+    Vector v;
+    if (!ParseNumber(text.substr(0, comma), v.x) || !ParseNumber(second.substr(0, second.find(',')), v.y)) {
+        LogManager::LogError(std::string(caller) + ": not a vector: \"" + std::string(text) + "\"");
+        return {};
+    }
+    return v;
 }
 
 } // namespace
@@ -52,19 +72,23 @@ std::vector<float> Tools::ToFloatList(const std::vector<std::string>& texts)
     return values;
 }
 
-Engine::Vector2 Tools::StringToVec2(std::string_view text)
+Engine::Vector2 Tools::StringToVec2(std::string_view text) { return ParsePair<Engine::Vector2>(text, "StringToVec2"); }
+
+Engine::Vector2Int Tools::StringToVecInt2(std::string_view text)
 {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos)
-        return {};
-    const std::string_view second = text.substr(comma + 1);
-    Engine::Vector2 v;
-    if (!ParseFloat(text.substr(0, comma), v.x) || !ParseFloat(second.substr(0, second.find(',')), v.y)) {
-        LogManager::LogError("StringToVec2: not a vector: \"" + std::string(text) + "\"");
-        return {};
-    }
-    return v;
+    return ParsePair<Engine::Vector2Int>(text, "StringToVecInt2");
 }
+
+std::vector<Engine::Vector2Int> Tools::ToVector2IntList(const std::vector<std::string>& texts, char separator)
+{
+    std::vector<Engine::Vector2Int> list;
+    for (const std::string& text : texts)
+        if (text.find(separator) != std::string::npos)
+            list.push_back(StringToVecInt2(text));
+    return list;
+}
+
+bool Tools::JudgeProbability(int percent) { return percent >= Engine::Random::Instance().Range(1, 101); }
 
 float Tools::CurScreenWidthHeightRate()
 {

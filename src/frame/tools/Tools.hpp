@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/core/Random.hpp"
+#include "engine/core/Vector2Int.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -51,6 +53,10 @@ public:
     // "x,y" as a vector; (0, 0) unless the text holds a ",". A part that is not a number is logged
     // and gives (0, 0).
     static Engine::Vector2 StringToVec2(std::string_view text);
+    // The same with integers.
+    static Engine::Vector2Int StringToVecInt2(std::string_view text);
+    // StringToVecInt2 of every text that holds `separator`; the others are skipped.
+    static std::vector<Engine::Vector2Int> ToVector2IntList(const std::vector<std::string>& texts, char separator);
 
     // The T on the transform that TransformExt::FindTransform finds below `root` by `name`;
     // nullptr when no transform matches or it has no T.
@@ -77,6 +83,17 @@ public:
         }
         return result;
     }
+
+    // Swaps each element i with one at a random index of the whole list (engine random source).
+    template <class T> static void Shuffle(std::vector<T>& list)
+    {
+        const int n = static_cast<int>(list.size());
+        for (int i = 0; i < n; ++i)
+            std::swap(list[static_cast<std::size_t>(i)],
+                      list[static_cast<std::size_t>(Engine::Random::Instance().Range(0, n))]);
+    }
+    // True when `percent` is at least a random integer from 1 to 100: 0 never, 100 always.
+    static bool JudgeProbability(int percent);
 
     // --- platform and time
 
