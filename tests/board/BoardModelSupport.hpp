@@ -4,40 +4,16 @@
 
 #include "board/entity/BaseBlock.hpp"
 #include "board/entity/BasePart.hpp"
-#include "board/entity/IClipPlayer.hpp"
 #include "board/pool/PoolTemplateTypes.hpp"
-#include "engine/scene/Component.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 
 #include "support/EngineFixture.hpp"
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace BoardTest {
-
-// Plays nothing; remembers what it was asked to play. A clip plays until another one is asked for.
-class FakeClipPlayer final : public Engine::Component, public MatchCore::IClipPlayer {
-public:
-    std::optional<MatchCore::ClipInfo> GetClip(std::string_view name) const override
-    {
-        auto it = clips.find(std::string(name));
-        return it == clips.end() ? std::nullopt : std::optional(it->second);
-    }
-    void Play(std::string_view name) override
-    {
-        played.emplace_back(name);
-        current = std::string(name);
-    }
-    bool isPlaying() const override { return !current.empty(); }
-    bool IsPlaying(std::string_view name) const override { return current == name; }
-
-    std::map<std::string, MatchCore::ClipInfo> clips;
-    std::vector<std::string> played;
-    std::string current;
-};
 
 // A plain entity of the given entity type, with nothing of its own.
 template <MatchCore::EntityType Type>

@@ -9,7 +9,9 @@
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/score/EliminateScoreArgs.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "frame/events/Native/GameEvent.hpp"
@@ -27,8 +29,8 @@ using Blocker = BoardTest::TestEntity<EntityType::Block>;
 
 class CoreEntityTest : public BoardTest::BoardFixture {
 protected:
-    // An entity with a scene object "Red" > "Tween" > "TweenAnimator" carrying a clip player with
-    // an idle loop, a looping "hide" and 0.1 s clips for everything else it is asked to play here.
+    // An entity with a scene object "Red" > "Tween" > "TweenAnimator" carrying a legacy animation
+    // with an idle loop, a looping "hide" and 0.1 s clips for the rest it is asked to play here.
     template <class T>
     std::shared_ptr<T> Make(int id = 1)
     {
@@ -38,17 +40,18 @@ protected:
         CoreObject* object = root->AddComponent<CoreObject>();
         Engine::GameObject* tween = scene.CreateGameObject("Tween", root);
         tween->transform().SetLocalPosition({0.3f, 0.f, 0.f});
-        clips = scene.CreateGameObject("TweenAnimator", tween)->AddComponent<BoardTest::FakeClipPlayer>();
-        clips->clips = {{"idle", {1.f, true}}, {"hide", {0.5f, true}}, {"tip_right", {0.1f, false}},
-                        {"invalid_switch_up", {0.1f, false}}, {"slant_right_start", {0.1f, false}},
-                        {"slant_right_end", {0.1f, false}}};
+        clips = scene.CreateGameObject("TweenAnimator", tween)->AddComponent<Engine::Animation>();
+        for (const auto& [name, length, loop] :
+             {std::tuple{"idle", 1.f, true}, {"hide", 0.5f, true}, {"tip_right", 0.1f, false},
+              {"invalid_switch_up", 0.1f, false}, {"slant_right_start", 0.1f, false}, {"slant_right_end", 0.1f, false}})
+            clips->AddClip({name, length, loop, {}});
         auto entity = std::make_shared<T>();
         entity->SetCoreObject(object);
         entity->InitCoreEntity(id, nullptr);
         return entity;
     }
 
-    BoardTest::FakeClipPlayer* clips = nullptr;
+    Engine::Animation* clips = nullptr;
 };
 
 TEST(SortingOrderTest, LayersSortTenApartOthersAtZero)
@@ -101,7 +104,9 @@ TEST_F(CoreEntityTest, InitFindsChildrenJoinsTheStepAndTheListenersRelaseLeavesB
     ASSERT_NE(piece->CodeTweenerTrans(), nullptr);
     EXPECT_EQ(piece->CodeTweenerTrans()->localPosition(), Engine::Vector3{});  // reset
     EXPECT_EQ(piece->AnimatorTweenerTrans()->gameObject().name(), "TweenAnimator");
-    EXPECT_EQ(clips->played, std::vector<std::string>{"idle"});
+    EXPECT_TRUE(clips->IsPlaying("idle"));
+    EXPECT_FLOAT_EQ(piece->GetAnimClipLength("hide"), 0.5f);
+    EXPECT_EQ(piece->GetAnimClipLength("die"), 0.f);
     EXPECT_EQ(piece->Order(), 2);
     EXPECT_EQ(context.FieldListeners().size(), 1u);
 
@@ -121,13 +126,13 @@ TEST_F(CoreEntityTest, AClipCallsBackAfterItsLengthAndReturnsToIdle)
     auto piece = Make<Piece>();
     int called = 0;
     piece->PlayTipAnim({-1.f, 0.f}, [&] { ++called; });
-    EXPECT_EQ(clips->current, "tip_right");
+    EXPECT_TRUE(clips->IsPlaying("tip_right"));
     StepFrames(4);
     EXPECT_EQ(called, 0);
-    EXPECT_EQ(clips->current, "tip_right");
+    EXPECT_TRUE(clips->IsPlaying("tip_right"));
     StepFrames(1);
     EXPECT_EQ(called, 1);
-    EXPECT_EQ(clips->current, "idle");
+    EXPECT_TRUE(clips->IsPlaying("idle"));
     StepSeconds(1.0);
     EXPECT_EQ(called, 1);
 }
@@ -137,7 +142,7 @@ TEST_F(CoreEntityTest, ALoopingClipNeverReturnsToIdle)
     auto piece = Make<Piece>();
     piece->PlayHideAnim(true);
     StepSeconds(2.0);
-    EXPECT_EQ(clips->current, "hide");
+    EXPECT_TRUE(clips->IsPlaying("hide"));
 }
 
 TEST_F(CoreEntityTest, ANewClipCancelsThePendingReturnToIdle)
@@ -147,7 +152,7 @@ TEST_F(CoreEntityTest, ANewClipCancelsThePendingReturnToIdle)
     StepFrames(2);
     piece->PlayHideAnim(true);
     StepSeconds(0.5);
-    EXPECT_EQ(clips->current, "hide");
+    EXPECT_TRUE(clips->IsPlaying("hide"));
 }
 
 TEST_F(CoreEntityTest, ReleaseCancelsThePendingReturnToIdle)
@@ -156,7 +161,7 @@ TEST_F(CoreEntityTest, ReleaseCancelsThePendingReturnToIdle)
     piece->PlayTipAnim({-1.f, 0.f}, {});
     piece->Relase();
     StepSeconds(0.5);
-    EXPECT_EQ(clips->current, "tip_right");
+    EXPECT_FALSE(clips->isPlaying());  // the tip clip ended and nothing followed
 }
 
 TEST_F(CoreEntityTest, ClipRequestsThatPlayNothing)
@@ -164,27 +169,28 @@ TEST_F(CoreEntityTest, ClipRequestsThatPlayNothing)
     auto blocker = Make<Blocker>();
     int called = 0;
     blocker->PlayTipAnim({-1.f, 0.f}, [&] { ++called; });
+    EXPECT_TRUE(clips->IsPlaying("idle"));
     StepSeconds(0.5);
     EXPECT_EQ(called, 0);
-    EXPECT_EQ(clips->played.size(), 1u);  // the idle clip of its initialisation
 
     auto piece = Make<Piece>();
     piece->PlaySwitchForbiddenAnim(Direction::UpLeft, true);
-    EXPECT_EQ(clips->current, "idle");
+    EXPECT_TRUE(clips->IsPlaying("idle"));
     piece->PlaySwitchForbiddenAnim(Direction::Up, true);
-    EXPECT_EQ(clips->current, "invalid_switch_up");
+    EXPECT_TRUE(clips->IsPlaying("invalid_switch_up"));
     piece->PlayHideAnim(false);
     piece->PlaySwitchForbiddenAnim(Direction::Up, true);  // another clip than idle plays
-    EXPECT_EQ(clips->current, "hide");
+    EXPECT_TRUE(clips->IsPlaying("hide"));
 
     TestSupport::LogCapture log;
     piece->PlayAnim("generated");
     EXPECT_TRUE(log.Has(Engine::LogType::Error, {"generated 动画缺失 ， gamobjec = Red"}));
-    EXPECT_EQ(clips->current, "hide");
+    EXPECT_TRUE(clips->IsPlaying("hide"));
 
     piece->sceneObject()->SetActive(false);
     piece->PlayAnim("idle");
-    EXPECT_EQ(clips->current, "hide");
+    piece->sceneObject()->SetActive(true);
+    EXPECT_FALSE(clips->IsPlaying("idle"));
 }
 
 TEST_F(CoreEntityTest, SlideClipsFollowTheSidewaysDirectionAndEndWithTheFall)
@@ -192,15 +198,37 @@ TEST_F(CoreEntityTest, SlideClipsFollowTheSidewaysDirectionAndEndWithTheFall)
     auto piece = Make<Piece>();
     piece->ChangeState(EntityState::Falling);
     piece->OnHorizontalVelocityChanged({1, 0});
-    EXPECT_EQ(clips->current, "slant_right_start");
-    piece->OnHorizontalVelocityChanged({1, 0});
-    EXPECT_EQ(clips->played.size(), 2u);
+    EXPECT_TRUE(clips->IsPlaying("slant_right_start"));
+    StepFrames(1);
+    piece->OnHorizontalVelocityChanged({1, 0});  // no change: the clip runs on
+    EXPECT_GT(clips->time(), 0.f);
     piece->StopFall();
-    EXPECT_EQ(clips->current, "slant_right_end");
+    EXPECT_TRUE(clips->IsPlaying("slant_right_end"));
     EXPECT_EQ(piece->CurState(), EntityState::Idle);
     EXPECT_EQ(piece->currentHorAnimDirection(), (Vector2Int{0, 0}));
     piece->StopFall();
-    EXPECT_EQ(clips->current, "idle");
+    EXPECT_TRUE(clips->IsPlaying("idle"));
+}
+
+TEST_F(CoreEntityTest, RenderersTakeConsecutiveOrdersThatCanBeShiftedAndRestored)
+{
+    auto piece = Make<Piece>();
+    Engine::GameObject* root = piece->sceneObject();
+    auto* back = root->AddComponent<Engine::SpriteRenderer>();
+    Engine::GameObject* icon = Engine::SceneGraph::Instance().CreateGameObject("Icon", &piece->AnimatorTweenerTrans()->gameObject());
+    icon->SetActive(false);  // inactive renderers count too
+    auto* front = icon->AddComponent<Engine::SpriteRenderer>();
+
+    piece->SetRendererOrder(30);
+    EXPECT_EQ(back->sortingOrder(), 30);
+    EXPECT_EQ(front->sortingOrder(), 31);
+    piece->SetOrginalRendererSortOrders();
+    piece->AddRendererSortOrder(171);
+    EXPECT_EQ(back->sortingOrder(), 201);
+    EXPECT_EQ(front->sortingOrder(), 202);
+    piece->ResetRenderer();
+    EXPECT_EQ(back->sortingOrder(), 30);
+    EXPECT_EQ(front->sortingOrder(), 31);
 }
 
 TEST_F(CoreEntityTest, ScoreMessageIsWeighedByTheDestroyType)

@@ -6,7 +6,7 @@
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "board/pool/PoolTemplateTypes.hpp"
-#include "engine/render/SpriteRenderer.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 
@@ -22,14 +22,11 @@ namespace {
 // Runs on the records and templates the game ships.
 class ShippedKindsTest : public TestSupport::EngineFixture {
 protected:
-    ShippedKindsTest()
-    {
-        MatchCore::RegisterPoolTemplateTypes(Engine::ComponentFactory::Instance());
-        Engine::SpriteRenderer::RegisterTemplateType(Engine::ComponentFactory::Instance());
-    }
+    ShippedKindsTest() { MatchCore::RegisterPoolTemplateTypes(Engine::ComponentFactory::Instance()); }
 
-    // Takes one object of the template and checks it is a complete pooled board object.
-    static void ExpectPooledTemplate(const std::string& key, bool boardObject = true)
+    // Takes one object of the template and checks it is a complete pooled board object; an
+    // entity's also carries its clips, whose lengths the board times its logic by.
+    static void ExpectPooledTemplate(const std::string& key, bool boardObject = true, bool entity = false)
     {
         SCOPED_TRACE(key);
         BaseEffect* effect = ObjectPoolManager::Instance().GetObject(key);
@@ -37,6 +34,12 @@ protected:
         EXPECT_FALSE(effect->autoRelase());
         EXPECT_FALSE(effect->layerObjects().empty());
         EXPECT_EQ(effect->gameObject().GetComponent<CoreObject>() != nullptr, boardObject);
+        if (entity) {
+            const auto* clips = effect->gameObject().GetComponentInChildren<Engine::Animation>(true);
+            ASSERT_NE(clips, nullptr);
+            EXPECT_GT(clips->GetClipLength("idle"), 0.f);
+            EXPECT_GT(clips->GetClipLength("invalid_switch_up"), 0.f);
+        }
     }
 };
 
@@ -49,7 +52,7 @@ TEST_F(ShippedKindsTest, EveryColourHasARecordAndATemplate)
         ASSERT_TRUE(record) << name;
         EXPECT_EQ(record->FairyType, kind);
         EXPECT_FALSE(record->IconName.empty());
-        ExpectPooledTemplate(std::string(MatchGlobalData::FAIRY_FOLDER) + record->PrefabName);
+        ExpectPooledTemplate(std::string(MatchGlobalData::FAIRY_FOLDER) + record->PrefabName, true, true);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
@@ -63,7 +66,7 @@ TEST_F(ShippedKindsTest, EveryPowerUpHasARecordAndATemplate)
         ASSERT_TRUE(record) << name;
         EXPECT_EQ(record->PropType, kind);
         EXPECT_FALSE(record->IconName.empty());
-        ExpectPooledTemplate(std::string(MatchGlobalData::PROP_FOLDER) + record->PrefabName);
+        ExpectPooledTemplate(std::string(MatchGlobalData::PROP_FOLDER) + record->PrefabName, true, true);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
@@ -71,9 +74,10 @@ TEST_F(ShippedKindsTest, EveryPowerUpHasARecordAndATemplate)
 TEST_F(ShippedKindsTest, BoardSquareWallAndEffectTemplatesArePoolable)
 {
     TestSupport::LogCapture log;
-    for (const char* key : {"MatchCorePrefabs/Field", "MatchCorePrefabs/Background", "MatchCorePrefabs/Square/Square",
-                            "MatchCorePrefabs/Square/CrossPlank", "MatchCorePrefabs/Square/CrossRope"})
+    for (const char* key : {"MatchCorePrefabs/Field", "MatchCorePrefabs/Background", "MatchCorePrefabs/Square/Square"})
         ExpectPooledTemplate(key);
+    for (const char* key : {"MatchCorePrefabs/Square/CrossPlank", "MatchCorePrefabs/Square/CrossRope"})
+        ExpectPooledTemplate(key, true, true);
     ExpectPooledTemplate("MatchCoreEffects/prop_piece_Select_reminder", false);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }

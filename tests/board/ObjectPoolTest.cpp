@@ -3,9 +3,15 @@
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectTool.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/anim/ParticleSystem.hpp"
+#include "engine/anim/TrailRenderer.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/SceneGraph.hpp"
+#include "engine/tween/Tween.hpp"
+#include "engine/tween/TransformTweens.hpp"
 
 #include "BoardModelSupport.hpp"
 
@@ -105,6 +111,48 @@ TEST_F(ObjectPoolTest, HideAllThenDestroyAll)
     EXPECT_FALSE(pieceObject);
     EXPECT_NE(pools.GetObject(kKey), nullptr);
     EXPECT_EQ(pools.PoolCount(), 1u);
+}
+
+TEST_F(ObjectPoolTest, InitPlaysTheVisualsAndRelaseStopsThem)
+{
+    WriteAsset("MatchCoreEffects/Burst.json", R"({
+        "components": [{"type": "BaseEffect", "autoRelase": false, "layerObjects": [""]},
+                       {"type": "SpriteRenderer", "sortingOrder": 5}],
+        "children": [
+            {"name": "Sparks", "components": [{"type": "ParticleSystem", "loop": true, "playOnAwake": false,
+                                               "sortingOrder": 8}]},
+            {"name": "Tail", "components": [{"type": "TrailRenderer", "sortingOrder": 6}]},
+            {"name": "Clip", "components": [{"type": "Animation", "clip": "spin", "playAutomatically": false,
+                                             "clips": [{"name": "spin", "length": 1, "loop": true}]}]}]
+    })");
+    BaseEffect* effect = pools.GetObject("MatchCoreEffects/Burst");
+    ASSERT_NE(effect, nullptr);
+    auto* particles = effect->gameObject().GetComponentInChildren<Engine::ParticleSystem>();
+    auto* animation = effect->gameObject().GetComponentInChildren<Engine::Animation>();
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(animation, nullptr);
+    effect->Init(-1, 0);
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_TRUE(animation->IsPlaying("spin"));
+
+    effect->SetRendererOrder(600);  // the lowest lands on 600, the offsets stay
+    EXPECT_EQ(effect->gameObject().GetComponent<Engine::SpriteRenderer>()->sortingOrder(), 600);
+    EXPECT_EQ(particles->sortingOrder(), 603);
+    EXPECT_EQ(effect->gameObject().GetComponentInChildren<Engine::TrailRenderer>()->sortingOrder(), 601);
+
+    auto move = Engine::DOMove(effect->transform(), {5.f, 0.f, 0.f}, 1.f);
+    pools.HideObject(effect);
+    EXPECT_FALSE(move->IsActive());
+    EXPECT_FALSE(particles->isPlaying());
+    EXPECT_FALSE(animation->enabled());
+    EXPECT_FALSE(animation->isPlaying());
+    StepFrames(5);
+    EXPECT_EQ(effect->transform().position(), Engine::Vector3{});
+
+    effect = pools.GetObject("MatchCoreEffects/Burst");
+    effect->Init(-1, 0);
+    EXPECT_TRUE(animation->enabled());
+    EXPECT_TRUE(particles->isPlaying());
 }
 
 TEST_F(ObjectPoolTest, FailuresAreLogged)

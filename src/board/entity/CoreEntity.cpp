@@ -1,13 +1,19 @@
 #include "board/entity/CoreEntity.hpp"
 
+#include "board/data/MatchGlobalData.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/score/EliminateScoreArgs.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Layers.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenEngine.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
@@ -42,8 +48,6 @@ Engine::Transform* CoreEntity::CodeTweenerTrans() const { return TransformOf(cod
 
 Engine::Transform* CoreEntity::AnimatorTweenerTrans() const { return TransformOf(animatorTweener_); }
 
-IClipPlayer* CoreEntity::ClipPlayer() const { return animationObject_.Get() ? animation : nullptr; }
-
 // --- virtual operations
 
 void CoreEntity::Relase()
@@ -52,6 +56,8 @@ void CoreEntity::Relase()
     context.onFixedUpdateEvent.Remove(stepToken_);
     stepToken_ = 0;
     context.RemoveFieldListener(*this);
+    if (Engine::GameObject* tween = codeTweener_.Get())
+        Engine::TweenEngine::Instance().Kill(Engine::TweenTargetOf(*tween));
     StopTipAnim();
     // The object goes back to its pool and may serve another entity before the call is due.
     CancelReturnIdle();
@@ -77,17 +83,29 @@ void CoreEntity::GetChild()
 
 void CoreEntity::GetAnimtor()
 {
-    animation = nullptr;
-    animationObject_ = {};
     Engine::Transform* animator = AnimatorTweenerTrans();
-    if (!animator)
-        return;
-    animation = animator->gameObject().GetComponent<IClipPlayer>();
-    if (animation)
-        animationObject_ = &animator->gameObject();
+    animation = animator ? animator->gameObject().GetComponent<Engine::Animation>() : nullptr;
 }
 
 void CoreEntity::OnFixedUpdate() {}
+
+void CoreEntity::SetRendererOrder(int startOrder)
+{
+    _renderers.clear();
+    _orginalRendererSortOrders.clear();
+    Engine::GameObject* object = sceneObject();
+    if (!object)
+        return;
+    const int effectLayer = Engine::Layers::NameToLayer("Effect");
+    for (Engine::Renderer* renderer : object->GetComponentsInChildren<Engine::Renderer>(true)) {
+        if (effectLayer >= 0 && renderer->gameObject().layer() == effectLayer) {
+            renderer->SetSortingOrder(MatchGlobalData::SortingOrder_Effect);
+            continue;
+        }
+        renderer->SetSortingOrder(startOrder + static_cast<int>(_renderers.size()));
+        _renderers.emplace_back(renderer);
+    }
+}
 
 void CoreEntity::OnEntityTypeChanged() {}
 
@@ -112,20 +130,22 @@ void CoreEntity::DestorySelfFromSquare()
 void CoreEntity::PlayAnim(std::string_view name, std::function<void()> callback, float, bool returnIdle)
 {
     Engine::GameObject* object = sceneObject();
-    IClipPlayer* player = ClipPlayer();
+    Engine::Animation* player = animation.Get();
     if (!object || !object->activeInHierarchy() || !player)
         return;
-    const std::optional<ClipInfo> clip = player->GetClip(name);
+    const Engine::AnimationClip* clip = GetAnimClip(name);
     if (!clip) {
         LogManager::LogError(std::string(name) + " 动画缺失 ， gamobjec = " + object->name());
         return;
     }
+    const float length = clip->length;
+    const bool loops = clip->loop;
     player->Play(name);
     if (callback)
-        CoroutineManager::DelayToDo(clip->length, std::move(callback));
+        CoroutineManager::DelayToDo(length, std::move(callback));
     CancelReturnIdle();
-    if (!clip->loops && returnIdle) {
-        temp = CoroutineManager::DelayToDo(clip->length, [weak = weak_from_this()] {
+    if (!loops && returnIdle) {
+        temp = CoroutineManager::DelayToDo(length, [weak = weak_from_this()] {
             if (const auto self = weak.lock()) {
                 self->temp = {};
                 self->ReturnIdleAnim();
@@ -193,7 +213,7 @@ void CoreEntity::PlayIdleAnim() { PlayAnim(IdleClipName(), {}, 1.f, false); }
 
 void CoreEntity::PlaySwitchForbiddenAnim(Direction direction, bool)
 {
-    const IClipPlayer* player = ClipPlayer();
+    const Engine::Animation* player = animation.Get();
     if (player && player->isPlaying() && !player->IsPlaying("idle"))
         return;
     switch (direction) {
@@ -281,16 +301,42 @@ void CoreEntity::StopFall()
     currentHorAnimDirection_ = {};
 }
 
-std::optional<ClipInfo> CoreEntity::GetAnimClip(std::string_view name) const
+const Engine::AnimationClip* CoreEntity::GetAnimClip(std::string_view name) const
 {
-    const IClipPlayer* player = ClipPlayer();
-    return player ? player->GetClip(name) : std::nullopt;
+    const Engine::Animation* player = animation.Get();
+    if (!player)
+        return nullptr;
+    for (const Engine::AnimationClip& clip : player->clips())
+        if (clip.name == name)
+            return &clip;
+    return nullptr;
 }
 
 float CoreEntity::GetAnimClipLength(std::string_view name) const
 {
-    const std::optional<ClipInfo> clip = GetAnimClip(name);
+    const Engine::AnimationClip* clip = GetAnimClip(name);
     return clip ? clip->length : 0.f;
+}
+
+void CoreEntity::SetOrginalRendererSortOrders()
+{
+    _orginalRendererSortOrders.clear();
+    for (const auto& ref : _renderers)
+        _orginalRendererSortOrders.push_back(ref ? ref->sortingOrder() : 0);
+}
+
+void CoreEntity::AddRendererSortOrder(int n)
+{
+    for (const auto& ref : _renderers)
+        if (Engine::Renderer* renderer = ref.Get())
+            renderer->SetSortingOrder(renderer->sortingOrder() + n);
+}
+
+void CoreEntity::ResetRenderer()
+{
+    for (std::size_t i = 0; i < _renderers.size() && i < _orginalRendererSortOrders.size(); ++i)
+        if (Engine::Renderer* renderer = _renderers[i].Get())
+            renderer->SetSortingOrder(_orginalRendererSortOrders[i]);
 }
 
 void CoreEntity::CancelReturnIdle()

@@ -6,7 +6,6 @@
 #include "board/data/LevelTargetType.hpp"
 #include "board/data/Vector2Int.hpp"
 #include "board/entity/EntityState.hpp"
-#include "board/entity/IClipPlayer.hpp"
 #include "board/entity/IEliminateable.hpp"
 #include "board/entity/IFieldListener.hpp"
 #include "board/entity/MaskLevel.hpp"
@@ -21,10 +20,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
+class Animation;
 class GameObject;
+class Renderer;
 class Transform;
+struct AnimationClip;
 } // namespace Engine
 
 namespace MatchCore {
@@ -55,7 +58,7 @@ public:
     Engine::GameObject* sceneObject() const;
     Engine::Transform* transform() const;
     // The child "Tween", moved by code tweens, and the child "TweenAnimator", which carries the
-    // clip player; null until GetChild found them.
+    // legacy animation; null until GetChild found them.
     Engine::Transform* CodeTweenerTrans() const;
     Engine::Transform* AnimatorTweenerTrans() const;
     // The square holding the entity. Squares outlive the entities of their level.
@@ -77,14 +80,15 @@ public:
 
     // --- virtual operations
     virtual MatchCore::EntityType EntityType() const = 0;
-    // Leaves the per-step event and the field-listener list and stops the tip clip; a pending
-    // return to idle is cancelled. The kinds end their release by handing the object back to its
+    // Leaves the per-step event and the field-listener list, kills the tweens on
+    // CodeTweenerTrans (without completing them) and stops the tip clip; a pending return to idle
+    // is cancelled. The kinds end their release by handing the object back to its
     // pool (CoreObject::Relase).
     virtual void Relase();
     // Resolves the "Tween" child (reset to local position zero, no rotation, scale one) and the
     // "TweenAnimator" child, then GetAnimtor.
     virtual void GetChild();
-    // Finds the clip player on the "TweenAnimator" child.
+    // Finds the legacy animation on the "TweenAnimator" child.
     virtual void GetAnimtor();
     // Called once per physics step while the entity is initialised; nothing in the base.
     virtual void OnFixedUpdate();
@@ -93,6 +97,10 @@ public:
     // then makes no entity.
     virtual bool LoadData(const Data::EntityAdditionalAttribute& attribute) = 0;
     virtual void SetIcon() = 0;
+    // Gives the renderers under the entity's object (inactive ones included, in hierarchy order)
+    // the orders startOrder, startOrder + 1, ...; a renderer on the scene layer "Effect" gets
+    // SortingOrder_Effect instead and is left out of the entity's renderer list.
+    virtual void SetRendererOrder(int startOrder);
     virtual void OnEntityTypeChanged();
     // A blocker above changed how much animation it allows.
     virtual void OnSquareEntityChanged(MatchCore::MaskLevel maskLevel, bool playAnim);
@@ -106,10 +114,10 @@ public:
     virtual bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) = 0;
     // Empties the entity's layer when it still holds this entity, then Relase.
     virtual void DestorySelfFromSquare();
-    // Plays clip `name` at once. With `callback`, calls it after the clip's length (game seconds);
-    // cancels a pending return to idle; a clip that neither loops nor holds returns to idle after
-    // its length when `returnIdle`. Nothing happens without a clip player or on an inactive
-    // object; a missing clip is logged. `speed` is not used.
+    // Plays clip `name` at once, stopping the others. With `callback`, calls it after the clip's
+    // length (game seconds); cancels a pending return to idle; a clip that does not loop returns
+    // to idle after its length when `returnIdle`. Nothing happens without a legacy animation or on
+    // an inactive object; a missing clip is logged. `speed` is not used.
     virtual void PlayAnim(std::string_view name, std::function<void()> callback = {}, float speed = 1.f,
                           bool returnIdle = true);
     // Plays the idle clip of the mask level at once, with no callback and no return.
@@ -152,11 +160,17 @@ public:
     bool ChangeState(EntityState target);
     // Back to Idle after a fall (not while Destroying), with the slide-end clip or the idle clip.
     void StopFall();
-    // The clip of that name on the clip player; none without one.
-    std::optional<ClipInfo> GetAnimClip(std::string_view name) const;
+    // The clip of that name on the legacy animation; null without one. Valid until the animation's
+    // clips change.
+    const Engine::AnimationClip* GetAnimClip(std::string_view name) const;
     // 0 when the clip is missing.
     float GetAnimClipLength(std::string_view name) const;
     void SetElimanateFinished(bool finished) { IsFinished_ = finished; }
+    // Remembers the current orders of the entity's renderers (those SetRendererOrder listed);
+    // AddRendererSortOrder moves them all by `n`; ResetRenderer puts back the remembered ones.
+    void SetOrginalRendererSortOrders();
+    void AddRendererSortOrder(int n);
+    void ResetRenderer();
 
 protected:
     void SetIconName(std::string name) { IconName_ = std::move(name); }
@@ -165,7 +179,6 @@ protected:
     void SetMaskLevel(MatchCore::MaskLevel level) { _curMaskLevel = level; }
 
 private:
-    IClipPlayer* ClipPlayer() const;
     void CancelReturnIdle();
     const char* IdleClipName() const;
 
@@ -178,11 +191,11 @@ private:
     std::string IconName_;
     std::string PrefabPath_;
     Vector2Int currentHorAnimDirection_;
+    std::vector<Engine::ComponentRef<Engine::Renderer>> _renderers;
+    std::vector<int> _orginalRendererSortOrders;  // parallel to _renderers
     EntityState CurState_ = EntityState::Idle;
     MatchCore::LevelTargetType LevelTargetType_ = MatchCore::LevelTargetType::None;
-    // A component of AnimatorTweenerTrans: valid while that object lives (animationObject_).
-    IClipPlayer* animation = nullptr;
-    Engine::ObjectRef animationObject_;
+    Engine::ComponentRef<Engine::Animation> animation;  // on AnimatorTweenerTrans
     MatchCore::MaskLevel _curMaskLevel = MatchCore::MaskLevel::None;
     bool IsFinished_ = true;
     Engine::RoutineHandle temp;  // the pending return to idle

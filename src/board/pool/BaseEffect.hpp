@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 
 #include <nlohmann/json.hpp>
@@ -9,14 +10,22 @@
 #include <vector>
 
 namespace Engine {
+class Animation;
+class Animator;
 class ComponentFactory;
-}
+class ParticleSystem;
+class Renderer;
+class TrailRenderer;
+} // namespace Engine
 
 namespace MatchCore {
 
 // The scene component on the root of every pooled template (board objects and effects). Shown
 // by Init, hidden by Relase: a hidden object stays active, its listed objects parked on the
-// render layer "Unrender". Owned by its scene object; the pools keep checked handles to it.
+// render layer "Unrender", its particles, trails and animations stopped. The renderers, trails,
+// particle systems, animators and legacy animations it drives are those of its object and
+// everything below it, inactive ones included, as the template made them. Owned by its scene
+// object; the pools keep checked handles to it.
 class BaseEffect final : public Engine::Component {
 public:
     // The pool key it came from; set by the pool that made it and never changed.
@@ -33,15 +42,23 @@ public:
     // SetLayer with `layer` (a render layer number).
     void PreLoad(int layer);
     void SetLayer(int layer);
-    // Prepares the object for showing: SetLayer unless `layer` is -1, the automatic return when
-    // autoRelase is set, then the object is activated. `order` is not applied.
+    // Prepares the object for showing, in this order: SetLayer unless `layer` is -1, the
+    // automatic return when autoRelase is set, every legacy animation enabled and played, every
+    // animator enabled and restarted (its object deactivated and activated again), every particle
+    // system played, and the object activated. `order` is not applied.
     void Init(int layer, int order);
     // Hands the object back to its pool `delay` game seconds from now (EffectManager::HideEffect).
     void AutoRecycle();
+    // Restarts the visuals: clears every trail, then clears and plays every particle system.
+    void Show();
+    // Moves the renderers' sorting orders so that the lowest is `order`, keeping their offsets.
+    void SetRendererOrder(int order);
     // Parks the object at (farAway.x, farAway.y, 0).
     void SetAway();
-    // Hides the object: moves the listed objects to the layer "Unrender". Called by the pool when
-    // the object is handed back.
+    // Hides the object: kills the tweens on it without completing them, clears the trails, stops
+    // the particle systems and clears their particles, disables and stops the legacy animations,
+    // disables the animators, and moves the listed objects to the layer "Unrender". Called by the
+    // pool when the object is handed back.
     void Relase();
 
     // Registers "BaseEffect" for templates. Fields (all optional): "autoRelase" (true), "delay"
@@ -59,6 +76,11 @@ private:
     Engine::Vector2 farAway_{1000.f, 0.f};
     std::vector<std::string> layerObjectPaths_;
     std::vector<Engine::ObjectRef> layerObjects_;
+    std::vector<Engine::ComponentRef<Engine::Renderer>> renderers_;
+    std::vector<Engine::ComponentRef<Engine::TrailRenderer>> trailRenderers_;
+    std::vector<Engine::ComponentRef<Engine::ParticleSystem>> particleSystems_;
+    std::vector<Engine::ComponentRef<Engine::Animator>> animators_;
+    std::vector<Engine::ComponentRef<Engine::Animation>> animations_;
     int useCount_ = 0;
 };
 
