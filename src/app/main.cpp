@@ -5,7 +5,9 @@
 #include "engine/core/Time.hpp"
 #include "engine/loop/MainLoop.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 #include "frame/render/AtlasManager.hpp"
+#include "frame/render/RenderTemplateTypes.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
     // The window opens here; closing it ends the loop.
     Engine::RenderSystem& render = Engine::RenderSystem::Instance();
     AtlasManager::Init();
+    RegisterRenderTemplateTypes(Engine::ComponentFactory::Instance());
     std::optional<App::ArtDemo> demo;
     if (options->demo)
         demo.emplace();

@@ -22,6 +22,7 @@ using namespace Engine;
 struct Rgb {
     int r, g, b;
 };
+const Color kRedColour{1.f, 0.f, 0.f, 1.f};
 const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kYellow{255, 255, 0}, kNavy{0, 0, 128},
     kWhite{255, 255, 255};
 
@@ -147,15 +148,28 @@ TEST_F(SdlRenderTest, OrderLayersCullingAndUnrenderShowInThePixels)
     ExpectPixel(frame, {350.f, 150.f}, kWhite, "second screen rect");
 }
 
-// SDL's software rasteriser loses whole triangles this large unless they are cut up.
-TEST_F(SdlRenderTest, ScreenSizedQuadsCoverTheirWholeArea)
+// SDL's software renderer loses parts of big textured triangles (half of the shipped background
+// here) and of triangle pairs it takes for rectangles, unless they come small and one at a time.
+TEST_F(SdlRenderTest, QuadsCoverTheirWholeArea)
 {
-    AddScreenRect({0.f, 0.f, 1080.f, 1920.f}, Color::White(), Layers::kUI, 0);
+    auto backgrounds = RenderSystem::Instance().LoadAtlasResource("MatchCoreAtlas/MatchCoreAtlas_Background");
+    ASSERT_TRUE(backgrounds);
+    DrawItem backdrop;
+    backdrop.space = DrawSpace::Screen;
+    backdrop.layer = Layers::kUI;
+    backdrop.shape = QuadShape{backgrounds->GetSprite("1"), {0.f, 0.f, 1080.f, 1920.f}};
+    Frame().Add(backdrop);
+    AddScreenRect({200.f, 200.f, 576.f, 576.f}, kRedColour, Layers::kUI, 1);
     const CameraView cameras[] = {MainCamera(), StackedCamera(LayerMask::Bit(Layers::kUI))};
     Image frame = Draw(cameras);
     for (Vector2 p : {Vector2{5.f, 5.f}, Vector2{1075.f, 5.f}, Vector2{5.f, 1915.f}, Vector2{1075.f, 1915.f},
-                      Vector2{800.f, 400.f}, Vector2{300.f, 1500.f}})
-        ExpectPixel(frame, p, kWhite, "inside the screen quad");
+                      Vector2{1000.f, 1000.f}, Vector2{900.f, 1600.f}, Vector2{100.f, 1000.f}}) {
+        const Image::Pixel& px = frame.AtScreen(static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_FALSE(px.r == 0 && px.g == 0 && px.b == 128) << "background missing at " << p.x << ", " << p.y;
+    }
+    for (Vector2 p : {Vector2{220.f, 220.f}, Vector2{750.f, 220.f}, Vector2{220.f, 750.f}, Vector2{750.f, 750.f},
+                      Vector2{300.f, 650.f}, Vector2{650.f, 300.f}})
+        ExpectPixel(frame, p, kRed, "inside the red quad");
 }
 
 TEST_F(SdlRenderTest, TextIsDrawnWithBothFonts)

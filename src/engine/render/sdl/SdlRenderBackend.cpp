@@ -77,6 +77,8 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* screen, 
       clip_{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}, alive_(std::make_shared<bool>(true)),
       text_(std::make_unique<SdlTextCache>(renderer))
 {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetTextureScaleMode(screen_, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(renderer_, screen_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -45,7 +45,7 @@ private:
 
     // Screen point (y up) to an SDL vertex (y down).
     SDL_Vertex Vertex(Vector2 screen, Color color, Vector2 uv) const;
-    // Draws triangles (indices into vertices; both may be changed).
+    // Draws triangles: each three indices into `vertices` make one (both may be changed).
     void Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     void ApplyClip();
     static SDL_Texture* Native(const Texture& texture);
@@ -54,6 +54,7 @@ private:
     SDL_Texture* screen_;
     int width_;
     int height_;
+    bool software_ = false;                 // SDL's software renderer, which needs care (Submit)
     Rect clip_;                             // the current pass's viewport, screen pixels (y up)
     std::shared_ptr<const bool> alive_;     // textures free themselves only while this lives
     std::unique_ptr<SdlTextCache> text_;

@@ -34,8 +34,8 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1
 
 int Segments(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.5f), 16, 128); }
 
-// SDL's software rasteriser drops triangles about a thousand pixels across, so big ones are cut
-// at their longest edge until every one is small. Positions, colours and texture coordinates are
+// SDL's software rasteriser loses textured triangles about a thousand pixels across, so big ones
+// are cut at their longest edge until every one is small. Positions, colours and texture coordinates are
 // all linear over a triangle, so the picture does not change.
 constexpr float kMaxTriangleExtent = 512.f;
 
@@ -94,13 +94,22 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, std::vector<S
 {
     if (vertices.empty())
         return;
-    SplitLargeTriangles(vertices, indices);
     if (texture)
         SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blendMode));
     else
         SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode));
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    if (!software_) {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    // The software renderer reads pairs of triangles in one call as rectangles, and gets some of
+    // them wrong (parts of quads go missing): give it small triangles, one at a time.
+    SplitLargeTriangles(vertices, indices);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
+    }
 }
 
 void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen)
