@@ -111,7 +111,7 @@ void ArtDemo::BuildBoard()
     GameObject* board = SceneGraph::Instance().CreateGameObject("Field");
     board->transform().SetLocalScale({kSquare, kSquare, 1.f});
     board->transform().SetLocalPosition({-(kColumns - 1) * 0.5f * kSquare, -(kRows - 1) * 0.5f * kSquare - 0.1f, 0.f});
-    const char* powerUps[] = {"prop_zhadan", "prop_huojian_heng", "prop_huojian_shu", "prop_feiji", "prop_caihong"};
+    const char* powerUps[] = {"prop_zhadan", "prop_hengxiang", "prop_shuxiang", "prop_feiji", "prop_caihong"};
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             Vector2 at{static_cast<float>(c), static_cast<float>(r)};

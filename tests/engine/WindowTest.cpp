@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/loop/MainLoop.hpp"
 #include "engine/render/RenderSystem.hpp"
 
 #include "support/TempFolder.hpp"
@@ -62,12 +63,14 @@ TEST(Window, SdlEventsBecomePointerEventsAndCloseRequests)
     EXPECT_EQ(events[2].kind, PointerEvent::Kind::Release);
     EXPECT_EQ(events[2].pointerId, PointerInput::kPrimary);
 
+    // Closing the window ends the main loop at the end of the frame that saw it.
     EXPECT_FALSE(window.CloseRequested());
     e = {};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
-    window.PumpEvents();
+    MainLoop::Instance().RunFrame(Time::kFixedDeltaTime);
     EXPECT_TRUE(window.CloseRequested());
+    EXPECT_TRUE(MainLoop::Instance().HasQuit());
 }
 
 } // namespace

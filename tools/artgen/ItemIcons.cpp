@@ -296,15 +296,15 @@ std::vector<ArtSprite> ItemIconSprites()
     icons.push_back(Heart("icn_life", false));
     icons.push_back(StarIcon("icn_10"));
     icons.push_back(WithPowerUp("PreBomb", p.at("prop_zhadan"), Badge::Plus));
-    icons.push_back(WithPowerUp("PreRocket", p.at("prop_huojian_heng"), Badge::Plus));
+    icons.push_back(WithPowerUp("PreRocket", p.at("prop_hengxiang"), Badge::Plus));
     icons.push_back(WithPowerUp("PrePlane", p.at("prop_feiji"), Badge::Plus));
     icons.push_back(WithPowerUp("PreRainbow", p.at("prop_caihong"), Badge::Plus));
     icons.push_back(WithPowerUp("BuffBomb", p.at("prop_zhadan"), Badge::Clock));
-    icons.push_back(WithPowerUp("BuffRocket", p.at("prop_huojian_heng"), Badge::Clock));
+    icons.push_back(WithPowerUp("BuffRocket", p.at("prop_hengxiang"), Badge::Clock));
     icons.push_back(WithPowerUp("BuffPlane", p.at("prop_feiji"), Badge::Clock));
     icons.push_back(WithPowerUp("BuffRainbow", p.at("prop_caihong"), Badge::Clock));
     icons.push_back(Heart("BuffLife", true));
-    icons.push_back(Pair("ContinueRockets", p.at("prop_huojian_heng"), p.at("prop_huojian_shu")));
+    icons.push_back(Pair("ContinueRockets", p.at("prop_hengxiang"), p.at("prop_shuxiang")));
     icons.push_back(Pair("ContinueBombRainbow", p.at("prop_zhadan"), p.at("prop_caihong")));
     icons.push_back(Dynamite());
     icons.push_back(Hammer());

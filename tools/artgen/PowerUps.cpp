@@ -114,8 +114,8 @@ std::vector<ArtSprite> PowerUpSprites()
 {
     std::vector<ArtSprite> sprites;
     sprites.push_back(Bomb());
-    sprites.push_back(Rocket("prop_huojian_heng", 0.f, Rgba::Hex(0xFF4A3A)));
-    sprites.push_back(Rocket("prop_huojian_shu", 90.f, Rgba::Hex(0x3A8CFF)));
+    sprites.push_back(Rocket("prop_hengxiang", 0.f, Rgba::Hex(0xFF4A3A)));
+    sprites.push_back(Rocket("prop_shuxiang", 90.f, Rgba::Hex(0x3A8CFF)));
     sprites.push_back(Airplane());
     sprites.push_back(Rainbow());
     return sprites;
