@@ -31,21 +31,16 @@ class BaseBlockTest : public BoardTest::BoardFixture {
 protected:
     BaseBlockTest()
     {
-        Engine::MessageBus::Instance().AddListener<EliminateScoreArgs>(
-            Native::GameEvent::GetEliminateScore, [this](const EliminateScoreArgs& args) { scored.push_back(args); });
+        Engine::MessageBus::Instance().AddListener<EliminateScoreArgs>(Native::GameEvent::GetEliminateScore,
+            [this](const EliminateScoreArgs& args) { scored.push_back(args); });
     }
 
     std::shared_ptr<Box> MakeBox(const Record& r)
     {
-        nlohmann::json record = {{"BlockType", 1},
-                                 {"Order", 3},
-                                 {"PrefabName", "Box"},
-                                 {"DestroyType", r.destroyType},
-                                 {"NearDestroyType", r.nearDestroyType},
-                                 {"NearDestroyResult", r.nearDestroyResult},
-                                 {"CanDestroy", r.canDestroy},
-                                 {"IsBreaker", r.isBreaker},
-                                 {"CanCollect", r.canCollect}};
+        nlohmann::json record = { { "BlockType", 1 }, { "Order", 3 }, { "PrefabName", "Box" },
+            { "DestroyType", r.destroyType }, { "NearDestroyType", r.nearDestroyType },
+            { "NearDestroyResult", r.nearDestroyResult }, { "CanDestroy", r.canDestroy },
+            { "IsBreaker", r.isBreaker }, { "CanCollect", r.canCollect } };
         WriteAsset("MatchCoreJsonDatas/Block/Box.json", record.dump());
         auto box = std::make_shared<Box>();
         EXPECT_TRUE(box->LoadData({}));
@@ -66,23 +61,29 @@ struct StrikeCase {
     EntityState state;
     DestroyType strike;
     bool idSeenBefore;
-    bool affected;      // returned true, eliminated, scored, DestroyBlock set, id remembered
-    bool breaker;       // the result's IsBreaker afterwards
+    bool affected; // returned true, eliminated, scored, DestroyBlock set, id remembered
+    bool breaker; // the result's IsBreaker afterwards
 };
 
 TEST_F(BaseBlockTest, TryEliminateFollowsTheRecordStateAndIds)
 {
     const StrikeCase cases[] = {
-        {"matching strike", {}, EntityState::Idle, DestroyType::Normal, false, true, false},
-        {"unchaining may be destroyed", {}, EntityState::Unchaining, DestroyType::Normal, false, true, false},
-        {"kind not in DestroyType", {kExplosion}, EntityState::Idle, DestroyType::Normal, false, false, false},
-        {"one of several kinds", {kNormal | kExplosion}, EntityState::Idle, DestroyType::Explosion, false, true, false},
-        {"id already hit", {}, EntityState::Idle, DestroyType::Normal, true, false, false},
-        {"record forbids destroying", {.canDestroy = false}, EntityState::Idle, DestroyType::Normal, false, false, false},
-        {"falling", {}, EntityState::Falling, DestroyType::Normal, false, false, false},
-        {"destroying", {}, EntityState::Destroying, DestroyType::Normal, false, false, false},
-        {"breaker affected", {.isBreaker = true}, EntityState::Idle, DestroyType::Normal, false, true, true},
-        {"breaker unaffected", {kExplosion, 0, 0, true, true}, EntityState::Idle, DestroyType::Normal, false, false, true},
+        { "matching strike", {}, EntityState::Idle, DestroyType::Normal, false, true, false },
+        { "unchaining may be destroyed", {}, EntityState::Unchaining, DestroyType::Normal, false, true,
+            false },
+        { "kind not in DestroyType", { kExplosion }, EntityState::Idle, DestroyType::Normal, false, false,
+            false },
+        { "one of several kinds", { kNormal | kExplosion }, EntityState::Idle, DestroyType::Explosion, false,
+            true, false },
+        { "id already hit", {}, EntityState::Idle, DestroyType::Normal, true, false, false },
+        { "record forbids destroying", { .canDestroy = false }, EntityState::Idle, DestroyType::Normal, false,
+            false, false },
+        { "falling", {}, EntityState::Falling, DestroyType::Normal, false, false, false },
+        { "destroying", {}, EntityState::Destroying, DestroyType::Normal, false, false, false },
+        { "breaker affected", { .isBreaker = true }, EntityState::Idle, DestroyType::Normal, false, true,
+            true },
+        { "breaker unaffected", { kExplosion, 0, 0, true, true }, EntityState::Idle, DestroyType::Normal,
+            false, false, true },
     };
     for (const StrikeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,7 +95,7 @@ TEST_F(BaseBlockTest, TryEliminateFollowsTheRecordStateAndIds)
             box->CheckEliminateID(*info);
         const std::size_t idsBefore = box->lastEliminateID().size();
         EliminateResult result;
-        result.IsBreaker = !c.breaker;  // the strike must overwrite it either way
+        result.IsBreaker = !c.breaker; // the strike must overwrite it either way
 
         EXPECT_EQ(box->TryEliminate(info, result), c.affected);
         EXPECT_EQ(result.IsBreaker, c.breaker);
@@ -119,12 +120,13 @@ TEST_F(BaseBlockTest, TryNearEliminateNeedsWhatTheNeighbourDestroyed)
     const int fairy = static_cast<int>(DestroyResult::Fairy);
     const int props = static_cast<int>(DestroyResult::Props);
     const NearCase cases[] = {
-        {"piece next door", {kExplosion, kNormal, fairy}, true, false, true},
-        {"piece or power-up listed, piece destroyed", {kExplosion, kNormal, fairy | props}, true, false, true},
-        {"only a blocker next door", {kExplosion, kNormal, fairy}, false, true, false},
-        {"nothing next door", {kExplosion, kNormal, fairy}, false, false, false},
-        {"near kind not listed", {kNormal, kExplosion, fairy}, true, false, false},
-        {"record forbids destroying", {kNormal, kNormal, fairy, false}, true, false, false},
+        { "piece next door", { kExplosion, kNormal, fairy }, true, false, true },
+        { "piece or power-up listed, piece destroyed", { kExplosion, kNormal, fairy | props }, true, false,
+            true },
+        { "only a blocker next door", { kExplosion, kNormal, fairy }, false, true, false },
+        { "nothing next door", { kExplosion, kNormal, fairy }, false, false, false },
+        { "near kind not listed", { kNormal, kExplosion, fairy }, true, false, false },
+        { "record forbids destroying", { kNormal, kNormal, fairy, false }, true, false, false },
     };
     for (const NearCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,14 +147,15 @@ TEST_F(BaseBlockTest, TryNearEliminateNeedsWhatTheNeighbourDestroyed)
 
 TEST_F(BaseBlockTest, OneIdHitsOnceUntilTheTurnEnds)
 {
-    auto box = MakeBox({.destroyType = kNormal, .nearDestroyType = kNormal,
-                        .nearDestroyResult = static_cast<int>(DestroyResult::Fairy)});
+    auto box = MakeBox({ .destroyType = kNormal,
+        .nearDestroyType = kNormal,
+        .nearDestroyResult = static_cast<int>(DestroyResult::Fairy) });
     auto info = std::make_shared<EliminateInfo>();
     EliminateResult hit;
     EXPECT_TRUE(box->TryEliminate(info, hit));
     EliminateResult neighbour;
     neighbour.DestroyFairy();
-    EXPECT_FALSE(box->TryNearEliminate(info, neighbour));  // the near strike of the same request
+    EXPECT_FALSE(box->TryNearEliminate(info, neighbour)); // the near strike of the same request
     EXPECT_TRUE(box->TryNearEliminate(std::make_shared<EliminateInfo>(), neighbour));
 
     EXPECT_FALSE(box->OnFallEndEvent());
@@ -169,7 +172,7 @@ TEST_F(BaseBlockTest, AbsoluteStrikeNeedsAbsoluteAndNotDestroying)
     EXPECT_FALSE(plain->TryAbsoluteEliminate(std::make_shared<EliminateInfo>(), result));
     EXPECT_EQ(plain->CurState(), EntityState::Idle);
 
-    auto box = MakeBox({.destroyType = kNormal | kAbsolute, .isBreaker = true});
+    auto box = MakeBox({ .destroyType = kNormal | kAbsolute, .isBreaker = true });
     auto info = std::make_shared<EliminateInfo>(DestroyType::Absolute, false, true);
     result.IsBreaker = true;
     EXPECT_TRUE(box->TryAbsoluteEliminate(info, result));
@@ -189,7 +192,7 @@ TEST_F(BaseBlockTest, CollectingNeedsTheRecordAndADestroyableBlocker)
     EXPECT_FALSE(fixed->TryCollectBlock());
     EXPECT_EQ(fixed->collected, 0);
 
-    auto collectable = MakeBox({.canCollect = true});
+    auto collectable = MakeBox({ .canCollect = true });
     EXPECT_TRUE(collectable->TryCollectBlock());
     EXPECT_EQ(collectable->collected, 1);
     collectable->ChangeState(EntityState::Destroying);
@@ -200,7 +203,7 @@ TEST_F(BaseBlockTest, CollectingNeedsTheRecordAndADestroyableBlocker)
 TEST_F(BaseBlockTest, RecordGivesLayerGoalAndAnswers)
 {
     WriteAsset("MatchCoreJsonDatas/Block/Box.json",
-               R"({"Order": 3, "PrefabName": "Box", "CanMoveIn": true, "CanFall": true, "MaskLevel": 1,
+        R"({"Order": 3, "PrefabName": "Box", "CanMoveIn": true, "CanFall": true, "MaskLevel": 1,
                    "IsStripObstruct": "true"})");
     Box box;
     ASSERT_TRUE(box.LoadData({}));
@@ -213,7 +216,7 @@ TEST_F(BaseBlockTest, RecordGivesLayerGoalAndAnswers)
     EXPECT_EQ(box.MaskLevel(), MaskLevel::NoAnim);
     EXPECT_TRUE(box.CanFall());
     box.ChangeState(EntityState::Switching);
-    EXPECT_FALSE(box.CanFall());  // the entity's own rule as well
+    EXPECT_FALSE(box.CanFall()); // the entity's own rule as well
     EXPECT_FALSE(box.CheckMotionless());
 }
 
@@ -222,7 +225,7 @@ TEST_F(BaseBlockTest, MissingRecordIsRefused)
     TestSupport::LogCapture log;
     Box box;
     EXPECT_FALSE(box.LoadData({}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Block/Box"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Block/Box" }));
 }
 
 } // namespace

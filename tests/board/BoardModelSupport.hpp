@@ -4,7 +4,7 @@
 
 #include "board/entity/BaseBlock.hpp"
 #include "board/entity/BasePart.hpp"
-#include "board/pool/PoolTemplateTypes.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 
 #include "support/EngineFixture.hpp"
@@ -16,16 +16,19 @@
 namespace BoardTest {
 
 // A plain entity of the given entity type, with nothing of its own.
-template <MatchCore::EntityType Type>
-class TestEntity final : public MatchCore::CoreEntity {
+template <MatchCore::EntityType Type> class TestEntity final : public MatchCore::CoreEntity {
 public:
     MatchCore::EntityType EntityType() const override { return Type; }
     bool LoadData(const MatchCore::Data::EntityAdditionalAttribute&) override { return true; }
-    void SetIcon() override {}
-    bool TryEliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override { return false; }
-    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override {}
-    void PostEliminate() override {}
-    bool TryAbsoluteEliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override
+    void SetIcon() override { }
+    bool TryEliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override
+    {
+        return false;
+    }
+    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override { }
+    void PostEliminate() override { }
+    bool TryAbsoluteEliminate(
+        const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override
     {
         return false;
     }
@@ -37,12 +40,14 @@ public:
 };
 
 // A blocker kind that counts what the strike protocol asks of it.
-template <MatchCore::BlockType Kind>
-class TestBlock final : public MatchCore::BaseBlock {
+template <MatchCore::BlockType Kind> class TestBlock final : public MatchCore::BaseBlock {
 public:
     MatchCore::BlockType BlockType() const override { return Kind; }
-    void SetIcon() override {}
-    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override { ++eliminated; }
+    void SetIcon() override { }
+    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override
+    {
+        ++eliminated;
+    }
     void PostEliminate() override { ++postEliminated; }
     void CollectBlock() override { ++collected; }
 
@@ -51,22 +56,22 @@ public:
     int collected = 0;
 };
 
-template <MatchCore::PartType Kind>
-class TestPart final : public MatchCore::BasePart {
+template <MatchCore::PartType Kind> class TestPart final : public MatchCore::BasePart {
 public:
     MatchCore::PartType PartType() const override { return Kind; }
-    void SetIcon() override {}
-    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override {}
-    void PostEliminate() override {}
-    void TryDestory(MatchCore::Direction, const std::shared_ptr<MatchCore::EliminateInfo>&) override {}
+    void SetIcon() override { }
+    void Eliminate(const std::shared_ptr<MatchCore::EliminateInfo>&, MatchCore::EliminateResult&) override { }
+    void PostEliminate() override { }
+    void TryDestory(MatchCore::Direction, const std::shared_ptr<MatchCore::EliminateInfo>&) override { }
 };
 
 // A fresh engine over an empty assets folder, with the pooled-object components registered.
 class BoardFixture : public TestSupport::EngineFixture {
 protected:
-    BoardFixture() : EngineFixture(TestSupport::TempAssets::Yes)
+    BoardFixture()
+        : EngineFixture(TestSupport::TempAssets::Yes)
     {
-        MatchCore::RegisterPoolTemplateTypes(Engine::ComponentFactory::Instance());
+        MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
     }
 
     // A board template at `key`: a root with BaseEffect (no automatic return) and CoreObject, its

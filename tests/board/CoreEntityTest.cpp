@@ -31,20 +31,19 @@ class CoreEntityTest : public BoardTest::BoardFixture {
 protected:
     // An entity with a scene object "Red" > "Tween" > "TweenAnimator" carrying a legacy animation
     // with an idle loop, a looping "hide" and 0.1 s clips for the rest it is asked to play here.
-    template <class T>
-    std::shared_ptr<T> Make(int id = 1)
+    template <class T> std::shared_ptr<T> Make(int id = 1)
     {
         auto& scene = Engine::SceneGraph::Instance();
         Engine::GameObject* root = scene.CreateGameObject("Red");
         root->AddComponent<BaseEffect>();
         CoreObject* object = root->AddComponent<CoreObject>();
         Engine::GameObject* tween = scene.CreateGameObject("Tween", root);
-        tween->transform().SetLocalPosition({0.3f, 0.f, 0.f});
+        tween->transform().SetLocalPosition({ 0.3f, 0.f, 0.f });
         clips = scene.CreateGameObject("TweenAnimator", tween)->AddComponent<Engine::Animation>();
-        for (const auto& [name, length, loop] :
-             {std::tuple{"idle", 1.f, true}, {"hide", 0.5f, true}, {"tip_right", 0.1f, false},
-              {"invalid_switch_up", 0.1f, false}, {"slant_right_start", 0.1f, false}, {"slant_right_end", 0.1f, false}})
-            clips->AddClip({name, length, loop, {}});
+        for (const auto& [name, length, loop] : { std::tuple { "idle", 1.f, true }, { "hide", 0.5f, true },
+                 { "tip_right", 0.1f, false }, { "invalid_switch_up", 0.1f, false },
+                 { "slant_right_start", 0.1f, false }, { "slant_right_end", 0.1f, false } })
+            clips->AddClip({ name, length, loop, {} });
         auto entity = std::make_shared<T>();
         entity->SetCoreObject(object);
         entity->InitCoreEntity(id, nullptr);
@@ -70,14 +69,14 @@ TEST_F(CoreEntityTest, StateRules)
         EntityState after;
     };
     const Case cases[] = {
-        {EntityState::Falling, EntityState::Switching, EntityState::Falling},
-        {EntityState::Idle, EntityState::Switching, EntityState::Switching},
-        {EntityState::Switching, EntityState::Falling, EntityState::Switching},
-        {EntityState::Idle, EntityState::Falling, EntityState::Falling},
-        {EntityState::Switching, EntityState::Idle, EntityState::Idle},
-        {EntityState::Destroying, EntityState::Idle, EntityState::Destroying},
-        {EntityState::Destroying, EntityState::Generating, EntityState::Destroying},
-        {EntityState::Falling, EntityState::Destroying, EntityState::Destroying},
+        { EntityState::Falling, EntityState::Switching, EntityState::Falling },
+        { EntityState::Idle, EntityState::Switching, EntityState::Switching },
+        { EntityState::Switching, EntityState::Falling, EntityState::Switching },
+        { EntityState::Idle, EntityState::Falling, EntityState::Falling },
+        { EntityState::Switching, EntityState::Idle, EntityState::Idle },
+        { EntityState::Destroying, EntityState::Idle, EntityState::Destroying },
+        { EntityState::Destroying, EntityState::Generating, EntityState::Destroying },
+        { EntityState::Falling, EntityState::Destroying, EntityState::Destroying },
     };
     for (const Case& c : cases) {
         Piece piece;
@@ -102,7 +101,7 @@ TEST_F(CoreEntityTest, InitFindsChildrenJoinsTheStepAndTheListenersRelaseLeavesB
     auto piece = Make<Piece>();
     BoardContext& context = BoardContext::Instance();
     ASSERT_NE(piece->CodeTweenerTrans(), nullptr);
-    EXPECT_EQ(piece->CodeTweenerTrans()->localPosition(), Engine::Vector3{});  // reset
+    EXPECT_EQ(piece->CodeTweenerTrans()->localPosition(), Engine::Vector3 {}); // reset
     EXPECT_EQ(piece->AnimatorTweenerTrans()->gameObject().name(), "TweenAnimator");
     EXPECT_TRUE(clips->IsPlaying("idle"));
     EXPECT_FLOAT_EQ(piece->GetAnimClipLength("hide"), 0.5f);
@@ -125,7 +124,7 @@ TEST_F(CoreEntityTest, AClipCallsBackAfterItsLengthAndReturnsToIdle)
 {
     auto piece = Make<Piece>();
     int called = 0;
-    piece->PlayTipAnim({-1.f, 0.f}, [&] { ++called; });
+    piece->PlayTipAnim({ -1.f, 0.f }, [&] { ++called; });
     EXPECT_TRUE(clips->IsPlaying("tip_right"));
     StepFrames(4);
     EXPECT_EQ(called, 0);
@@ -148,7 +147,7 @@ TEST_F(CoreEntityTest, ALoopingClipNeverReturnsToIdle)
 TEST_F(CoreEntityTest, ANewClipCancelsThePendingReturnToIdle)
 {
     auto piece = Make<Piece>();
-    piece->PlayTipAnim({-1.f, 0.f}, {});
+    piece->PlayTipAnim({ -1.f, 0.f }, {});
     StepFrames(2);
     piece->PlayHideAnim(true);
     StepSeconds(0.5);
@@ -158,17 +157,17 @@ TEST_F(CoreEntityTest, ANewClipCancelsThePendingReturnToIdle)
 TEST_F(CoreEntityTest, ReleaseCancelsThePendingReturnToIdle)
 {
     auto piece = Make<Piece>();
-    piece->PlayTipAnim({-1.f, 0.f}, {});
+    piece->PlayTipAnim({ -1.f, 0.f }, {});
     piece->Relase();
     StepSeconds(0.5);
-    EXPECT_FALSE(clips->isPlaying());  // the tip clip ended and nothing followed
+    EXPECT_FALSE(clips->isPlaying()); // the tip clip ended and nothing followed
 }
 
 TEST_F(CoreEntityTest, ClipRequestsThatPlayNothing)
 {
     auto blocker = Make<Blocker>();
     int called = 0;
-    blocker->PlayTipAnim({-1.f, 0.f}, [&] { ++called; });
+    blocker->PlayTipAnim({ -1.f, 0.f }, [&] { ++called; });
     EXPECT_TRUE(clips->IsPlaying("idle"));
     StepSeconds(0.5);
     EXPECT_EQ(called, 0);
@@ -179,12 +178,12 @@ TEST_F(CoreEntityTest, ClipRequestsThatPlayNothing)
     piece->PlaySwitchForbiddenAnim(Direction::Up, true);
     EXPECT_TRUE(clips->IsPlaying("invalid_switch_up"));
     piece->PlayHideAnim(false);
-    piece->PlaySwitchForbiddenAnim(Direction::Up, true);  // another clip than idle plays
+    piece->PlaySwitchForbiddenAnim(Direction::Up, true); // another clip than idle plays
     EXPECT_TRUE(clips->IsPlaying("hide"));
 
     TestSupport::LogCapture log;
     piece->PlayAnim("generated");
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"generated 动画缺失 ， gamobjec = Red"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "generated 动画缺失 ， gamobjec = Red" }));
     EXPECT_TRUE(clips->IsPlaying("hide"));
 
     piece->sceneObject()->SetActive(false);
@@ -197,15 +196,15 @@ TEST_F(CoreEntityTest, SlideClipsFollowTheSidewaysDirectionAndEndWithTheFall)
 {
     auto piece = Make<Piece>();
     piece->ChangeState(EntityState::Falling);
-    piece->OnHorizontalVelocityChanged({1, 0});
+    piece->OnHorizontalVelocityChanged({ 1, 0 });
     EXPECT_TRUE(clips->IsPlaying("slant_right_start"));
     StepFrames(1);
-    piece->OnHorizontalVelocityChanged({1, 0});  // no change: the clip runs on
+    piece->OnHorizontalVelocityChanged({ 1, 0 }); // no change: the clip runs on
     EXPECT_GT(clips->time(), 0.f);
     piece->StopFall();
     EXPECT_TRUE(clips->IsPlaying("slant_right_end"));
     EXPECT_EQ(piece->CurState(), EntityState::Idle);
-    EXPECT_EQ(piece->currentHorAnimDirection(), (Vector2Int{0, 0}));
+    EXPECT_EQ(piece->currentHorAnimDirection(), (Vector2Int { 0, 0 }));
     piece->StopFall();
     EXPECT_TRUE(clips->IsPlaying("idle"));
 }
@@ -215,8 +214,9 @@ TEST_F(CoreEntityTest, RenderersTakeConsecutiveOrdersThatCanBeShiftedAndRestored
     auto piece = Make<Piece>();
     Engine::GameObject* root = piece->sceneObject();
     auto* back = root->AddComponent<Engine::SpriteRenderer>();
-    Engine::GameObject* icon = Engine::SceneGraph::Instance().CreateGameObject("Icon", &piece->AnimatorTweenerTrans()->gameObject());
-    icon->SetActive(false);  // inactive renderers count too
+    Engine::GameObject* icon = Engine::SceneGraph::Instance().CreateGameObject(
+        "Icon", &piece->AnimatorTweenerTrans()->gameObject());
+    icon->SetActive(false); // inactive renderers count too
     auto* front = icon->AddComponent<Engine::SpriteRenderer>();
 
     piece->SetRendererOrder(30);
@@ -234,16 +234,17 @@ TEST_F(CoreEntityTest, RenderersTakeConsecutiveOrdersThatCanBeShiftedAndRestored
 TEST_F(CoreEntityTest, ScoreMessageIsWeighedByTheDestroyType)
 {
     std::vector<ScoreCalculateRatioType> sent;
-    Engine::MessageBus::Instance().AddListener<EliminateScoreArgs>(
-        Native::GameEvent::GetEliminateScore, [&](const EliminateScoreArgs& args) { sent.push_back(args.calRatioType); });
+    Engine::MessageBus::Instance().AddListener<EliminateScoreArgs>(Native::GameEvent::GetEliminateScore,
+        [&](const EliminateScoreArgs& args) { sent.push_back(args.calRatioType); });
     auto piece = std::make_shared<Piece>();
     piece->SendEliminateScoreMessage(nullptr);
     piece->SendEliminateScoreMessage(std::make_shared<EliminateInfo>(DestroyType::Normal, false, true));
     piece->SendEliminateScoreMessage(std::make_shared<EliminateInfo>(DestroyType::Explosion, false, true));
     piece->SendEliminateScoreMessage(std::make_shared<EliminateInfo>(DestroyType::Absolute, false, true));
-    EXPECT_EQ(sent, (std::vector<ScoreCalculateRatioType>{
-                        ScoreCalculateRatioType::NormalEliminateType, ScoreCalculateRatioType::NormalEliminateType,
-                        ScoreCalculateRatioType::ExplosionEliminateType, ScoreCalculateRatioType::OtherType}));
+    EXPECT_EQ(sent,
+        (std::vector<ScoreCalculateRatioType> { ScoreCalculateRatioType::NormalEliminateType,
+            ScoreCalculateRatioType::NormalEliminateType, ScoreCalculateRatioType::ExplosionEliminateType,
+            ScoreCalculateRatioType::OtherType }));
 }
 
 TEST_F(CoreEntityTest, DoTargetCountsOnlyWhilePlaying)
@@ -251,7 +252,7 @@ TEST_F(CoreEntityTest, DoTargetCountsOnlyWhilePlaying)
     BoardContext& context = BoardContext::Instance();
     Field field;
     Data::FieldData data;
-    data.LevelTargetDatas = {{1, 3}};
+    data.LevelTargetDatas = { { 1, 3 } };
     field.InitField(data, 0);
     context.LevelTargetCounter().AddTargetCounter(field);
     context.SetCurrentField(&field);
@@ -286,7 +287,7 @@ TEST_F(CoreEntityTest, DestorySelfFromSquareEmptiesOnlyItsOwnLayer)
     EXPECT_EQ(first->square(), &square);
 
     second->SetSquare(&square);
-    second->DestorySelfFromSquare();  // layer 2 holds another entity
+    second->DestorySelfFromSquare(); // layer 2 holds another entity
     EXPECT_EQ(square.GetEntityByIndex(2), first);
 
     first->DestorySelfFromSquare();

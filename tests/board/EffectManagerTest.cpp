@@ -1,5 +1,6 @@
 #include "board/effects/EffectManager.hpp"
 
+#include "board/effects/SampleEffectButler.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -18,10 +19,10 @@ protected:
     EffectManagerTest()
     {
         WriteAsset("MatchCoreEffects/Spark.json",
-                   R"({"components": [{"type": "BaseEffect", "autoRelase": false, "farAway": [500, 5],
+            R"({"components": [{"type": "BaseEffect", "autoRelase": false, "farAway": [500, 5],
                                        "layerObjects": [""]}]})");
         WriteAsset("MatchCoreEffects/Puff.json",
-                   R"({"components": [{"type": "BaseEffect", "delay": 0.3, "layerObjects": [""]}]})");
+            R"({"components": [{"type": "BaseEffect", "delay": 0.3, "layerObjects": [""]}]})");
     }
 
     static bool Waiting(const BaseEffect* effect)
@@ -46,7 +47,7 @@ TEST_F(EffectManagerTest, ShowTakesTheEffectOnTheNamedLayer)
 
     TestSupport::LogCapture log;
     EXPECT_EQ(effects.ShowUIEffect("Missing", "UI"), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreEffects/Missing 未找到该预制体"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreEffects/Missing 未找到该预制体" }));
 }
 
 TEST_F(EffectManagerTest, HideAtOnceOrAfterTheDelay)
@@ -70,8 +71,8 @@ TEST_F(EffectManagerTest, ADelayedHandBackLeavesALaterUseAlone)
 {
     BaseEffect* first = effects.ShowEffect("Spark", "Item", -1);
     effects.HideEffect(first, 0.5f);
-    effects.HideEffect(first, 0.f);  // handed back early...
-    BaseEffect* again = effects.ShowEffect("Spark", "Item", -1);  // ...and taken again
+    effects.HideEffect(first, 0.f); // handed back early...
+    BaseEffect* again = effects.ShowEffect("Spark", "Item", -1); // ...and taken again
     ASSERT_EQ(again, first);
     StepSeconds(1.0);
     EXPECT_FALSE(Waiting(again));
@@ -96,8 +97,49 @@ TEST_F(EffectManagerTest, HideAllParksAndHandsBackEveryShownEffect)
     effects.HideAllEffect();
     EXPECT_TRUE(Waiting(a));
     EXPECT_TRUE(Waiting(b));
-    EXPECT_EQ(a->transform().position(), (Engine::Vector3{500.f, 5.f, 0.f}));
+    EXPECT_EQ(a->transform().position(), (Engine::Vector3 { 500.f, 5.f, 0.f }));
     EXPECT_EQ(effects.ShownEffectCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using MatchCore::SampleEffectButler;
+
+class SampleEffectButlerTest : public BoardTest::BoardFixture {
+protected:
+    SampleEffectButler* Make(float delay, float duration)
+    {
+        nlohmann::json butler = { { "type", "SampleEffectButler" }, { "delay", delay },
+            { "duration", duration }, { "effectRoot", "Glow" } };
+        nlohmann::json pooled = { { "type", "BaseEffect" }, { "autoRelase", false } };
+        nlohmann::json effect
+            = { { "components", { pooled, butler } }, { "children", { { { "name", "Glow" } } } } };
+        WriteAsset("MatchCoreEffects/Glow.json", effect.dump());
+        BaseEffect* shown = EffectManager::Instance().ShowEffect("Glow", "Item", -1);
+        return shown ? shown->gameObject().GetComponent<SampleEffectButler>() : nullptr;
+    }
+};
+
+TEST_F(SampleEffectButlerTest, RestartsAfterItsDelay)
+{
+    SampleEffectButler* butler = Make(0.1f, 1.f);
+    ASSERT_NE(butler, nullptr);
+    StepFrames(1);
+    EXPECT_EQ(butler->CurState(), SampleEffectButler::EffectPlayState::WaitDelay);
+    StepSeconds(0.2);
+    EXPECT_EQ(butler->CurState(), SampleEffectButler::EffectPlayState::Playing);
+    EXPECT_TRUE(butler->transform().Find("Glow")->gameObject().activeSelf());
+}
+
+TEST_F(SampleEffectButlerTest, WithoutADurationAOneShotHidesAtItsFirstRestart)
+{
+    SampleEffectButler* butler = Make(0.1f, 0.f);
+    ASSERT_NE(butler, nullptr);
+    StepSeconds(0.2);
+    EXPECT_EQ(butler->CurState(), SampleEffectButler::EffectPlayState::PlayEnd);
+    EXPECT_FALSE(butler->transform().Find("Glow")->gameObject().activeSelf());
 }
 
 } // namespace

@@ -20,7 +20,10 @@ using Target::LevelTargetTool;
 
 namespace {
 
-Data::LevelTargetData Goal(LevelTargetType kind, int count) { return {static_cast<int>(kind), count}; }
+Data::LevelTargetData Goal(LevelTargetType kind, int count)
+{
+    return { static_cast<int>(kind), count };
+}
 
 void InitField(Field& field, std::vector<Data::LevelTargetData> goals, int index = 0)
 {
@@ -31,10 +34,11 @@ void InitField(Field& field, std::vector<Data::LevelTargetData> goals, int index
 
 class GoalsTest : public TestSupport::EngineFixture {
 protected:
-    GoalsTest() : EngineFixture(TestSupport::TempAssets::Yes)
+    GoalsTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
     {
-        Engine::MessageBus::Instance().AddListener<DoLevelTargetArgs>(
-            Native::GameEvent::UpdateLevelTarget, [this](const DoLevelTargetArgs& args) { sent.push_back(args); });
+        Engine::MessageBus::Instance().AddListener<DoLevelTargetArgs>(Native::GameEvent::UpdateLevelTarget,
+            [this](const DoLevelTargetArgs& args) { sent.push_back(args); });
     }
 
     std::vector<DoLevelTargetArgs> sent;
@@ -42,26 +46,27 @@ protected:
 
 TEST(FieldTargetCounterTest, CountsDownToZeroAndAnswersPerKind)
 {
-    FieldTargetCounter counter({Goal(LevelTargetType::Red, 3), Goal(LevelTargetType::Box, 2),
-                                Goal(LevelTargetType::Red, 1)});
+    FieldTargetCounter counter(
+        { Goal(LevelTargetType::Red, 3), Goal(LevelTargetType::Box, 2), Goal(LevelTargetType::Red, 1) });
     for (int i = 0; i < 5; ++i)
         counter.DoTarget(LevelTargetType::Red);
-    EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Red), 0);  // never below 0
-    EXPECT_EQ(counter.CurrentLevelTargets()[2].CurrentTargetCount(), 0);  // both goals of the kind
+    EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Red), 0); // never below 0
+    EXPECT_EQ(counter.CurrentLevelTargets()[2].CurrentTargetCount(), 0); // both goals of the kind
     EXPECT_EQ(counter.CurrentLevelTargets()[0].TargetCount(), 3);
     EXPECT_TRUE(counter.IsCompletedOfType(LevelTargetType::Red));
     EXPECT_FALSE(counter.IsCompleted());
-    EXPECT_EQ(counter.GetCurrentUncompleteType(), std::vector<LevelTargetType>{LevelTargetType::Box});
+    EXPECT_EQ(counter.GetCurrentUncompleteType(), std::vector<LevelTargetType> { LevelTargetType::Box });
 
-    EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Blue), 0);  // no such goal
+    EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Blue), 0); // no such goal
     EXPECT_TRUE(counter.IsCompletedOfType(LevelTargetType::Blue));
     counter.AddLevelTarget(LevelTargetType::Blue);
     EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Blue), 0);
 
-    counter.AddLevelTarget(LevelTargetType::Red);  // the first Red goal grows again
+    counter.AddLevelTarget(LevelTargetType::Red); // the first Red goal grows again
     EXPECT_EQ(counter.GetCurrentCount(LevelTargetType::Red), 1);
     EXPECT_EQ(counter.CurrentLevelTargets()[2].CurrentTargetCount(), 0);
-    EXPECT_EQ(counter.GetCurrentUncompleteType(), (std::vector<LevelTargetType>{LevelTargetType::Red, LevelTargetType::Box}));
+    EXPECT_EQ(counter.GetCurrentUncompleteType(),
+        (std::vector<LevelTargetType> { LevelTargetType::Red, LevelTargetType::Box }));
 
     counter.DoTarget(LevelTargetType::Red);
     counter.DoTarget(LevelTargetType::Box);
@@ -75,15 +80,16 @@ TEST(LevelTargetCounterTest, KeepsOneCounterPerBoardInGenerationOrder)
     Field first;
     Field second;
     Field unknown;
-    InitField(first, {Goal(LevelTargetType::Red, 1)});
-    InitField(second, {Goal(LevelTargetType::Ice, 2)}, 1);
+    InitField(first, { Goal(LevelTargetType::Red, 1) });
+    InitField(second, { Goal(LevelTargetType::Ice, 2) }, 1);
     Target::LevelTargetCounter counter;
     counter.AddTargetCounter(first);
     counter.AddTargetCounter(second);
-    counter.AddTargetCounter(first);  // known already
+    counter.AddTargetCounter(first); // known already
 
     ASSERT_EQ(counter.GetAllFieldTargets().size(), 2u);
-    EXPECT_EQ(counter.GetAllFieldTargets()[1]->CurrentLevelTargets()[0].LevelTargetType(), LevelTargetType::Ice);
+    EXPECT_EQ(
+        counter.GetAllFieldTargets()[1]->CurrentLevelTargets()[0].LevelTargetType(), LevelTargetType::Ice);
     counter.DoTarget(first, LevelTargetType::Red);
     EXPECT_TRUE(counter.IsCompleted(first));
     EXPECT_FALSE(counter.IsAllCompleted());
@@ -112,10 +118,10 @@ TEST(LevelTargetToolTest, KindsMapToGoalsByName)
         int value;
         bool fairy, prop, block;
     };
-    const Range ranges[] = {{0, false, false, false},  {1, true, false, false},   {7, true, false, false},
-                            {8, false, true, false},   {12, false, true, false},  {13, false, false, false},
-                            {100, false, false, false}, {101, false, false, true}, {119, false, false, true},
-                            {120, false, false, false}};
+    const Range ranges[] = { { 0, false, false, false }, { 1, true, false, false }, { 7, true, false, false },
+        { 8, false, true, false }, { 12, false, true, false }, { 13, false, false, false },
+        { 100, false, false, false }, { 101, false, false, true }, { 119, false, false, true },
+        { 120, false, false, false } };
     for (const Range& r : ranges) {
         const auto kind = static_cast<LevelTargetType>(r.value);
         EXPECT_EQ(LevelTargetTool::IsFairyTarget(kind), r.fairy) << r.value;
@@ -130,7 +136,8 @@ TEST_F(GoalsTest, TargetDataForUIAddsUpEveryBoard)
         {"LevelTargetDatas": [{"TargetType": 1, "TargetCount": 10}, {"TargetType": 102, "TargetCount": 4}]},
         {"LevelTargetDatas": [{"TargetType": 1, "TargetCount": "5"}]}]})");
     const auto totals = LevelTargetTool::GetTargetDataForUI(42);
-    EXPECT_EQ(totals, (std::map<LevelTargetType, int>{{LevelTargetType::Red, 15}, {LevelTargetType::Ice, 4}}));
+    EXPECT_EQ(totals,
+        (std::map<LevelTargetType, int> { { LevelTargetType::Red, 15 }, { LevelTargetType::Ice, 4 } }));
     TestSupport::LogCapture log;
     EXPECT_TRUE(LevelTargetTool::GetTargetDataForUI(43).empty());
 }
@@ -139,7 +146,7 @@ TEST_F(GoalsTest, CountingSendsUpdateLevelTargetEvenPastTheGoal)
 {
     BoardContext& context = BoardContext::Instance();
     Field field;
-    InitField(field, {Goal(LevelTargetType::Red, 3)});
+    InitField(field, { Goal(LevelTargetType::Red, 3) });
     context.LevelTargetCounter().AddTargetCounter(field);
     context.SetCurrentField(&field);
 
@@ -163,17 +170,17 @@ TEST_F(GoalsTest, CountingSendsUpdateLevelTargetEvenPastTheGoal)
 
 TEST_F(GoalsTest, ArgsCarryTheMainCameraViewportPoint)
 {
-    EXPECT_EQ(DoLevelTargetArgs::GetTargetArgs(LevelTargetType::Red, 1.f, 1.f, true).pos, Engine::Vector3{});
+    EXPECT_EQ(DoLevelTargetArgs::GetTargetArgs(LevelTargetType::Red, 1.f, 1.f, true).pos, Engine::Vector3 {});
 
     Engine::GameObject* eye = Engine::SceneGraph::Instance().CreateGameObject("Main Camera");
-    eye->transform().SetPosition({2.f, 0.f, -10.f});
+    eye->transform().SetPosition({ 2.f, 0.f, -10.f });
     eye->AddComponent<Engine::Camera>()->orthographicSize = 5.f;
     const DoLevelTargetArgs args = DoLevelTargetArgs::GetTargetArgs(LevelTargetType::Ice, 2.f, 2.5f, true);
     EXPECT_EQ(args.levelTargetType, static_cast<int>(LevelTargetType::Ice));
     EXPECT_TRUE(args.useAnim);
     EXPECT_NEAR(args.pos.x, 0.5f, 1e-5f);
     EXPECT_NEAR(args.pos.y, 0.75f, 1e-5f);
-    EXPECT_EQ(args.size, (Engine::Vector2{1.f, 1.f}));
+    EXPECT_EQ(args.size, (Engine::Vector2 { 1.f, 1.f }));
 }
 
 } // namespace

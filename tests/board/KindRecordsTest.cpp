@@ -3,12 +3,14 @@
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/PropType.hpp"
 #include "board/pool/BaseEffect.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
-#include "board/pool/PoolTemplateTypes.hpp"
 #include "engine/anim/Animation.hpp"
+#include "engine/io/Resources.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "frame/data/GameDataManager.hpp"
 
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -22,7 +24,7 @@ namespace {
 // Runs on the records and templates the game ships.
 class ShippedKindsTest : public TestSupport::EngineFixture {
 protected:
-    ShippedKindsTest() { MatchCore::RegisterPoolTemplateTypes(Engine::ComponentFactory::Instance()); }
+    ShippedKindsTest() { MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance()); }
 
     // Takes one object of the template and checks it is a complete pooled board object; an
     // entity's also carries its clips, whose lengths the board times its logic by.
@@ -74,9 +76,10 @@ TEST_F(ShippedKindsTest, EveryPowerUpHasARecordAndATemplate)
 TEST_F(ShippedKindsTest, BoardSquareWallAndEffectTemplatesArePoolable)
 {
     TestSupport::LogCapture log;
-    for (const char* key : {"MatchCorePrefabs/Field", "MatchCorePrefabs/Background", "MatchCorePrefabs/Square/Square"})
+    for (const char* key :
+        { "MatchCorePrefabs/Field", "MatchCorePrefabs/Background", "MatchCorePrefabs/Square/Square" })
         ExpectPooledTemplate(key);
-    for (const char* key : {"MatchCorePrefabs/Square/CrossPlank", "MatchCorePrefabs/Square/CrossRope"})
+    for (const char* key : { "MatchCorePrefabs/Square/CrossPlank", "MatchCorePrefabs/Square/CrossRope" })
         ExpectPooledTemplate(key, true, true);
     ExpectPooledTemplate("MatchCoreEffects/prop_piece_Select_reminder", false);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
@@ -84,6 +87,8 @@ TEST_F(ShippedKindsTest, BoardSquareWallAndEffectTemplatesArePoolable)
 
 TEST_F(ShippedKindsTest, TheShippedPoolTableFillsItsPools)
 {
+    GameDataModule::GameDataManager::CacheDataSet(
+        "ObjectPoolDataSet", Engine::Resources::LoadText("JsonData/ObjectPoolDataSet").value_or(""));
     TestSupport::LogCapture log;
     bool finished = false;
     ObjectPoolManager::Instance().Init([&] { finished = true; });

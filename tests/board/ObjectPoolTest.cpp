@@ -10,8 +10,9 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/SceneGraph.hpp"
-#include "engine/tween/Tween.hpp"
 #include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/Tween.hpp"
+#include "frame/data/GameDataManager.hpp"
 
 #include "BoardModelSupport.hpp"
 
@@ -45,13 +46,13 @@ TEST_F(ObjectPoolTest, TakeHandBackTakeAgainGivesTheSameObjectHiddenInBetween)
     EXPECT_EQ(pools.PoolCount(), 1u);
     EXPECT_EQ(first->key(), kKey);
     ASSERT_EQ(first->layerObjects().size(), 2u);
-    EXPECT_EQ(Layers(*first), (std::vector<int>{Engine::Layers::kItem, Engine::Layers::kItem}));
+    EXPECT_EQ(Layers(*first), (std::vector<int> { Engine::Layers::kItem, Engine::Layers::kItem }));
     ASSERT_NE(first->gameObject().GetComponent<CoreObject>(), nullptr);
     EXPECT_EQ(first->gameObject().GetComponent<CoreObject>()->baseEffect(), first);
 
     first->gameObject().GetComponent<CoreObject>()->Relase();
-    EXPECT_EQ(Layers(*first), (std::vector<int>{Engine::Layers::kUnrender, Engine::Layers::kUnrender}));
-    EXPECT_TRUE(first->gameObject().activeSelf());  // hidden by layer, never deactivated
+    EXPECT_EQ(Layers(*first), (std::vector<int> { Engine::Layers::kUnrender, Engine::Layers::kUnrender }));
+    EXPECT_TRUE(first->gameObject().activeSelf()); // hidden by layer, never deactivated
     const BaseObjectPool* pool = pools.GetPool(kKey);
     ASSERT_NE(pool, nullptr);
     EXPECT_TRUE(pool->spawnObjects().empty());
@@ -60,7 +61,7 @@ TEST_F(ObjectPoolTest, TakeHandBackTakeAgainGivesTheSameObjectHiddenInBetween)
 
     BaseEffect* again = ObjectTool::GetPooledObject("MatchCorePrefabs/Fairy/", "RedFairy");
     EXPECT_EQ(again, first);
-    EXPECT_EQ(Layers(*again), (std::vector<int>{Engine::Layers::kItem, Engine::Layers::kItem}));
+    EXPECT_EQ(Layers(*again), (std::vector<int> { Engine::Layers::kItem, Engine::Layers::kItem }));
     EXPECT_EQ(pools.PoolCount(), 1u);
 }
 
@@ -71,7 +72,7 @@ TEST_F(ObjectPoolTest, WaitingObjectsComeBackInOrderBeforeANewOneIsMade)
     ASSERT_NE(a, b);
     pools.HideObject(a);
     pools.HideObject(b);
-    pools.HideObject(a);  // twice: hidden again, waiting once
+    pools.HideObject(a); // twice: hidden again, waiting once
     EXPECT_EQ(pools.GetPool(kKey)->disspawnObjects().size(), 2u);
     EXPECT_EQ(pools.GetObject(kKey), a);
     EXPECT_EQ(pools.GetObject(kKey), b);
@@ -135,19 +136,19 @@ TEST_F(ObjectPoolTest, InitPlaysTheVisualsAndRelaseStopsThem)
     EXPECT_TRUE(particles->isPlaying());
     EXPECT_TRUE(animation->IsPlaying("spin"));
 
-    effect->SetRendererOrder(600);  // the lowest lands on 600, the offsets stay
+    effect->SetRendererOrder(600); // the lowest lands on 600, the offsets stay
     EXPECT_EQ(effect->gameObject().GetComponent<Engine::SpriteRenderer>()->sortingOrder(), 600);
     EXPECT_EQ(particles->sortingOrder(), 603);
     EXPECT_EQ(effect->gameObject().GetComponentInChildren<Engine::TrailRenderer>()->sortingOrder(), 601);
 
-    auto move = Engine::DOMove(effect->transform(), {5.f, 0.f, 0.f}, 1.f);
+    auto move = Engine::DOMove(effect->transform(), { 5.f, 0.f, 0.f }, 1.f);
     pools.HideObject(effect);
     EXPECT_FALSE(move->IsActive());
     EXPECT_FALSE(particles->isPlaying());
     EXPECT_FALSE(animation->enabled());
     EXPECT_FALSE(animation->isPlaying());
     StepFrames(5);
-    EXPECT_EQ(effect->transform().position(), Engine::Vector3{});
+    EXPECT_EQ(effect->transform().position(), Engine::Vector3 {});
 
     effect = pools.GetObject("MatchCoreEffects/Burst");
     effect->Init(-1, 0);
@@ -159,32 +160,34 @@ TEST_F(ObjectPoolTest, FailuresAreLogged)
 {
     TestSupport::LogCapture log;
     EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/NoSuchFairy"), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCorePrefabs/Fairy/NoSuchFairy 未找到该预制体"}));
-    EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/redfairy"), nullptr);  // keys keep their case
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCorePrefabs/Fairy/NoSuchFairy 未找到该预制体" }));
+    EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/redfairy"), nullptr); // keys keep their case
 
     Engine::GameObject* stray = Engine::SceneGraph::Instance().CreateGameObject("Stray");
     BaseEffect* strayEffect = stray->AddComponent<BaseEffect>();
     pools.HideObject(strayEffect);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Stray 没在Pool中,无法回收"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Stray 没在Pool中,无法回收" }));
     pools.HideObject(nullptr);
 
     WriteAsset("MatchCorePrefabs/Fairy/Bare.json", R"({"components": [{"type": "CoreObject"}]})");
     EXPECT_EQ(pools.GetObject("MatchCorePrefabs/Fairy/Bare"), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"上未找到BaseEffect组件"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCorePrefabs/Fairy/Bare", "no BaseEffect"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "上未找到BaseEffect组件" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCorePrefabs/Fairy/Bare", "no BaseEffect" }));
 }
 
 TEST_F(ObjectPoolTest, InitFillsOnePoolPerTableRowWithOneWaitingObject)
 {
     WriteBoardTemplate("MatchCorePrefabs/Square/Square");
-    WriteAsset("JsonData/ObjectPoolDataSet.json", R"({"ObjectPoolDataList": [
+    GameDataModule::GameDataManager::CacheDataSet("ObjectPoolDataSet", R"({"ObjectPoolDataList": [
         {"id": 1, "path": "MatchCorePrefabs/Fairy/", "name": "RedFairy", "count": 4},
         {"id": 2, "path": "MatchCorePrefabs/Square/", "name": "Square", "count": 81}]})");
+    BaseEffect* before = pools.GetObject(kKey);
+    Engine::ObjectRef beforeObject = &before->gameObject();
     int finished = 0;
     pools.Init([&] { ++finished; });
     EXPECT_EQ(finished, 1);
     ASSERT_EQ(pools.PoolCount(), 2u);
-    for (const char* key : {kKey, "MatchCorePrefabs/Square/Square"}) {
+    for (const char* key : { kKey, "MatchCorePrefabs/Square/Square" }) {
         const BaseObjectPool* pool = pools.GetPool(key);
         ASSERT_NE(pool, nullptr) << key;
         EXPECT_TRUE(pool->spawnObjects().empty());
@@ -192,10 +195,16 @@ TEST_F(ObjectPoolTest, InitFillsOnePoolPerTableRowWithOneWaitingObject)
         EXPECT_EQ(pool->baseObjectsRoot()->transform().parent()->gameObject().name(), "ObjectPoolRoot");
         EXPECT_EQ(pool->disspawnObjects()[0]->layerObjects()[0]->layer(), Engine::Layers::kUnrender);
     }
+    StepFrames(1);
+    EXPECT_FALSE(beforeObject); // what an earlier Init left is destroyed, not orphaned
+}
 
-    WriteAsset("JsonData/ObjectPoolDataSet.json", R"({"ObjectPoolDataList": []})");
+TEST_F(ObjectPoolTest, InitWithoutATableStillFinishes)
+{
+    TestSupport::LogCapture log;
+    int finished = 0;
     pools.Init([&] { ++finished; });
-    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(finished, 1);
     EXPECT_EQ(pools.PoolCount(), 0u);
 }
 

@@ -28,8 +28,10 @@ protected:
         WriteBoardTemplate("MatchCorePrefabs/Square/Square");
         WriteBoardTemplate("MatchCorePrefabs/Block/BoxBlock");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteAsset("MatchCoreJsonDatas/Block/Box.json", R"({"BlockType": 1, "Order": 3, "PrefabName": "BoxBlock"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
+        WriteAsset(
+            "MatchCoreJsonDatas/Block/Box.json", R"({"BlockType": 1, "Order": 3, "PrefabName": "BoxBlock"})");
+        WriteAsset(
+            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         registry.Register<Box>("MatchCore.BoxBlock");
         registry.Register<Plank>("MatchCore.CrossPlankPart");
     }
@@ -44,22 +46,22 @@ TEST_F(ObjectToolTest, IdsStartAtOneAndWrapAfterTheLastPositiveValue)
     EXPECT_EQ(ObjectTool::NextID(2147483645), 1);
     EXPECT_EQ(ObjectTool::GetEntityID(), 1);
     EXPECT_EQ(ObjectTool::GetEntityID(), 2);
-    EXPECT_EQ(ObjectTool::GetSquareID(), 1);  // independent sequences
+    EXPECT_EQ(ObjectTool::GetSquareID(), 1); // independent sequences
     EXPECT_EQ(ObjectTool::GetContainerID(), 1);
 }
 
 TEST_F(ObjectToolTest, GenSquareDrawsTheCellIdFirstAndParentsUnderTheBoard)
 {
-    ObjectTool::GetSquareID();  // the sequences differ from now on
+    ObjectTool::GetSquareID(); // the sequences differ from now on
     std::unique_ptr<Field> field = ObjectTool::GenField();
     ASSERT_NE(field->CoreObject(), nullptr);
-    field->CoreObject()->transform().SetPosition({20.f, 0.f, 0.f});
+    field->CoreObject()->transform().SetPosition({ 20.f, 0.f, 0.f });
 
     std::unique_ptr<Container> cell = ObjectTool::GenSquare(3, 4, *field);
     EXPECT_EQ(cell->ID(), 1);
     ASSERT_NE(cell->Square(), nullptr);
     EXPECT_EQ(cell->Square()->ID(), 2);
-    EXPECT_EQ(cell->Position(), (Vector2Int{3, 4}));
+    EXPECT_EQ(cell->Position(), (Vector2Int { 3, 4 }));
     EXPECT_EQ(cell->Square()->Field(), field.get());
     EXPECT_EQ(cell->Square()->Col(), 3);
     ASSERT_NE(cell->Square()->CoreObject(), nullptr);
@@ -71,7 +73,7 @@ TEST_F(ObjectToolTest, GenBlockMakesTheKindByNameAndPlacesIt)
     std::unique_ptr<Field> field = ObjectTool::GenField();
     std::unique_ptr<Container> cell = ObjectTool::GenSquare(0, 0, *field);
     Square* square = cell->Square();
-    square->CoreObject()->transform().SetPosition({1.f, 2.f, 0.f});
+    square->CoreObject()->transform().SetPosition({ 1.f, 2.f, 0.f });
 
     std::shared_ptr<BaseBlock> block = ObjectTool::GenBlock(BlockType::Box, 2, square, {});
     ASSERT_NE(block, nullptr);
@@ -83,7 +85,7 @@ TEST_F(ObjectToolTest, GenBlockMakesTheKindByNameAndPlacesIt)
     EXPECT_EQ(block->square(), square);
     ASSERT_NE(block->sceneObject(), nullptr);
     EXPECT_EQ(block->sceneObject()->name(), "Box_1");
-    EXPECT_EQ(block->transform()->position(), (Engine::Vector3{1.f, 2.f, 0.f}));
+    EXPECT_EQ(block->transform()->position(), (Engine::Vector3 { 1.f, 2.f, 0.f }));
     EXPECT_EQ(block->CoreObject()->baseEffect()->key(), "MatchCorePrefabs/Block/BoxBlock");
     EXPECT_EQ(BoardContext::Instance().FieldListeners().size(), 1u);
 
@@ -91,42 +93,42 @@ TEST_F(ObjectToolTest, GenBlockMakesTheKindByNameAndPlacesIt)
     ASSERT_NE(wall, nullptr);
     EXPECT_EQ(wall->ID(), 2);
     EXPECT_EQ(wall->CoreObject()->baseEffect()->key(), "MatchCorePrefabs/Square/CrossPlank");
-    EXPECT_EQ(square->GetEntityByIndex(2), nullptr);  // walls take no layer
+    EXPECT_EQ(square->GetEntityByIndex(2), nullptr); // walls take no layer
 }
 
 TEST_F(ObjectToolTest, KindsWithoutClassRecordOrTemplateAreRefused)
 {
     TestSupport::LogCapture log;
     EXPECT_EQ(ObjectTool::GenBlock(BlockType::AirFan, 1, nullptr, {}), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCore.AirFanBlock"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCore.AirFanBlock" }));
     EXPECT_EQ(ObjectTool::GenBlock(static_cast<BlockType>(99), 1, nullptr, {}), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCore.99Block"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCore.99Block" }));
 
-    registry.Register<Box>("MatchCore.CrossRopePart");  // a blocker class under a wall's name
+    registry.Register<Box>("MatchCore.CrossRopePart"); // a blocker class under a wall's name
     EXPECT_EQ(ObjectTool::GenPart(PartType::CrossRope, 1, nullptr, {}), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCore.CrossRopePart is no Part kind"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCore.CrossRopePart is no Part kind" }));
 
     registry.Register<BoardTest::TestBlock<BlockType::Ice>>("MatchCore.IceBlock");
     EXPECT_EQ(ObjectTool::GenBlock(BlockType::Ice, 1, nullptr, {}), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Block/Ice"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Block/Ice" }));
 
     WriteAsset("MatchCoreJsonDatas/Block/Ice.json", R"({"Order": 4, "PrefabName": "IceBlock"})");
     EXPECT_EQ(ObjectTool::GenBlock(BlockType::Ice, 1, nullptr, {}), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCorePrefabs/Block/IceBlock"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCorePrefabs/Block/IceBlock" }));
 
     EXPECT_TRUE(BoardContext::Instance().FieldListeners().empty());
-    EXPECT_EQ(ObjectTool::GetEntityID(), 1);  // no id was spent
+    EXPECT_EQ(ObjectTool::GetEntityID(), 1); // no id was spent
 }
 
 TEST_F(ObjectToolTest, TheRegistryIsClosedAndTakesEachNameOnce)
 {
     TestSupport::LogCapture log;
     EXPECT_FALSE(registry.Register<Box>("MatchCore.BoxBlock"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCore.BoxBlock is registered already"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCore.BoxBlock is registered already" }));
     EXPECT_FALSE(registry.Register("MatchCore.RedFairy", nullptr));
     EXPECT_FALSE(registry.Has("MatchCore.RedFairy"));
     EXPECT_EQ(registry.Create("MatchCore.RedFairy"), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"no entity kind class named \"MatchCore.RedFairy\""}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "no entity kind class named \"MatchCore.RedFairy\"" }));
 }
 
 } // namespace

@@ -12,15 +12,17 @@ namespace {
 
 class SpriteManagerTest : public TestSupport::EngineFixture {
 protected:
-    SpriteManagerTest() : EngineFixture(TestSupport::TempAssets::Yes)
+    SpriteManagerTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
     {
         std::string sprites;
-        for (const char* name : {"fairy_hong", "Ice", "Ice_3", "Jelly_1", "prop_zhadan"})
-            sprites += std::string(sprites.empty() ? "" : ",") + R"({"name": "MatchCoreAtlas_Core-)" + name +
-                       R"(", "width": 8, "height": 8})";
+        for (const char* name : { "fairy_hong", "Ice", "Ice_3", "Jelly_1", "prop_zhadan" })
+            sprites += std::string(sprites.empty() ? "" : ",") + R"({"name": "MatchCoreAtlas_Core-)" + name
+                + R"(", "width": 8, "height": 8})";
         WriteAsset("MatchCoreAtlas/MatchCoreAtlas_Core.atlas.json",
-                   R"({"name": "MatchCoreAtlas_Core", "pages": [{"file": "MatchCoreAtlas_Core_0.png", "width": 64,
-                       "height": 64}], "sprites": [)" + sprites + "]}");
+            R"({"name": "MatchCoreAtlas_Core", "pages": [{"file": "MatchCoreAtlas_Core_0.png", "width": 64,
+                       "height": 64}], "sprites": [)"
+                + sprites + "]}");
         WriteAsset("MatchCoreAtlas/MatchCoreAtlas_Core_0.png", "png");
         WriteAsset("MatchCoreJsonDatas/Fairy/Red.json", R"({"IconName": "fairy_hong"})");
         WriteAsset("MatchCoreJsonDatas/Prop/Bomb.json", R"({"IconName": "prop_zhadan"})");

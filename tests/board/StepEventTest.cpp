@@ -29,9 +29,9 @@ TEST(StepEventTest, ChangesDuringACallFollowOneRule)
     StepEvent::Token a = 0;
     a = event.Add([&] {
         calls += 'a';
-        event.Remove(a);  // itself: it finishes this call, then never runs again
-        event.Remove(c);  // a later one: not called in this pass
-        event.Add([&] { calls += 'd'; });  // first runs in the next pass
+        event.Remove(a); // itself: it finishes this call, then never runs again
+        event.Remove(c); // a later one: not called in this pass
+        event.Add([&] { calls += 'd'; }); // first runs in the next pass
     });
     event.Add([&] { calls += 'b'; });
     c = event.Add([&] { calls += 'c'; });

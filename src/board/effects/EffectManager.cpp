@@ -14,12 +14,14 @@ namespace MatchCore {
 
 BaseEffect* EffectManager::ShowEffect(std::string_view effectName, std::string_view layerName, int order)
 {
-    BaseEffect* effect = ObjectPoolManager::Instance().GetObject(MatchGlobalData::EFFECT_FOLDER_PATH, effectName);
+    BaseEffect* effect
+        = ObjectPoolManager::Instance().GetObject(MatchGlobalData::EFFECT_FOLDER_PATH, effectName);
     if (!effect)
         return nullptr;
     const int layer = Engine::Layers::NameToLayer(layerName);
     if (layer < 0)
-        LogManager::LogError("ShowEffect " + std::string(effectName) + ": no render layer named \"" + std::string(layerName) + "\"");
+        LogManager::LogError("ShowEffect " + std::string(effectName) + ": no render layer named \""
+            + std::string(layerName) + "\"");
     std::erase_if(effectObjects_, [effect](const auto& ref) { return !ref || ref.Get() == effect; });
     effectObjects_.emplace_back(effect);
     effect->Init(layer, order);
@@ -39,11 +41,12 @@ void EffectManager::HideEffect(BaseEffect* effect, float delay)
         HideNow(*effect);
         return;
     }
-    CoroutineManager::DelayToDo(delay, [ref = Engine::ComponentRef<BaseEffect>(effect), use = effect->UseCount()] {
-        BaseEffect* target = ref.Get();
-        if (target && target->UseCount() == use)
-            EffectManager::Instance().HideNow(*target);
-    });
+    CoroutineManager::DelayToDo(
+        delay, [ref = Engine::ComponentRef<BaseEffect>(effect), use = effect->UseCount()] {
+            BaseEffect* target = ref.Get();
+            if (target && target->UseCount() == use)
+                EffectManager::Instance().HideNow(*target);
+        });
 }
 
 void EffectManager::HideNow(BaseEffect& effect)

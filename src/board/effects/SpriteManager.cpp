@@ -15,7 +15,8 @@ std::shared_ptr<const Engine::Sprite> SpriteManager::LoadSprite(std::string_view
     return AtlasManager::LoadSprite(std::string(MatchGlobalData::RESOURSE_PREFIX).append(iconName));
 }
 
-std::shared_ptr<const Engine::Sprite> SpriteManager::GetBlockSprite(std::string_view iconName, int layer) const
+std::shared_ptr<const Engine::Sprite> SpriteManager::GetBlockSprite(
+    std::string_view iconName, int layer) const
 {
     if (auto layered = LoadSprite(std::string(iconName) + "_" + std::to_string(layer)))
         return layered;

@@ -18,9 +18,18 @@ namespace MatchCore {
 class SpriteManager final : public Singleton<SpriteManager> {
 public:
     std::shared_ptr<const Engine::Sprite> LoadSprite(std::string_view iconName) const;
-    std::shared_ptr<const Engine::Sprite> GetFairySprite(std::string_view iconName) const { return LoadSprite(iconName); }
-    std::shared_ptr<const Engine::Sprite> GetPropSprite(std::string_view iconName) const { return LoadSprite(iconName); }
-    std::shared_ptr<const Engine::Sprite> GetPartSprite(std::string_view iconName) const { return LoadSprite(iconName); }
+    std::shared_ptr<const Engine::Sprite> GetFairySprite(std::string_view iconName) const
+    {
+        return LoadSprite(iconName);
+    }
+    std::shared_ptr<const Engine::Sprite> GetPropSprite(std::string_view iconName) const
+    {
+        return LoadSprite(iconName);
+    }
+    std::shared_ptr<const Engine::Sprite> GetPartSprite(std::string_view iconName) const
+    {
+        return LoadSprite(iconName);
+    }
     // The sprite of icon + "_" + `layer` (Ice_2), else that of the plain icon.
     std::shared_ptr<const Engine::Sprite> GetBlockSprite(std::string_view iconName, int layer) const;
     // The icon of the kind a goal names, from that kind's record: a piece, a power-up or a

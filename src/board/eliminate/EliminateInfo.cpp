@@ -14,14 +14,23 @@ constexpr int kMaxEliminateID = 100000;
 
 } // namespace
 
-EliminateInfo::EliminateInfo() : ID(GetEliminateID()) {}
-
-EliminateInfo::EliminateInfo(MatchCore::DestroyType type, bool isSpread, bool playFairyEliminateEffect)
-    : ID(GetEliminateID()), DestroyType(type), IsSpread(isSpread), PlayFairyEliminateEffect(playFairyEliminateEffect)
+EliminateInfo::EliminateInfo()
+    : ID(GetEliminateID())
 {
 }
 
-int EliminateInfo::NextEliminateID(int current) { return current >= kMaxEliminateID ? 1 : current + 1; }
+EliminateInfo::EliminateInfo(MatchCore::DestroyType type, bool isSpread, bool playFairyEliminateEffect)
+    : ID(GetEliminateID())
+    , DestroyType(type)
+    , IsSpread(isSpread)
+    , PlayFairyEliminateEffect(playFairyEliminateEffect)
+{
+}
+
+int EliminateInfo::NextEliminateID(int current)
+{
+    return current >= kMaxEliminateID ? 1 : current + 1;
+}
 
 int EliminateInfo::GetEliminateID()
 {

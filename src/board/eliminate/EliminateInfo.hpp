@@ -33,17 +33,17 @@ public:
     void ExcutePostEliminateActoin();
     void SetNearEliminateWait(bool wait) { NearEliminateWait = wait; }
 
-    int ID = 0;  // a blocker that remembers ids is hit once per id
+    int ID = 0; // a blocker that remembers ids is hit once per id
     MatchCore::DestroyType DestroyType = MatchCore::DestroyType::Normal;
-    bool IsSpread = false;  // lay grass on every struck square
+    bool IsSpread = false; // lay grass on every struck square
     bool IsHandleByFireWork = false;
     bool PlayFairyEliminateEffect = true;
-    std::shared_ptr<CoreEntity> SwitchEntity;  // the swap partner of a power-up fired by a swap
-    float eliminateSpeed = 1.f;                // speed factor of a piece's destruction clip
-    std::vector<Square*> range;                // squares the near strike leaves alone
-    bool CoverID = false;                      // a power-up fired by this request takes its ID
+    std::shared_ptr<CoreEntity> SwitchEntity; // the swap partner of a power-up fired by a swap
+    float eliminateSpeed = 1.f; // speed factor of a piece's destruction clip
+    std::vector<Square*> range; // squares the near strike leaves alone
+    bool CoverID = false; // a power-up fired by this request takes its ID
     bool FromRainbow = false;
-    bool NearEliminateWait = false;  // while set, the near strikes of this request wait
+    bool NearEliminateWait = false; // while set, the near strikes of this request wait
 
 private:
     std::vector<std::function<void()>> _postEliminateActoin;

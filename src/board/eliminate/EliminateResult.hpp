@@ -17,13 +17,13 @@ public:
     // power-up and Props, or a blocker and Block.
     bool CheckDestroyResult(DestroyResult flags) const
     {
-        return (_destroyFairy && HasFlag(flags, DestroyResult::Fairy)) ||
-               (_destroyProp && HasFlag(flags, DestroyResult::Props)) ||
-               (_destroyBlock && HasFlag(flags, DestroyResult::Block));
+        return (_destroyFairy && HasFlag(flags, DestroyResult::Fairy))
+            || (_destroyProp && HasFlag(flags, DestroyResult::Props))
+            || (_destroyBlock && HasFlag(flags, DestroyResult::Block));
     }
 
-    bool IsBreaker = false;         // the layers below are not struck
-    bool CanNearEliminate = true;   // the neighbours get their near strike
+    bool IsBreaker = false; // the layers below are not struck
+    bool CanNearEliminate = true; // the neighbours get their near strike
 
 private:
     bool _destroyFairy = false;

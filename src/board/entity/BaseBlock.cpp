@@ -38,9 +38,15 @@ void BaseBlock::Init(int id, int floor, Square* square)
         object->SetName(EnumName(BlockType()) + "_" + std::to_string(id));
 }
 
-bool BaseBlock::CanDestroy() { return BlockData_.CanDestroy && CoreEntity::CanDestroy(); }
+bool BaseBlock::CanDestroy()
+{
+    return BlockData_.CanDestroy && CoreEntity::CanDestroy();
+}
 
-bool BaseBlock::CanFall() { return BlockData_.CanFall && CoreEntity::CanFall(); }
+bool BaseBlock::CanFall()
+{
+    return BlockData_.CanFall && CoreEntity::CanFall();
+}
 
 bool BaseBlock::CheckEliminateID(const EliminateInfo& info)
 {
@@ -65,8 +71,8 @@ bool BaseBlock::TryEliminate(const std::shared_ptr<EliminateInfo>& info, Elimina
 bool BaseBlock::TryNearEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
     result.SetBreak(IsBreaker());
-    if (!info || !CanDestroy() || !HasFlag(NearDestroyType(), info->DestroyType) ||
-        !result.CheckDestroyResult(NearDestroyResult()) || !CheckEliminateID(*info))
+    if (!info || !CanDestroy() || !HasFlag(NearDestroyType(), info->DestroyType)
+        || !result.CheckDestroyResult(NearDestroyResult()) || !CheckEliminateID(*info))
         return false;
     Eliminate(info, result);
     PostEliminate();
@@ -93,7 +99,7 @@ bool BaseBlock::TryCollectBlock()
     return true;
 }
 
-void BaseBlock::CollectBlock() {}
+void BaseBlock::CollectBlock() { }
 
 bool BaseBlock::OnFallEndEvent()
 {
@@ -101,10 +107,13 @@ bool BaseBlock::OnFallEndEvent()
     return false;
 }
 
-void BaseBlock::UpdateNeighbors() {}
+void BaseBlock::UpdateNeighbors() { }
 
-void BaseBlock::ResetFlag() {}
+void BaseBlock::ResetFlag() { }
 
-bool BaseBlock::CheckMotionless() { return CurState() == EntityState::Idle; }
+bool BaseBlock::CheckMotionless()
+{
+    return CurState() == EntityState::Idle;
+}
 
 } // namespace MatchCore

@@ -29,9 +29,18 @@ public:
     const std::vector<int>& lastEliminateID() const { return lastEliminateID_; }
     // From the record: the strikes that destroy it, the near strikes that damage it, and what must
     // have been destroyed next door for a near strike to count.
-    MatchCore::DestroyType DestroyType() const { return static_cast<MatchCore::DestroyType>(BlockData_.DestroyType); }
-    MatchCore::DestroyType NearDestroyType() const { return static_cast<MatchCore::DestroyType>(BlockData_.NearDestroyType); }
-    MatchCore::DestroyResult NearDestroyResult() const { return static_cast<MatchCore::DestroyResult>(BlockData_.NearDestroyResult); }
+    MatchCore::DestroyType DestroyType() const
+    {
+        return static_cast<MatchCore::DestroyType>(BlockData_.DestroyType);
+    }
+    MatchCore::DestroyType NearDestroyType() const
+    {
+        return static_cast<MatchCore::DestroyType>(BlockData_.NearDestroyType);
+    }
+    MatchCore::DestroyResult NearDestroyResult() const
+    {
+        return static_cast<MatchCore::DestroyResult>(BlockData_.NearDestroyResult);
+    }
 
     // --- creation
     // Reads "MatchCoreJsonDatas/Block/" + kind name into BlockData, takes its layer from the

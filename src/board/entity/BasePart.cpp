@@ -26,10 +26,19 @@ void BasePart::Init(int id, int floor, Square* square)
         own->SetPosition(square->GetPosition());
 }
 
-bool BasePart::TryEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) { return false; }
+bool BasePart::TryEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&)
+{
+    return false;
+}
 
-bool BasePart::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) { return false; }
+bool BasePart::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&)
+{
+    return false;
+}
 
-bool BasePart::CheckMotionless() { return CurState() == EntityState::Idle; }
+bool BasePart::CheckMotionless()
+{
+    return CurState() == EntityState::Idle;
+}
 
 } // namespace MatchCore

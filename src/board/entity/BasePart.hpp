@@ -22,9 +22,18 @@ public:
     // The kind record, read by LoadData.
     const Data::PartInfoData& PartData() const { return PartData_; }
     int Floor() const { return Floor_; }
-    MatchCore::DestroyType DestroyType() const { return static_cast<MatchCore::DestroyType>(PartData_.DestroyType); }
-    MatchCore::DestroyType NearDestroyType() const { return static_cast<MatchCore::DestroyType>(PartData_.NearDestroyType); }
-    MatchCore::DestroyResult NearDestroyResult() const { return static_cast<MatchCore::DestroyResult>(PartData_.NearDestroyResult); }
+    MatchCore::DestroyType DestroyType() const
+    {
+        return static_cast<MatchCore::DestroyType>(PartData_.DestroyType);
+    }
+    MatchCore::DestroyType NearDestroyType() const
+    {
+        return static_cast<MatchCore::DestroyType>(PartData_.NearDestroyType);
+    }
+    MatchCore::DestroyResult NearDestroyResult() const
+    {
+        return static_cast<MatchCore::DestroyResult>(PartData_.NearDestroyResult);
+    }
 
     // Reads "MatchCoreJsonDatas/Part/" + kind name into PartData. Kinds read their side from
     // `attribute` after calling this. False when the record cannot be read.

@@ -9,7 +9,10 @@
 
 namespace MatchCore {
 
-BoardContext& BoardContext::Instance() { return Engine::Service<BoardContext>(); }
+BoardContext& BoardContext::Instance()
+{
+    return Engine::Service<BoardContext>();
+}
 
 void BoardContext::AddFieldListener(std::shared_ptr<IFieldListener> listener)
 {

@@ -30,7 +30,10 @@ Engine::Transform* TransformOf(const Engine::ObjectRef& ref)
 
 } // namespace
 
-void CoreEntity::SetCoreObject(MatchCore::CoreObject* coreObject) { coreObject_ = coreObject; }
+void CoreEntity::SetCoreObject(MatchCore::CoreObject* coreObject)
+{
+    coreObject_ = coreObject;
+}
 
 Engine::GameObject* CoreEntity::sceneObject() const
 {
@@ -44,9 +47,15 @@ Engine::Transform* CoreEntity::transform() const
     return object ? &object->transform() : nullptr;
 }
 
-Engine::Transform* CoreEntity::CodeTweenerTrans() const { return TransformOf(codeTweener_); }
+Engine::Transform* CoreEntity::CodeTweenerTrans() const
+{
+    return TransformOf(codeTweener_);
+}
 
-Engine::Transform* CoreEntity::AnimatorTweenerTrans() const { return TransformOf(animatorTweener_); }
+Engine::Transform* CoreEntity::AnimatorTweenerTrans() const
+{
+    return TransformOf(animatorTweener_);
+}
 
 // --- virtual operations
 
@@ -72,7 +81,7 @@ void CoreEntity::GetChild()
         if (Engine::Transform* tween = TransformExt::FindTransform(*root, "Tween")) {
             tween->SetLocalPosition({});
             tween->SetLocalRotation(0.f);
-            tween->SetLocalScale({1.f, 1.f, 1.f});
+            tween->SetLocalScale({ 1.f, 1.f, 1.f });
             codeTweener_ = &tween->gameObject();
         }
         if (Engine::Transform* animator = TransformExt::FindTransform(*root, "TweenAnimator"))
@@ -87,7 +96,7 @@ void CoreEntity::GetAnimtor()
     animation = animator ? animator->gameObject().GetComponent<Engine::Animation>() : nullptr;
 }
 
-void CoreEntity::OnFixedUpdate() {}
+void CoreEntity::OnFixedUpdate() { }
 
 void CoreEntity::SetRendererOrder(int startOrder)
 {
@@ -107,13 +116,19 @@ void CoreEntity::SetRendererOrder(int startOrder)
     }
 }
 
-void CoreEntity::OnEntityTypeChanged() {}
+void CoreEntity::OnEntityTypeChanged() { }
 
-void CoreEntity::OnSquareEntityChanged(MatchCore::MaskLevel, bool) {}
+void CoreEntity::OnSquareEntityChanged(MatchCore::MaskLevel, bool) { }
 
-bool CoreEntity::TryNearEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) { return false; }
+bool CoreEntity::TryNearEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&)
+{
+    return false;
+}
 
-void CoreEntity::FinalEliminate() { IsFinished_ = true; }
+void CoreEntity::FinalEliminate()
+{
+    IsFinished_ = true;
+}
 
 void CoreEntity::DestorySelfFromSquare()
 {
@@ -154,7 +169,10 @@ void CoreEntity::PlayAnim(std::string_view name, std::function<void()> callback,
     }
 }
 
-void CoreEntity::ReturnIdleAnim() { PlayAnim(IdleClipName(), {}, 1.f, false); }
+void CoreEntity::ReturnIdleAnim()
+{
+    PlayAnim(IdleClipName(), {}, 1.f, false);
+}
 
 void CoreEntity::DoTarget(bool useAnim)
 {
@@ -162,26 +180,39 @@ void CoreEntity::DoTarget(bool useAnim)
     if (context.CurGameState() != GameState::Playing)
         return;
     Engine::Transform* at = CodeTweenerTrans() ? CodeTweenerTrans() : transform();
-    const Engine::Vector3 position = at ? at->position() : Engine::Vector3{};
-    context.DoTarget(LevelTargetType_, DoLevelTargetArgs::GetTargetArgs(LevelTargetType_, position.x, position.y, useAnim));
+    const Engine::Vector3 position = at ? at->position() : Engine::Vector3 {};
+    context.DoTarget(LevelTargetType_,
+        DoLevelTargetArgs::GetTargetArgs(LevelTargetType_, position.x, position.y, useAnim));
 }
 
-bool CoreEntity::CanFall() { return CurState_ == EntityState::Idle || CurState_ == EntityState::Falling; }
+bool CoreEntity::CanFall()
+{
+    return CurState_ == EntityState::Idle || CurState_ == EntityState::Falling;
+}
 
-bool CoreEntity::CanSwitch() { return CurState_ == EntityState::Idle; }
+bool CoreEntity::CanSwitch()
+{
+    return CurState_ == EntityState::Idle;
+}
 
-bool CoreEntity::CanDestroy() { return CurState_ == EntityState::Idle || CurState_ == EntityState::Unchaining; }
+bool CoreEntity::CanDestroy()
+{
+    return CurState_ == EntityState::Idle || CurState_ == EntityState::Unchaining;
+}
 
-bool CoreEntity::CanMatch() { return CanDestroy(); }
+bool CoreEntity::CanMatch()
+{
+    return CanDestroy();
+}
 
 void CoreEntity::OnHorizontalVelocityChanged(Vector2Int direction)
 {
     if (direction == currentHorAnimDirection_)
         return;
     currentHorAnimDirection_ = direction;
-    if (direction == Vector2Int{1, 0})
+    if (direction == Vector2Int { 1, 0 })
         PlayAnim("slant_right_start");
-    else if (direction == Vector2Int{-1, 0})
+    else if (direction == Vector2Int { -1, 0 })
         PlayAnim("slant_left_start");
 }
 
@@ -201,15 +232,27 @@ void CoreEntity::PlayTipAnim(Engine::Vector2 direction, std::function<void()> ca
     PlayAnim(clip, std::move(callback));
 }
 
-void CoreEntity::StopTipAnim() {}
+void CoreEntity::StopTipAnim() { }
 
-void CoreEntity::PlayGeneratedAnim() { PlayAnim("generated"); }
+void CoreEntity::PlayGeneratedAnim()
+{
+    PlayAnim("generated");
+}
 
-void CoreEntity::PlayShowAnim() { PlayAnim("show"); }
+void CoreEntity::PlayShowAnim()
+{
+    PlayAnim("show");
+}
 
-void CoreEntity::PlayHideAnim(bool returnIdle) { PlayAnim("hide", {}, 1.f, returnIdle); }
+void CoreEntity::PlayHideAnim(bool returnIdle)
+{
+    PlayAnim("hide", {}, 1.f, returnIdle);
+}
 
-void CoreEntity::PlayIdleAnim() { PlayAnim(IdleClipName(), {}, 1.f, false); }
+void CoreEntity::PlayIdleAnim()
+{
+    PlayAnim(IdleClipName(), {}, 1.f, false);
+}
 
 void CoreEntity::PlaySwitchForbiddenAnim(Direction direction, bool)
 {
@@ -217,17 +260,26 @@ void CoreEntity::PlaySwitchForbiddenAnim(Direction direction, bool)
     if (player && player->isPlaying() && !player->IsPlaying("idle"))
         return;
     switch (direction) {
-    case Direction::Up: PlayAnim("invalid_switch_up"); break;
-    case Direction::Down: PlayAnim("invalid_switch_down"); break;
-    case Direction::Left: PlayAnim("invalid_switch_left"); break;
-    case Direction::Right: PlayAnim("invalid_switch_right"); break;
-    default: break;
+    case Direction::Up:
+        PlayAnim("invalid_switch_up");
+        break;
+    case Direction::Down:
+        PlayAnim("invalid_switch_down");
+        break;
+    case Direction::Left:
+        PlayAnim("invalid_switch_left");
+        break;
+    case Direction::Right:
+        PlayAnim("invalid_switch_right");
+        break;
+    default:
+        break;
     }
 }
 
-void CoreEntity::OnSingleClick() {}
+void CoreEntity::OnSingleClick() { }
 
-void CoreEntity::OnPushed() {}
+void CoreEntity::OnPushed() { }
 
 void CoreEntity::SendEliminateScoreMessage(const std::shared_ptr<EliminateInfo>& info)
 {
@@ -292,9 +344,9 @@ void CoreEntity::StopFall()
     if (CurState_ == EntityState::Destroying)
         return;
     CurState_ = EntityState::Idle;
-    if (currentHorAnimDirection_ == Vector2Int{1, 0})
+    if (currentHorAnimDirection_ == Vector2Int { 1, 0 })
         PlayAnim("slant_right_end");
-    else if (currentHorAnimDirection_ == Vector2Int{-1, 0})
+    else if (currentHorAnimDirection_ == Vector2Int { -1, 0 })
         PlayAnim("slant_left_end");
     else
         PlayIdleAnim();
@@ -349,9 +401,12 @@ void CoreEntity::CancelReturnIdle()
 const char* CoreEntity::IdleClipName() const
 {
     switch (_curMaskLevel) {
-    case MatchCore::MaskLevel::NoAnim: return "idle_noanim";
-    case MatchCore::MaskLevel::NoAnimEffect: return "idle_noanimeffect";
-    default: return "idle";
+    case MatchCore::MaskLevel::NoAnim:
+        return "idle_noanim";
+    case MatchCore::MaskLevel::NoAnimEffect:
+        return "idle_noanimeffect";
+    default:
+        return "idle";
     }
 }
 

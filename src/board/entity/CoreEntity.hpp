@@ -40,7 +40,9 @@ class Square;
 // it is initialised, and whoever else holds it); its look is a pooled scene object reached through
 // CoreObject. Entities are made by the factory (ObjectTool) and must be owned by a shared pointer
 // before InitCoreEntity. Main thread only; entities never throw for game conditions.
-class CoreEntity : public IEliminateable, public IFieldListener, public std::enable_shared_from_this<CoreEntity> {
+class CoreEntity : public IEliminateable,
+                   public IFieldListener,
+                   public std::enable_shared_from_this<CoreEntity> {
 public:
     CoreEntity() = default;
     ~CoreEntity() override = default;
@@ -111,7 +113,8 @@ public:
     // The end of the entity's elimination.
     virtual void FinalEliminate();
     // Removal regardless of the usual conditions, for Absolute strikes.
-    virtual bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) = 0;
+    virtual bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
+        = 0;
     // Empties the entity's layer when it still holds this entity, then Relase.
     virtual void DestorySelfFromSquare();
     // Plays clip `name` at once, stopping the others. With `callback`, calls it after the clip's
@@ -119,15 +122,15 @@ public:
     // to idle after its length when `returnIdle`. Nothing happens without a legacy animation or on
     // an inactive object; a missing clip is logged. `speed` is not used.
     virtual void PlayAnim(std::string_view name, std::function<void()> callback = {}, float speed = 1.f,
-                          bool returnIdle = true);
+        bool returnIdle = true);
     // Plays the idle clip of the mask level at once, with no callback and no return.
     virtual void ReturnIdleAnim();
     // Counts the entity's goal down through the level, only while the game state is Playing.
     virtual void DoTarget(bool useAnim);
-    virtual bool CanFall();     // Idle or Falling
-    virtual bool CanSwitch();   // Idle
-    virtual bool CanDestroy();  // Idle or Unchaining
-    virtual bool CanMatch();    // as CanDestroy
+    virtual bool CanFall(); // Idle or Falling
+    virtual bool CanSwitch(); // Idle
+    virtual bool CanDestroy(); // Idle or Unchaining
+    virtual bool CanMatch(); // as CanDestroy
     // A new sideways-slide direction: (1, 0) plays "slant_right_start", (-1, 0) "slant_left_start".
     virtual void OnHorizontalVelocityChanged(Vector2Int direction);
     // The hint clip toward `direction`; `callback` runs when the clip ends. Nothing on a blocker.
@@ -192,13 +195,13 @@ private:
     std::string PrefabPath_;
     Vector2Int currentHorAnimDirection_;
     std::vector<Engine::ComponentRef<Engine::Renderer>> _renderers;
-    std::vector<int> _orginalRendererSortOrders;  // parallel to _renderers
+    std::vector<int> _orginalRendererSortOrders; // parallel to _renderers
     EntityState CurState_ = EntityState::Idle;
     MatchCore::LevelTargetType LevelTargetType_ = MatchCore::LevelTargetType::None;
-    Engine::ComponentRef<Engine::Animation> animation;  // on AnimatorTweenerTrans
+    Engine::ComponentRef<Engine::Animation> animation; // on AnimatorTweenerTrans
     MatchCore::MaskLevel _curMaskLevel = MatchCore::MaskLevel::None;
     bool IsFinished_ = true;
-    Engine::RoutineHandle temp;  // the pending return to idle
+    Engine::RoutineHandle temp; // the pending return to idle
     StepEvent::Token stepToken_ = 0;
 };
 

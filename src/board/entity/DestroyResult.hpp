@@ -19,7 +19,8 @@ constexpr DestroyResult operator|(DestroyResult a, DestroyResult b)
 // True when every flag of `flag` is set in `flags` (a zero `flag` is never contained).
 constexpr bool HasFlag(DestroyResult flags, DestroyResult flag)
 {
-    return static_cast<int>(flag) != 0 && (static_cast<int>(flags) & static_cast<int>(flag)) == static_cast<int>(flag);
+    return static_cast<int>(flag) != 0
+        && (static_cast<int>(flags) & static_cast<int>(flag)) == static_cast<int>(flag);
 }
 
 } // namespace MatchCore

@@ -15,7 +15,7 @@ namespace MatchCore {
 class StepEvent final {
 public:
     using Handler = std::function<void()>;
-    using Token = std::uint64_t;  // never 0, never reused by one event
+    using Token = std::uint64_t; // never 0, never reused by one event
 
     StepEvent() = default;
     StepEvent(const StepEvent&) = delete;

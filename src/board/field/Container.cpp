@@ -7,10 +7,10 @@ namespace MatchCore {
 Container::~Container() = default;
 
 void Container::Init(int id, int squareId, int col, int row, MatchCore::Field* field,
-                     std::unique_ptr<MatchCore::Square> square)
+    std::unique_ptr<MatchCore::Square> square)
 {
     id_ = id;
-    position_ = {col, row};
+    position_ = { col, row };
     field_ = field;
     square_ = std::move(square);
     if (square_) {

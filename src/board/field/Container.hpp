@@ -19,7 +19,8 @@ public:
 
     // Sets the cell's id, position and board, takes the square, links it back to this cell and
     // gives it its id.
-    void Init(int id, int squareId, int col, int row, MatchCore::Field* field, std::unique_ptr<MatchCore::Square> square);
+    void Init(int id, int squareId, int col, int row, MatchCore::Field* field,
+        std::unique_ptr<MatchCore::Square> square);
 
     int ID() const { return id_; }
     Vector2Int Position() const { return position_; }

@@ -4,7 +4,10 @@
 
 namespace MatchCore {
 
-void Field::SetCoreObject(MatchCore::CoreObject* coreObject) { coreObject_ = coreObject; }
+void Field::SetCoreObject(MatchCore::CoreObject* coreObject)
+{
+    coreObject_ = coreObject;
+}
 
 void Field::InitField(MatchCore::Data::FieldData fieldData, int index)
 {

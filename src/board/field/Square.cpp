@@ -11,22 +11,37 @@
 namespace MatchCore {
 namespace {
 
-bool IsLayer(int order) { return order >= 0 && order < MatchGlobalData::MAX_ENTITY_COUNT; }
+bool IsLayer(int order)
+{
+    return order >= 0 && order < MatchGlobalData::MAX_ENTITY_COUNT;
+}
 
 } // namespace
 
-void Square::SetCoreObject(MatchCore::CoreObject* coreObject) { coreObject_ = coreObject; }
+void Square::SetCoreObject(MatchCore::CoreObject* coreObject)
+{
+    coreObject_ = coreObject;
+}
 
-int Square::Col() const { return container_ ? container_->Position().x : 0; }
+int Square::Col() const
+{
+    return container_ ? container_->Position().x : 0;
+}
 
-int Square::Row() const { return container_ ? container_->Position().y : 0; }
+int Square::Row() const
+{
+    return container_ ? container_->Position().y : 0;
+}
 
-MatchCore::Field* Square::Field() const { return container_ ? container_->Field() : nullptr; }
+MatchCore::Field* Square::Field() const
+{
+    return container_ ? container_->Field() : nullptr;
+}
 
 Engine::Vector3 Square::GetPosition() const
 {
     const MatchCore::CoreObject* object = CoreObject();
-    return object ? object->transform().position() : Engine::Vector3{};
+    return object ? object->transform().position() : Engine::Vector3 {};
 }
 
 std::shared_ptr<CoreEntity> Square::GetEntityByIndex(int order) const

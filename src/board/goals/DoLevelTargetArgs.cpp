@@ -8,7 +8,7 @@ namespace MatchCore {
 DoLevelTargetArgs DoLevelTargetArgs::GetTargetArgs(LevelTargetType kind, float x, float y, bool useAnim)
 {
     DoLevelTargetArgs args(static_cast<int>(kind));
-    args.SetPosition({x, y, 0.f});
+    args.SetPosition({ x, y, 0.f });
     args.SetUseAnim(useAnim);
     return args;
 }
@@ -24,8 +24,8 @@ void DoLevelTargetArgs::SetPosition(Engine::Vector3 scenePosition)
     const Engine::Camera& camera = *cameras.front();
     const Engine::Vector3 screen = camera.WorldToScreenPoint(scenePosition);
     const Engine::Rect pixels = camera.View().PixelRect(Engine::RenderSystem::Instance().ScreenSize());
-    pos = {pixels.width > 0.f ? (screen.x - pixels.x) / pixels.width : 0.f,
-           pixels.height > 0.f ? (screen.y - pixels.y) / pixels.height : 0.f, screen.z};
+    pos = { pixels.width > 0.f ? (screen.x - pixels.x) / pixels.width : 0.f,
+        pixels.height > 0.f ? (screen.y - pixels.y) / pixels.height : 0.f, screen.z };
 }
 
 } // namespace MatchCore

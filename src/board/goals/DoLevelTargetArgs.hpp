@@ -11,7 +11,10 @@ namespace MatchCore {
 // Payload of the game event UpdateLevelTarget: a goal counted down (or up) and how the
 // interface shows it.
 struct DoLevelTargetArgs {
-    explicit DoLevelTargetArgs(int kind) : levelTargetType(kind) {}
+    explicit DoLevelTargetArgs(int kind)
+        : levelTargetType(kind)
+    {
+    }
 
     // A record for `kind` at the scene point (x, y, 0), shown as the main camera sees it.
     static DoLevelTargetArgs GetTargetArgs(LevelTargetType kind, float x, float y, bool useAnim);
@@ -25,11 +28,11 @@ struct DoLevelTargetArgs {
     void SetAddCount(bool add) { AddCount = add; }
 
     int levelTargetType;
-    bool AddCount = false;  // the goal grew by one instead of shrinking
-    bool useAnim = false;   // fly an icon from `pos` to the goal display
+    bool AddCount = false; // the goal grew by one instead of shrinking
+    bool useAnim = false; // fly an icon from `pos` to the goal display
     Engine::Vector3 pos;
-    Engine::Vector2 size{1.f, 1.f};
-    std::shared_ptr<const Engine::Sprite> sprite;  // none: the goal's own icon
+    Engine::Vector2 size { 1.f, 1.f };
+    std::shared_ptr<const Engine::Sprite> sprite; // none: the goal's own icon
 };
 
 } // namespace MatchCore

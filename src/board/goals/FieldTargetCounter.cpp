@@ -34,7 +34,7 @@ int FieldTargetCounter::GetCurrentCount(MatchCore::LevelTargetType kind) const
 bool FieldTargetCounter::IsCompleted() const
 {
     return std::all_of(CurrentLevelTargets_.begin(), CurrentLevelTargets_.end(),
-                       [](const LevelTarget& target) { return target.IsCompleted(); });
+        [](const LevelTarget& target) { return target.IsCompleted(); });
 }
 
 bool FieldTargetCounter::IsCompletedOfType(MatchCore::LevelTargetType kind) const
@@ -48,7 +48,8 @@ const std::vector<MatchCore::LevelTargetType>& FieldTargetCounter::GetCurrentUnc
     uncompleteTypes_.clear();
     for (const LevelTarget& target : CurrentLevelTargets_) {
         const MatchCore::LevelTargetType kind = target.LevelTargetType();
-        if (!target.IsCompleted() && std::find(uncompleteTypes_.begin(), uncompleteTypes_.end(), kind) == uncompleteTypes_.end())
+        if (!target.IsCompleted()
+            && std::find(uncompleteTypes_.begin(), uncompleteTypes_.end(), kind) == uncompleteTypes_.end())
             uncompleteTypes_.push_back(kind);
     }
     return uncompleteTypes_;

@@ -3,7 +3,8 @@
 namespace MatchCore::Target {
 
 LevelTarget::LevelTarget(const MatchCore::Data::LevelTargetData& data)
-    : data_(data), currentTargetCount_(data.TargetCount)
+    : data_(data)
+    , currentTargetCount_(data.TargetCount)
 {
 }
 

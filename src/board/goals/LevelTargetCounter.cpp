@@ -61,7 +61,7 @@ bool LevelTargetCounter::IsCompletedOfTargetType(const Field& field, MatchCore::
 std::vector<MatchCore::LevelTargetType> LevelTargetCounter::GetCurrentUncompleteType(const Field& field)
 {
     FieldTargetCounter* counter = Find(field);
-    return counter ? counter->GetCurrentUncompleteType() : std::vector<MatchCore::LevelTargetType>{};
+    return counter ? counter->GetCurrentUncompleteType() : std::vector<MatchCore::LevelTargetType> {};
 }
 
 bool LevelTargetCounter::IsUncompleteLevelTarget(const Field& field, MatchCore::LevelTargetType kind)
@@ -81,7 +81,8 @@ std::vector<const FieldTargetCounter*> LevelTargetCounter::GetAllFieldTargets() 
 
 bool LevelTargetCounter::IsAllCompleted() const
 {
-    return std::all_of(counters_.begin(), counters_.end(), [](const auto& entry) { return entry.second.IsCompleted(); });
+    return std::all_of(
+        counters_.begin(), counters_.end(), [](const auto& entry) { return entry.second.IsCompleted(); });
 }
 
 } // namespace MatchCore::Target

@@ -20,8 +20,7 @@
 namespace MatchCore {
 namespace {
 
-template <class T>
-std::vector<Engine::ComponentRef<T>> ComponentsBelow(const Engine::GameObject& root)
+template <class T> std::vector<Engine::ComponentRef<T>> ComponentsBelow(const Engine::GameObject& root)
 {
     std::vector<Engine::ComponentRef<T>> found;
     for (T* component : root.GetComponentsInChildren<T>(true))
@@ -30,8 +29,7 @@ std::vector<Engine::ComponentRef<T>> ComponentsBelow(const Engine::GameObject& r
 }
 
 // Calls `action` on every component of `list` that still exists.
-template <class T, class Action>
-void ForEach(const std::vector<Engine::ComponentRef<T>>& list, Action action)
+template <class T, class Action> void ForEach(const std::vector<Engine::ComponentRef<T>>& list, Action action)
 {
     for (const auto& ref : list)
         if (T* component = ref.Get())
@@ -48,7 +46,8 @@ void BaseEffect::Awake()
         if (found)
             layerObjects_.emplace_back(&found->gameObject());
         else
-            LogManager::LogError(gameObject().name() + ": BaseEffect: no object at layerObjects path \"" + path + "\"");
+            LogManager::LogError(
+                gameObject().name() + ": BaseEffect: no object at layerObjects path \"" + path + "\"");
     }
     renderers_ = ComponentsBelow<Engine::Renderer>(gameObject());
     trailRenderers_ = ComponentsBelow<Engine::TrailRenderer>(gameObject());
@@ -57,7 +56,10 @@ void BaseEffect::Awake()
     animations_ = ComponentsBelow<Engine::Animation>(gameObject());
 }
 
-void BaseEffect::PreLoad(int layer) { SetLayer(layer); }
+void BaseEffect::PreLoad(int layer)
+{
+    SetLayer(layer);
+}
 
 void BaseEffect::SetLayer(int layer)
 {
@@ -102,9 +104,15 @@ void BaseEffect::SetRendererOrder(int order)
     Tools::AddRenderer(renderers, order);
 }
 
-void BaseEffect::AutoRecycle() { EffectManager::Instance().HideEffect(this, delay_); }
+void BaseEffect::AutoRecycle()
+{
+    EffectManager::Instance().HideEffect(this, delay_);
+}
 
-void BaseEffect::SetAway() { transform().SetPosition({farAway_.x, farAway_.y, 0.f}); }
+void BaseEffect::SetAway()
+{
+    transform().SetPosition({ farAway_.x, farAway_.y, 0.f });
+}
 
 void BaseEffect::Relase()
 {

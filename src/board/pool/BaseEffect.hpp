@@ -73,7 +73,7 @@ private:
     std::string key_;
     bool autoRelase_ = true;
     float delay_ = 3.f;
-    Engine::Vector2 farAway_{1000.f, 0.f};
+    Engine::Vector2 farAway_ { 1000.f, 0.f };
     std::vector<std::string> layerObjectPaths_;
     std::vector<Engine::ObjectRef> layerObjects_;
     std::vector<Engine::ComponentRef<Engine::Renderer>> renderers_;

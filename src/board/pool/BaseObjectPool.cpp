@@ -27,7 +27,8 @@ bool Contains(const EffectList& list, const BaseEffect& effect)
 
 } // namespace
 
-BaseObjectPool::BaseObjectPool(std::string key, Engine::GameObject* poolRoot) : key_(std::move(key))
+BaseObjectPool::BaseObjectPool(std::string key, Engine::GameObject* poolRoot)
+    : key_(std::move(key))
 {
     baseObjectsRoot_ = Engine::SceneGraph::Instance().CreateGameObject(key_, poolRoot);
     // Keys are file paths, which are case-sensitive here, so the key is used as given.
@@ -87,7 +88,7 @@ void BaseObjectPool::HideSpawnObjects()
 
 void BaseObjectPool::DestoryAllObjects()
 {
-    for (const EffectList* list : {&spawnObjects_, &disspawnObjects_})
+    for (const EffectList* list : { &spawnObjects_, &disspawnObjects_ })
         for (const auto& ref : *list)
             if (BaseEffect* effect = ref.Get())
                 Engine::GameObject::Destroy(&effect->gameObject());

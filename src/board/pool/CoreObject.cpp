@@ -15,8 +15,14 @@ void CoreObject::Awake()
         LogManager::LogError(gameObject().name() + " 上未找到BaseEffect组件");
 }
 
-void CoreObject::Relase() { ObjectPoolManager::Instance().HideObject(baseEffect_); }
+void CoreObject::Relase()
+{
+    ObjectPoolManager::Instance().HideObject(baseEffect_);
+}
 
-void CoreObject::RegisterTemplateType(Engine::ComponentFactory& factory) { factory.Register<CoreObject>("CoreObject"); }
+void CoreObject::RegisterTemplateType(Engine::ComponentFactory& factory)
+{
+    factory.Register<CoreObject>("CoreObject");
+}
 
 } // namespace MatchCore

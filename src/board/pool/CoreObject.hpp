@@ -28,7 +28,7 @@ protected:
     void Awake() override;
 
 private:
-    BaseEffect* baseEffect_ = nullptr;  // a component of the same object, so it lives as long
+    BaseEffect* baseEffect_ = nullptr; // a component of the same object, so it lives as long
 };
 
 } // namespace MatchCore

@@ -6,7 +6,10 @@
 
 namespace MatchCore {
 
-EntityKindRegistry& EntityKindRegistry::Instance() { return Engine::Service<EntityKindRegistry>(); }
+EntityKindRegistry& EntityKindRegistry::Instance()
+{
+    return Engine::Service<EntityKindRegistry>();
+}
 
 bool EntityKindRegistry::Register(std::string className, Factory factory)
 {
@@ -26,7 +29,8 @@ std::shared_ptr<CoreEntity> EntityKindRegistry::Create(std::string_view classNam
 {
     auto it = factories_.find(className);
     if (it == factories_.end()) {
-        LogManager::LogError("EntityKindRegistry: no entity kind class named \"" + std::string(className) + "\"");
+        LogManager::LogError(
+            "EntityKindRegistry: no entity kind class named \"" + std::string(className) + "\"");
         return nullptr;
     }
     return it->second();

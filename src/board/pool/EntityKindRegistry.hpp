@@ -23,8 +23,7 @@ public:
     // Registers the class `className`. A name registered twice keeps its first factory; the
     // second call logs an error and returns false, as does an empty factory.
     bool Register(std::string className, Factory factory);
-    template <class T>
-    bool Register(std::string className)
+    template <class T> bool Register(std::string className)
     {
         return Register(std::move(className), [] { return std::make_shared<T>(); });
     }

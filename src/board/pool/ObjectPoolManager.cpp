@@ -2,44 +2,22 @@
 
 #include "board/data/MatchGlobalData.hpp"
 #include "board/pool/BaseEffect.hpp"
-#include "engine/io/Resources.hpp"
-#include "engine/json/JsonRecord.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/SceneGraph.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/data/ObjectPoolDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 namespace MatchCore {
-namespace {
-
-constexpr const char* kObjectPoolTable = "JsonData/ObjectPoolDataSet";
-
-// The rows of the object-pool table in table order; none (logged) when it cannot be read.
-std::vector<GameDataModule::ObjectPoolData> ObjectPoolRows()
-{
-    const std::optional<std::string> text = Engine::Resources::LoadText(kObjectPoolTable);
-    if (!text) {
-        LogManager::LogError(std::string(kObjectPoolTable) + ": table not found; no pool is filled");
-        return {};
-    }
-    Engine::Json::DocumentScope scope(kObjectPoolTable);
-    const nlohmann::json document = Engine::Json::Parse(*text, kObjectPoolTable);
-    if (document.is_discarded())
-        return {};
-    GameDataModule::ObjectPoolDataSet table;
-    table.ReadJson(document);
-    return table.ObjectPoolDataList;
-}
-
-} // namespace
 
 void ObjectPoolManager::Init(std::function<void()> onFinished)
 {
     DestroyAllObject();
     root_ = Engine::SceneGraph::Instance().CreateGameObject("ObjectPoolRoot");
     const int unrender = Engine::Layers::NameToLayer(MatchGlobalData::LAYERMASK_UNRENDER);
-    for (const GameDataModule::ObjectPoolData& row : ObjectPoolRows()) {
+    const auto& table = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::ObjectPoolDataSet>();
+    for (const GameDataModule::ObjectPoolData& row : table.ObjectPoolDataList) {
         if (BaseEffect* effect = GetObject(row.path, row.name)) {
             effect->PreLoad(unrender);
             HideObject(effect);
@@ -53,11 +31,16 @@ BaseObjectPool& ObjectPoolManager::PoolFor(std::string_view key)
 {
     auto it = poolDict_.find(key);
     if (it == poolDict_.end())
-        it = poolDict_.emplace(std::string(key), std::make_unique<BaseObjectPool>(std::string(key), root_.Get())).first;
+        it = poolDict_
+                 .emplace(std::string(key), std::make_unique<BaseObjectPool>(std::string(key), root_.Get()))
+                 .first;
     return *it->second;
 }
 
-BaseEffect* ObjectPoolManager::GetObject(std::string_view path) { return PoolFor(path).GetObject(); }
+BaseEffect* ObjectPoolManager::GetObject(std::string_view path)
+{
+    return PoolFor(path).GetObject();
+}
 
 BaseEffect* ObjectPoolManager::GetObject(std::string_view bundleName, std::string_view objectName)
 {

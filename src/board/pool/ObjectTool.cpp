@@ -29,12 +29,15 @@ struct IdCounters {
 
 constexpr int kIdLimit = 2147483646;
 
-IdCounters& Counters() { return Engine::Service<IdCounters>(); }
+IdCounters& Counters()
+{
+    return Engine::Service<IdCounters>();
+}
 
 // The entity of class "MatchCore." + kindName + suffix, as a `Base`, with its record loaded.
 template <class Base>
-std::shared_ptr<Base> MakeKind(const std::string& kindName, const char* suffix,
-                               const Data::EntityAdditionalAttribute& attribute)
+std::shared_ptr<Base> MakeKind(
+    const std::string& kindName, const char* suffix, const Data::EntityAdditionalAttribute& attribute)
 {
     const std::string className = "MatchCore." + kindName + suffix;
     const std::shared_ptr<CoreEntity> made = EntityKindRegistry::Instance().Create(className);
@@ -54,13 +57,13 @@ std::shared_ptr<Base> MakeKind(const std::string& kindName, const char* suffix,
 
 // Gives `entity` the object of `folder` + `prefabName` and runs its Init with a new id.
 template <class Base>
-std::shared_ptr<Base> PlaceKind(std::shared_ptr<Base> entity, std::string_view folder, const std::string& prefabName,
-                                int floor, Square* square)
+std::shared_ptr<Base> PlaceKind(std::shared_ptr<Base> entity, std::string_view folder,
+    const std::string& prefabName, int floor, Square* square)
 {
     CoreObject* object = prefabName.empty() ? nullptr : ObjectTool::GetCoreObject(folder, prefabName);
     if (!object) {
-        LogManager::LogError("ObjectTool: no object for template \"" + std::string(folder) + prefabName +
-                             "\"; no entity is made");
+        LogManager::LogError("ObjectTool: no object for template \"" + std::string(folder) + prefabName
+            + "\"; no entity is made");
         return nullptr;
     }
     entity->SetCoreObject(object);
@@ -105,8 +108,8 @@ std::unique_ptr<Container> ObjectTool::GenSquare(int col, int row, Field& field)
     return container;
 }
 
-std::shared_ptr<BaseBlock> ObjectTool::GenBlock(BlockType kind, int floor, Square* square,
-                                                const Data::EntityAdditionalAttribute& attribute)
+std::shared_ptr<BaseBlock> ObjectTool::GenBlock(
+    BlockType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute)
 {
     std::shared_ptr<BaseBlock> block = MakeKind<BaseBlock>(EnumName(kind), "Block", attribute);
     if (!block)
@@ -115,8 +118,8 @@ std::shared_ptr<BaseBlock> ObjectTool::GenBlock(BlockType kind, int floor, Squar
     return PlaceKind(std::move(block), MatchGlobalData::BLOCK_FOLDER, prefabName, floor, square);
 }
 
-std::shared_ptr<BasePart> ObjectTool::GenPart(PartType kind, int floor, Square* square,
-                                              const Data::EntityAdditionalAttribute& attribute)
+std::shared_ptr<BasePart> ObjectTool::GenPart(
+    PartType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute)
 {
     std::shared_ptr<BasePart> part = MakeKind<BasePart>(EnumName(kind), "Part", attribute);
     if (!part)
@@ -130,10 +133,19 @@ int ObjectTool::NextID(int current)
     return current >= kIdLimit - 1 ? 1 : current + 1;
 }
 
-int ObjectTool::GetContainerID() { return Counters()._containerID = NextID(Counters()._containerID); }
+int ObjectTool::GetContainerID()
+{
+    return Counters()._containerID = NextID(Counters()._containerID);
+}
 
-int ObjectTool::GetSquareID() { return Counters()._squareID = NextID(Counters()._squareID); }
+int ObjectTool::GetSquareID()
+{
+    return Counters()._squareID = NextID(Counters()._squareID);
+}
 
-int ObjectTool::GetEntityID() { return Counters()._entityID = NextID(Counters()._entityID); }
+int ObjectTool::GetEntityID()
+{
+    return Counters()._entityID = NextID(Counters()._entityID);
+}
 
 } // namespace MatchCore

@@ -41,10 +41,10 @@ public:
     // template ("MatchCorePrefabs/Block/" / "MatchCorePrefabs/Square/" + PrefabName), then its
     // Init with a new entity id. None, logged, when the kind has no class, its record or template
     // is missing, or the class is not of that role.
-    static std::shared_ptr<BaseBlock> GenBlock(BlockType kind, int floor, Square* square,
-                                               const Data::EntityAdditionalAttribute& attribute);
-    static std::shared_ptr<BasePart> GenPart(PartType kind, int floor, Square* square,
-                                             const Data::EntityAdditionalAttribute& attribute);
+    static std::shared_ptr<BaseBlock> GenBlock(
+        BlockType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute);
+    static std::shared_ptr<BasePart> GenPart(
+        PartType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute);
 
     // The next value of each counter of the run: 1 first, then up to 2147483645, then 1 again.
     // The three sequences are independent and continue across levels.

@@ -15,7 +15,10 @@ constexpr float kTimeEpsilon = 1e-5f;
 
 } // namespace
 
-MoveTween::MoveTween(const TweenData& data) { Init(data); }
+MoveTween::MoveTween(const TweenData& data)
+{
+    Init(data);
+}
 
 void MoveTween::Init(const TweenData& data)
 {
@@ -30,7 +33,10 @@ void MoveTween::Init(const TweenData& data)
     currentTime_ = 0.f;
 }
 
-void MoveTween::Start() { Start(nullptr); }
+void MoveTween::Start()
+{
+    Start(nullptr);
+}
 
 void MoveTween::Start(std::shared_ptr<const void> owner)
 {

@@ -4,8 +4,8 @@
 
 namespace MatchCore {
 
-void PathTween::Init(Engine::Transform& target, const std::vector<Engine::Vector3>& wayPoints, float pathDuration,
-                     Engine::Ease ease, std::function<void()> onCompleted)
+void PathTween::Init(Engine::Transform& target, const std::vector<Engine::Vector3>& wayPoints,
+    float pathDuration, Engine::Ease ease, std::function<void()> onCompleted)
 {
     tweenDatas_.clear();
     easeType = ease;
@@ -19,13 +19,17 @@ void PathTween::Init(Engine::Transform& target, const std::vector<Engine::Vector
     float sum = 0.f;
     for (int k = 1; k < count; ++k) {
         const float segment = GetDurationByEase(ease, k, segments, unitTime) - sum;
-        tweenDatas_.emplace_back(target, wayPoints[static_cast<std::size_t>(k - 1)], wayPoints[static_cast<std::size_t>(k)],
-                                 segment, Engine::Ease::Linear, k == segments ? onCompleted : std::function<void()>{});
+        tweenDatas_.emplace_back(target, wayPoints[static_cast<std::size_t>(k - 1)],
+            wayPoints[static_cast<std::size_t>(k)], segment, Engine::Ease::Linear,
+            k == segments ? onCompleted : std::function<void()> {});
         sum += segment;
     }
 }
 
-void PathTween::Start() { PlayTween(0); }
+void PathTween::Start()
+{
+    PlayTween(0);
+}
 
 void PathTween::PlayTween(int index)
 {
@@ -45,8 +49,8 @@ void PathTween::PlayTween(int index)
 
 float PathTween::GetDurationByEase(Engine::Ease ease, int index, int count, float unitTime)
 {
-    return Engine::EaseEvaluate(ease, static_cast<float>(index), static_cast<float>(count), 0.f, 0.f) *
-           static_cast<float>(count) * unitTime;
+    return Engine::EaseEvaluate(ease, static_cast<float>(index), static_cast<float>(count), 0.f, 0.f)
+        * static_cast<float>(count) * unitTime;
 }
 
 } // namespace MatchCore

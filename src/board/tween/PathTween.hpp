@@ -26,7 +26,7 @@ public:
     // completion is never called); the completion travels with the last segment. `duration` is
     // the whole path's, in game seconds.
     void Init(Engine::Transform& target, const std::vector<Engine::Vector3>& wayPoints, float duration,
-              Engine::Ease ease, std::function<void()> onCompleted);
+        Engine::Ease ease, std::function<void()> onCompleted);
     // Plays segment 0.
     void Start();
     // Plays segment `index`, whose end plays the next one; nothing past the last segment.

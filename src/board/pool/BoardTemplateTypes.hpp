@@ -6,8 +6,8 @@ class ComponentFactory;
 
 namespace MatchCore {
 
-// Registers the board's pooled-object components ("BaseEffect", "CoreObject") for templates.
+// Registers the board's template components ("BaseEffect", "CoreObject", "SampleEffectButler").
 // Called once at start-up, before any board template is instantiated.
-void RegisterPoolTemplateTypes(Engine::ComponentFactory& factory);
+void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory);
 
 } // namespace MatchCore

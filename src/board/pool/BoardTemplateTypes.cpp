@@ -1,14 +1,16 @@
-#include "board/pool/PoolTemplateTypes.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
 
+#include "board/effects/SampleEffectButler.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 
 namespace MatchCore {
 
-void RegisterPoolTemplateTypes(Engine::ComponentFactory& factory)
+void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory)
 {
     BaseEffect::RegisterTemplateType(factory);
     CoreObject::RegisterTemplateType(factory);
+    SampleEffectButler::RegisterTemplateType(factory);
 }
 
 } // namespace MatchCore
