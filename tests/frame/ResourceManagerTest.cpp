@@ -35,11 +35,11 @@ TEST_F(ResourceManagerTest, LoaderServesBeforeInitAndInitStartsAFreshOne)
     EXPECT_TRUE(ResourceManager::AssetLoader().LoadObj("UIPrefabs/Tip"));
 }
 
-TEST_F(ResourceManagerTest, BundlesFallBackToThePackageFolder)
+TEST_F(ResourceManagerTest, BundlesSwitchToTheLoaderOverBundles)
 {
     ResourceManager::Init(true);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "bundles" }));
-    EXPECT_TRUE(ResourceManager::AssetLoader().LoadAsset<TextAsset>("UIPrefabs/Tip"));
+    EXPECT_FALSE(ResourceManager::AssetLoader().LoadAsset<TextAsset>("UIPrefabs/Tip"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Load Bundle Failed: UIPrefabs" }));
 }
 
 // A callback that replaces the loader it came from must not leave that loader running.

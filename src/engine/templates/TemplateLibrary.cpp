@@ -42,13 +42,16 @@ const ObjectTemplate* TemplateLibrary::Load(std::string_view key)
 GameObject* TemplateLibrary::Instantiate(std::string_view key, GameObject* parent)
 {
     const ObjectTemplate* root = Load(key);
-    if (!root)
-        return nullptr;
-    GameObject* object = scene_.CreateGameObject(root->name, parent);
+    return root ? Instantiate(*root, key, parent) : nullptr;
+}
+
+GameObject* TemplateLibrary::Instantiate(const ObjectTemplate& root, std::string_view key, GameObject* parent)
+{
+    GameObject* object = scene_.CreateGameObject(root.name, parent);
     // Built inactive, so no hook sees a half-made tree.
     object->SetActive(false);
-    Build(*object, *root, key, root->name);
-    object->SetActive(root->active);
+    Build(*object, root, key, root.name);
+    object->SetActive(root.active);
     return object;
 }
 

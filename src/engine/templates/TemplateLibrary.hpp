@@ -36,6 +36,9 @@ public:
     // active in the hierarchy. A component type the factory does not know is logged with the key
     // and left out; the rest of the tree is still made.
     GameObject* Instantiate(std::string_view key, GameObject* parent = nullptr);
+    // The same for a template the caller holds (one read from an asset bundle, say); `key` names
+    // it in log lines.
+    GameObject* Instantiate(const ObjectTemplate& root, std::string_view key, GameObject* parent = nullptr);
 
 private:
     void Build(GameObject& object, const ObjectTemplate& node, std::string_view key, const std::string& path);

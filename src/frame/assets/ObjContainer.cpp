@@ -1,7 +1,9 @@
 #include "frame/assets/ObjContainer.hpp"
 
 #include "engine/scene/GameObject.hpp"
+#include "engine/templates/ObjectTemplate.hpp"
 #include "engine/templates/TemplateLibrary.hpp"
+#include "frame/assets/AssetKinds.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 #include <algorithm>
@@ -26,13 +28,12 @@ Engine::GameObject* ObjContainer::Spawn()
             obj = first;
     }
     if (!obj) {
-        if (!HasAsset()) {
+        const std::shared_ptr<const Engine::ObjectTemplate> root = As<const Engine::ObjectTemplate>();
+        if (!root) {
             LogManager::LogError("Asset Error: " + Key());
             return nullptr;
         }
-        obj = Engine::TemplateLibrary::Instance().Instantiate(Key());
-        if (!obj)
-            return nullptr;
+        obj = Engine::TemplateLibrary::Instance().Instantiate(*root, Key());
     }
     using_.emplace_back(obj);
     return obj;
