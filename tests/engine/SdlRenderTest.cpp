@@ -242,6 +242,25 @@ TEST_F(SdlRenderTest, CaptureKeepsThePictureBeforeLaterCamerasForTheDistortion)
     ExpectPixel(frame, centre, kRed, "the distortion quad shows the captured picture");
 }
 
+TEST_F(SdlRenderTest, InterfacePicturesTurnGreyWithoutSaturation)
+{
+    auto red = atlas_->GetSprite("Test-red");
+    const float saturations[] = {0.f, 1.f};
+    for (int i = 0; i < 2; ++i) {
+        auto material = std::make_shared<Material>("Shader/UISprite");
+        material->SetFloat("_Saturation", saturations[i]);
+        DrawItem item;
+        item.space = DrawSpace::Overlay;
+        item.material = material;
+        item.shape = QuadShape{red, {100.f + 300.f * i, 100.f, 200.f, 200.f}};
+        Frame().Add(item);
+    }
+    const CameraView cameras[] = {MainCamera()};
+    Image frame = Draw(cameras);
+    ExpectPixel(frame, {200.f, 200.f}, {76, 76, 76}, "grey: the red's brightness");
+    ExpectPixel(frame, {500.f, 200.f}, kRed, "full saturation: as drawn");
+}
+
 TEST_F(SdlRenderTest, ScreenshotIsAPngOfTheLogicalScreen)
 {
     AddSprite("green", {0.f, 0.f}, Layers::kItem, 0);

@@ -7,11 +7,12 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, ShaderKind>, 4> kShaders{{
+constexpr std::array<std::pair<std::string_view, ShaderKind>, 5> kShaders{{
     {"Sprites/Default", ShaderKind::SpriteDefault},
     {"Sprites/Additive", ShaderKind::SpriteAdditive},
     {"UI/HighlightMask", ShaderKind::HighlightMask},
     {"Effects/Distortion", ShaderKind::Distortion},
+    {"Shader/UISprite", ShaderKind::UISprite},
 }};
 
 template <class Map, class T>

@@ -19,6 +19,8 @@ enum class ShaderKind {
                     // (screen pixels) of radius "_HighlightRadius" (pixels)
     Distortion,     // "Effects/Distortion": "_RenderTexture" seen through the quad, pushed away from
                     // "_CenterPosition" (screen pixels) by "_Strength" (0..1 of the quad's half size)
+    UISprite,       // "Shader/UISprite": an interface picture, grey where "_Saturation" is 0
+                    // (default 1)
 };
 
 // Named shader parameters, as effects and windows set them. Shared between renderers that use the

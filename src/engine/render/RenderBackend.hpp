@@ -29,6 +29,9 @@ class Window;
 //   Distortion    - the quad as a grid of triangles textured from "_RenderTexture" at each
 //                   corner's screen position pushed away from "_CenterPosition": a piecewise
 //                   linear version of a per-pixel refraction.
+//   UISprite      - the picture, or a grey copy of its page made on first use where "_Saturation"
+//                   is 0; a saturation between 0 and 1 lays the grey copy over the picture with
+//                   alpha 1 - saturation (exact at 0 and 1, close between).
 // Any material's "_TintColor" multiplies the item colour, and "_BoomOffsetX"/"_BoomOffsetY"
 // (fractions of the quad's size) shift a quad's picture by moving the quad, since an atlas page
 // cannot wrap a sprite's texels.

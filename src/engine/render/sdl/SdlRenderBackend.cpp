@@ -23,14 +23,55 @@ public:
     ~SdlTexture() override
     {
         // After the renderer is gone its textures are already freed.
-        if (!alive_.expired())
-            SDL_DestroyTexture(texture_);
+        if (alive_.expired())
+            return;
+        SDL_DestroyTexture(texture_);
+        if (grey_)
+            SDL_DestroyTexture(grey_);
     }
     SDL_Texture* Native() const { return alive_.expired() ? nullptr : texture_; }
 
+    // A grey copy of the page, read again from its file on first use; null when that fails.
+    SDL_Texture* Grey(SDL_Renderer* renderer) const
+    {
+        if (alive_.expired() || IsRenderTexture())
+            return nullptr;
+        if (!grey_ && !greyTried_) {
+            greyTried_ = true;
+            grey_ = MakeGrey(renderer);
+        }
+        return grey_;
+    }
+
 private:
+    SDL_Texture* MakeGrey(SDL_Renderer* renderer) const
+    {
+        SDL_Surface* loaded = IMG_Load(Name().c_str());
+        SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Debug::LogError("render: cannot make a grey copy of " + Name() + ": " + IMG_GetError());
+            return nullptr;
+        }
+        for (int y = 0; y < rgba->h; ++y) {
+            auto* row = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+            for (int x = 0; x < rgba->w; ++x) {
+                Uint8* p = row + x * 4;
+                auto luma = static_cast<Uint8>((p[0] * 299 + p[1] * 587 + p[2] * 114) / 1000);
+                p[0] = p[1] = p[2] = luma;
+            }
+        }
+        SDL_Texture* grey = SDL_CreateTextureFromSurface(renderer, rgba);
+        SDL_FreeSurface(rgba);
+        if (grey)
+            SDL_SetTextureScaleMode(grey, SDL_ScaleModeLinear);
+        return grey;
+    }
+
     SDL_Texture* texture_;
     std::weak_ptr<const bool> alive_;
+    mutable SDL_Texture* grey_ = nullptr;
+    mutable bool greyTried_ = false;
 };
 
 SDL_Renderer* CreateRenderer(SDL_Window& window)
@@ -97,6 +138,11 @@ SdlRenderBackend::~SdlRenderBackend()
 SDL_Texture* SdlRenderBackend::Native(const Texture& texture)
 {
     return static_cast<const SdlTexture&>(texture).Native();
+}
+
+SDL_Texture* SdlRenderBackend::GreyOf(const Texture& texture)
+{
+    return static_cast<const SdlTexture&>(texture).Grey(renderer_);
 }
 
 std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::path& png, int width, int height)
@@ -176,6 +222,8 @@ void SdlRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
                 self.DrawHighlightMask(item, q, toScreen);
             else if (kind == ShaderKind::Distortion)
                 self.DrawDistortion(item, q, toScreen);
+            else if (kind == ShaderKind::UISprite && q.sprite)
+                self.DrawSaturated(item, q, toScreen);
             else
                 self.DrawQuad(item, q, toScreen);
         }

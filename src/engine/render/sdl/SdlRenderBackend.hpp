@@ -36,10 +36,13 @@ private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* screen, int width, int height);
 
     // Shapes (SdlRenderBackend_Shapes.cpp).
-    void DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen);
+    // `grey`: draw from the page's grey copy, with `alpha` times the item's alpha.
+    void DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen, bool grey = false,
+                  float alpha = 1.f);
     void DrawText(const DrawItem& item, const TextShape& text, const Affine2& toScreen);
     void DrawCircle(const DrawItem& item, const CircleShape& circle, const Affine2& toScreen);
     void DrawLine(const DrawItem& item, const LineShape& line, const Affine2& toScreen);
+    void DrawSaturated(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen);
     void DrawHighlightMask(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen);
     void DrawDistortion(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen);
 
@@ -49,6 +52,7 @@ private:
     void Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     void ApplyClip();
     static SDL_Texture* Native(const Texture& texture);
+    SDL_Texture* GreyOf(const Texture& texture);
 
     SDL_Renderer* renderer_;
     SDL_Texture* screen_;

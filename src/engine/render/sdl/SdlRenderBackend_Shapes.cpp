@@ -112,7 +112,8 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, std::vector<S
     }
 }
 
-void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen)
+void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen, bool grey,
+                                float alpha)
 {
     Rect r = quad.rect;
     if (item.material && (item.material->HasProperty("_BoomOffsetX") || item.material->HasProperty("_BoomOffsetY"))) {
@@ -120,10 +121,11 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, con
         r.y += item.material->GetFloat("_BoomOffsetY") * r.height;
     }
     const Sprite* sprite = quad.sprite.get();
-    SDL_Texture* texture = sprite && sprite->texture ? Native(*sprite->texture) : nullptr;
+    SDL_Texture* texture = !sprite || !sprite->texture ? nullptr : grey ? GreyOf(*sprite->texture) : Native(*sprite->texture);
     if (sprite && !texture)
         return; // a sprite whose page failed to load shows nothing
     Color color = Tinted(item);
+    color.a *= alpha;
 
     // Grid lines in local units (xs, ys, bottom to top) and texture coordinates (us, vs).
     float xs[4], ys[4], us[4], vs[4];
@@ -189,6 +191,15 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, con
         }
     }
     Submit(texture, BlendOf(item), vertices_, indices_);
+}
+
+void SdlRenderBackend::DrawSaturated(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen)
+{
+    float saturation = Mathf::Clamp01(item.material->GetFloat("_Saturation", 1.f));
+    if (saturation > 0.f)
+        DrawQuad(item, quad, toScreen);
+    if (saturation < 1.f)
+        DrawQuad(item, quad, toScreen, true, 1.f - saturation);
 }
 
 void SdlRenderBackend::DrawText(const DrawItem& item, const TextShape& text, const Affine2& toScreen)
