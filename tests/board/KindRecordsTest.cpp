@@ -54,7 +54,10 @@ TEST_F(ShippedKindsTest, EveryColourHasARecordAndATemplate)
         ASSERT_TRUE(record) << name;
         EXPECT_EQ(record->FairyType, kind);
         EXPECT_FALSE(record->IconName.empty());
-        ExpectPooledTemplate(std::string(MatchGlobalData::FAIRY_FOLDER) + record->PrefabName, true, true);
+        const std::string key = std::string(MatchGlobalData::FAIRY_FOLDER) + record->PrefabName;
+        ExpectPooledTemplate(key, true, true);
+        const BaseEffect* piece = ObjectPoolManager::Instance().GetObject(key);
+        ASSERT_NE(piece->gameObject().GetComponent<CoreObject>()->UVAnimator(), nullptr);
     }
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }

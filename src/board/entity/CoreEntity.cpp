@@ -1,6 +1,7 @@
 #include "board/entity/CoreEntity.hpp"
 
 #include "board/data/MatchGlobalData.hpp"
+#include "board/effects/UVAnimator.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Square.hpp"
@@ -102,6 +103,8 @@ void CoreEntity::SetRendererOrder(int startOrder)
 {
     _renderers.clear();
     _orginalRendererSortOrders.clear();
+    if (MatchCore::CoreObject* coreObject = CoreObject(); coreObject && coreObject->UVAnimator())
+        coreObject->UVAnimator()->Init();
     Engine::GameObject* object = sceneObject();
     if (!object)
         return;

@@ -99,7 +99,8 @@ public:
     // then makes no entity.
     virtual bool LoadData(const Data::EntityAdditionalAttribute& attribute) = 0;
     virtual void SetIcon() = 0;
-    // Gives the renderers under the entity's object (inactive ones included, in hierarchy order)
+    // Initialises the object's UVAnimator (if any), then gives the renderers under the entity's
+    // object (inactive ones included, in hierarchy order)
     // the orders startOrder, startOrder + 1, ...; a renderer on the scene layer "Effect" gets
     // SortingOrder_Effect instead and is left out of the entity's renderer list.
     virtual void SetRendererOrder(int startOrder);

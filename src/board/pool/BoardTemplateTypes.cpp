@@ -1,6 +1,7 @@
 #include "board/pool/BoardTemplateTypes.hpp"
 
 #include "board/effects/SampleEffectButler.hpp"
+#include "board/effects/UVAnimator.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 
@@ -11,6 +12,7 @@ void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory)
     BaseEffect::RegisterTemplateType(factory);
     CoreObject::RegisterTemplateType(factory);
     SampleEffectButler::RegisterTemplateType(factory);
+    UVAnimator::RegisterTemplateType(factory);
 }
 
 } // namespace MatchCore

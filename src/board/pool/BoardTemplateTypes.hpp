@@ -6,7 +6,8 @@ class ComponentFactory;
 
 namespace MatchCore {
 
-// Registers the board's template components ("BaseEffect", "CoreObject", "SampleEffectButler").
+// Registers the board's template components ("BaseEffect", "CoreObject", "SampleEffectButler",
+// "UVAnimator").
 // Called once at start-up, before any board template is instantiated.
 void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory);
 

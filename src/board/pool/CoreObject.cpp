@@ -1,5 +1,6 @@
 #include "board/pool/CoreObject.hpp"
 
+#include "board/effects/UVAnimator.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -11,6 +12,7 @@ namespace MatchCore {
 void CoreObject::Awake()
 {
     baseEffect_ = gameObject().GetComponent<BaseEffect>();
+    uvAnimator_ = gameObject().GetComponentInChildren<MatchCore::UVAnimator>(true);
     if (!baseEffect_)
         LogManager::LogError(gameObject().name() + " 上未找到BaseEffect组件");
 }

@@ -9,6 +9,7 @@ class ComponentFactory;
 namespace MatchCore {
 
 class BaseEffect;
+class UVAnimator;
 
 // The scene component on the root of every board template (board, square, entity): the handle
 // through which a logical board object reaches its pooled scene object.
@@ -17,6 +18,9 @@ public:
     // The pooled object's BaseEffect on the same scene object, looked up when the object is
     // made; null (logged then) when the template has none.
     BaseEffect* baseEffect() const { return baseEffect_; }
+    // The template's texture wobble: the first UVAnimator on the object or below it, inactive
+    // ones included; null when the template has none.
+    MatchCore::UVAnimator* UVAnimator() const { return uvAnimator_; }
 
     // Hands the object back to its pool. The kinds' releases end with it.
     void Relase();
@@ -28,7 +32,9 @@ protected:
     void Awake() override;
 
 private:
-    BaseEffect* baseEffect_ = nullptr; // a component of the same object, so it lives as long
+    // Components of this object's tree, made and destroyed with it.
+    BaseEffect* baseEffect_ = nullptr;
+    MatchCore::UVAnimator* uvAnimator_ = nullptr;
 };
 
 } // namespace MatchCore
