@@ -1,0 +1,416 @@
+#!/usr/bin/env python3
+"""Level compiler: readable level sources -> the level files the game loads.
+
+Reads tools/levels/src/*.txt and writes assets/MatchCoreJsonDatas/Level/Level_<id>.json; the star
+scores of each level also go into its rows of the level table, assets/JsonData/LevelDataSet.json
+(the rows whose levelAssetId is the level's id). The output is committed: the game never runs this.
+
+Usage:
+  tools/levels/levelc.py              compile every source and rewrite the files that changed
+  tools/levels/levelc.py --check      compile and write nothing; exit 1 when a committed file is stale
+  tools/levels/levelc.py FILE...      only these sources
+Problems are printed as FILE:LINE: message, and nothing is written (exit 2).
+
+Source format
+=============
+Lines of `key: value`, grid sections, blank lines and comments (`//` to the end of the line).
+
+Level keys, first:
+  level: 7                  the asset id: the level becomes Level_7.json
+  moves: 25                 the move limit (shared by all boards of the level)
+  seed: 1259                seed of the level's random source; the same seed gives the same board
+                            on every attempt (0 = a new seed each attempt)
+  stars: 2000 6300 10500    scores for one, two and three stars, ascending
+
+Then one or more boards, each opened by a line `board:`. A level with several boards is played
+board after board (sub-levels); each board has its own goals. Board keys:
+  fill: empty               how the board starts: empty = every square gets a piece (the default),
+                            generator = only the squares on the generators' fall paths, the rest
+                            settles in before play; none = everything pours in from the generators
+  fall: down                fall direction of the squares without an arrow: down, up, left, right
+  goal: Red 20              a goal, repeat the key for more: a piece colour (Red Blue Yellow Purple
+                            Green Bread) or a power-up (Bomb HorStrip VerStrip AirPlane Rainbow,
+                            collected when it goes off) and how many to collect
+  spawn: Red 10, Blue 10    the board's spawn table: the first fill and every generator without a
+                            table of its own draw from it (required)
+  spawn 3: Red 14, ...      a further board table, for players who keep failing: each attempt draws
+                            r from 0 .. (failed attempts - 1) and uses the last table whose number is
+                            at most r, so this one can come from the 5th attempt on
+  table 1: Red 30, Blue 5   a spawn table of their own for the generators drawn `1` (1 .. 9)
+  marker 1: Red             the marker icon over generators `1` (no marker without this key): Red
+                            Blue Yellow Purple Green Bread AllBomb Bomb HorStrip VerStrip AirPlane
+                            Rainbow, and the pair names of the game's generator styles
+  first: 4 Rainbow, 4 Bomb  released before anything else by the generators of column 4 (columns
+                            count from 0 at the left), in the order written
+
+A spawn table entry is `Kind weight`, a kind being a piece colour or a power-up, followed by any of:
+  max=N     never more than N of the kind on the board at once
+  min=N     chosen before any draw while the board holds fewer than N
+  total=N   at most N of the kind spawned in the whole level
+  start=N every=N count=N   from move N on, every N moves, queue N of the kind (generator tables
+            only: the board's table is never scheduled)
+The weights are relative. An entry of weight 0 only comes through min= or a schedule.
+
+Grids draw a board as the player sees it: the first line is the top row, one character per square,
+every line as long as the others. A grid section is its header line followed by its rows.
+  squares:   (required)
+    .        a square
+    #        a hole: no square there (odd shapes; pieces slide diagonally past holes)
+    ^ v < >  a square whose pieces fall up, down, left, right; a square takes its pieces from the
+             neighbour behind its arrow
+    G        a generator: new pieces enter the board here, drawn from the board's spawn table
+    1 .. 9   a generator drawing from `table N`
+    A .. Z   a teleport entrance (any letter but G and V); the same letter in lower case is its
+             exit: what leaves the entrance comes out at the exit
+  arrows:    (optional, the same shape) the fall direction of single squares, generators and
+             teleports included: ^ v < >, or . for the board's direction
+  pieces:    (optional, the same shape) fixed starting pieces, which the first fill keeps: r b y p g o
+             (Red Blue Yellow Purple Green Bread), power-ups @ Bomb, - HorStrip, | VerStrip,
+             + AirPlane, * Rainbow; . leaves the square to the fill. Fixed pieces must not form a
+             match already. Pre-level boosters never land on a fixed square, so a set-up stays whole.
+"""
+import json
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SOURCES = ROOT / "tools" / "levels" / "src"
+LEVEL_DIR = ROOT / "assets" / "MatchCoreJsonDatas" / "Level"
+LEVEL_TABLE = ROOT / "assets" / "JsonData" / "LevelDataSet.json"
+
+FAIRY, PROP = 1, 2  # entity types
+PIECES = {"Red": 1, "Blue": 2, "Yellow": 3, "Purple": 4, "Green": 5, "Bread": 6}
+POWER_UPS = {"Bomb": 1, "HorStrip": 2, "VerStrip": 3, "AirPlane": 4, "Rainbow": 5}
+KINDS = {name: (FAIRY, kind) for name, kind in PIECES.items()}
+KINDS.update({name: (PROP, kind) for name, kind in POWER_UPS.items()})
+# Goal numbers: pieces keep their colour number, power-ups follow from 8.
+GOALS = dict(PIECES)
+GOALS.update({name: kind + 7 for name, kind in POWER_UPS.items()})
+MARKERS = {
+    "Red": 1, "Blue": 2, "Yellow": 3, "Purple": 4, "Green": 5, "Bread": 6, "AllBomb": 100,
+    "Bomb": 101, "HorStrip": 102, "VerStrip": 103, "AirPlane": 104, "Rainbow": 105,
+    "HorAndVerStrip": 106, "AirPlaneAndHorStrip": 107, "AirPlaneAndVerStrip": 108,
+    "AirPlaneAndBomb": 109, "BombAndHorStrip": 110, "BombAndVerStrip": 111, "RainbowAndHorStrip": 112,
+    "RainbowAndVerStrip": 113, "RainbowAndAirPlane": 114, "RainbowAndBomb": 115,
+    "BombAndCookie": 116, "HorStripAndCookie": 117, "VerStripAndCookie": 118,
+    "AirPlaneAndCookie": 119, "RainbowAndCookie": 120, "Cookie": 200, "Pizza": 201,
+    "CookieAndPizza": 202,
+}
+FILLS = {"none": 0, "empty": 1, "generator": 2}
+DIRECTIONS = {"down": (0, -1), "up": (0, 1), "left": (-1, 0), "right": (1, 0)}
+ARROWS = {"^": (0, 1), "v": (0, -1), "<": (-1, 0), ">": (1, 0)}
+FIXED = {"r": (FAIRY, 1), "b": (FAIRY, 2), "y": (FAIRY, 3), "p": (FAIRY, 4), "g": (FAIRY, 5),
+         "o": (FAIRY, 6), "@": (PROP, 1), "-": (PROP, 2), "|": (PROP, 3), "+": (PROP, 4),
+         "*": (PROP, 5)}
+TELEPORT_LETTERS = set("ABCDEFHIJKLMNOPQRSTUWXYZ")
+SETTINGS = {"max": "Max", "min": "Min", "total": "Total", "start": "Start", "every": "Interval",
+            "count": "Count"}
+GRIDS = ("squares", "arrows", "pieces")
+
+
+class SourceError(Exception):
+    def __init__(self, line, message):
+        super().__init__(message)
+        self.line = line
+
+
+class Flat(dict):
+    """A record written on one line of the output."""
+
+
+def lookup(table, name, what, line):
+    for key, value in table.items():
+        if key.lower() == name.lower():
+            return value
+    raise SourceError(line, f"unknown {what} '{name}' (known: {', '.join(table)})")
+
+
+def number(text, what, line, minimum=0):
+    if not re.fullmatch(r"-?\d+", text):
+        raise SourceError(line, f"{what}: '{text}' is not a whole number")
+    value = int(text)
+    if value < minimum:
+        raise SourceError(line, f"{what}: {value} is below {minimum}")
+    return value
+
+
+def parse_entries(text, line, scheduled_allowed):
+    """A spawn table's entries, as FallWeightElemtnData records."""
+    entries = []
+    for item in text.split(","):
+        words = item.split()
+        if len(words) < 2:
+            raise SourceError(line, f"spawn entry '{item.strip()}': write the kind and its weight")
+        entity_type, kind = lookup(KINDS, words[0], "kind", line)
+        record = Flat(EntityType=entity_type, Type=kind, Weight=number(words[1], "weight", line),
+                      Total=0, Max=0, Min=0, Start=0, Interval=0, Count=0)
+        for setting in words[2:]:
+            name, _, value = setting.partition("=")
+            field = lookup(SETTINGS, name, "spawn setting", line)
+            record[field] = number(value, setting, line)
+        if (record["Interval"] > 0) != (record["Count"] > 0):
+            raise SourceError(line, f"{words[0]}: a schedule needs both every= and count=")
+        if record["Interval"] and not scheduled_allowed:
+            raise SourceError(line, f"{words[0]}: the board's table is never scheduled; "
+                                    "give the generators a table of their own")
+        if any(e["EntityType"] == entity_type and e["Type"] == kind for e in entries):
+            raise SourceError(line, f"{words[0]} is in this table twice")
+        entries.append(record)
+    return entries
+
+
+class Board:
+    def __init__(self, line):
+        self.line = line
+        self.fill = FILLS["empty"]
+        self.fall = DIRECTIONS["down"]
+        self.goals = []
+        self.spawn = {}      # failed count -> entries
+        self.tables = {}     # generator digit -> (entries, line)
+        self.markers = {}    # generator digit -> (style, line)
+        self.first = []      # (column, kind, line)
+        self.grids = {}      # grid name -> (rows, header line, row lines)
+
+    def key(self, key, value, line):
+        if key == "fill":
+            self.fill = lookup(FILLS, value, "fill", line)
+        elif key == "fall":
+            self.fall = lookup(DIRECTIONS, value, "fall direction", line)
+        elif key == "goal":
+            words = value.split()
+            if len(words) != 2:
+                raise SourceError(line, "goal: write the kind and the count, e.g. 'goal: Red 20'")
+            self.goals.append(Flat(TargetType=lookup(GOALS, words[0], "goal", line),
+                                   TargetCount=number(words[1], "goal count", line, 1)))
+        elif key == "spawn" or key.startswith("spawn "):
+            failed = number(key[5:].strip() or "0", "spawn table number", line)
+            if failed in self.spawn:
+                raise SourceError(line, f"spawn table {failed} is given twice")
+            self.spawn[failed] = parse_entries(value, line, scheduled_allowed=False)
+        elif key.startswith("table "):
+            digit = self.digit(key[6:], line)
+            if digit in self.tables:
+                raise SourceError(line, f"table {digit} is given twice")
+            self.tables[digit] = (parse_entries(value, line, scheduled_allowed=True), line)
+        elif key.startswith("marker "):
+            self.markers[self.digit(key[7:], line)] = (lookup(MARKERS, value, "marker", line), line)
+        elif key == "first":
+            for item in value.split(","):
+                words = item.split()
+                if len(words) != 2:
+                    raise SourceError(line, f"first: '{item.strip()}': write the column and the kind")
+                self.first.append((number(words[0], "column", line), lookup(KINDS, words[1], "kind", line),
+                                   line))
+        else:
+            raise SourceError(line, f"unknown board key '{key}'")
+
+    @staticmethod
+    def digit(text, line):
+        text = text.strip()
+        if not re.fullmatch(r"[1-9]", text):
+            raise SourceError(line, f"'{text}': generator tables are numbered 1 to 9")
+        return text
+
+    def compile(self):
+        if "squares" not in self.grids:
+            raise SourceError(self.line, "the board has no 'squares:' grid")
+        if 0 not in self.spawn:
+            raise SourceError(self.line, "the board has no 'spawn:' table")
+        if not self.goals:
+            raise SourceError(self.line, "the board has no goal")
+        rows, grid_line, row_lines = self.grids["squares"]
+        height, width = len(rows), len(rows[0])
+        for row, line in zip(rows, row_lines):
+            if len(row) != width:
+                raise SourceError(line, f"this row of 'squares' is {len(row)} long, the first one {width}")
+        for name, (overlay, line, _) in self.grids.items():
+            if len(overlay) != height or any(len(r) != width for r in overlay):
+                raise SourceError(line, f"'{name}' must be {width} wide and {height} high like 'squares'")
+
+        def cell(name, col, row):
+            return self.grids[name][0][height - 1 - row][col] if name in self.grids else "."
+
+        squares, entrances, exits, used_tables, generator_cols = [], {}, {}, set(), set()
+        for row in range(height):
+            line = self.grids["squares"][2][height - 1 - row]
+            for col in range(width):
+                ch, arrow, fixed = cell("squares", col, row), cell("arrows", col, row), cell("pieces", col, row)
+                if arrow != "." and arrow not in ARROWS:
+                    raise SourceError(line, f"'{arrow}' at ({col},{row}) in 'arrows' is no arrow")
+                direction = ARROWS.get(arrow, ARROWS.get(ch, self.fall))
+                square = Flat(Position=Flat(x=col, y=row), Direction=Flat(x=direction[0], y=direction[1]))
+                if ch == "#":
+                    if arrow != "." or fixed != ".":
+                        raise SourceError(line, f"({col},{row}) is a hole: no arrow or piece there")
+                    square["IsNull"] = True
+                elif ch == "G" or ch in "123456789":
+                    square["IsGenerator"] = True
+                    generator_cols.add(col)
+                    data = Flat(Style=0)
+                    if ch != "G":
+                        if ch not in self.tables:
+                            raise SourceError(line, f"generator '{ch}' at ({col},{row}) has no 'table {ch}:'")
+                        used_tables.add(ch)
+                        data = Flat(Style=self.markers.get(ch, (0, 0))[0],
+                                    Weight={"FailedCount": 0, "Weights": self.tables[ch][0]})
+                    square["GeneratorData"] = data
+                elif ch.upper() in TELEPORT_LETTERS:
+                    ends = entrances if ch.isupper() else exits
+                    if ch.upper() in ends:
+                        raise SourceError(line, f"teleport '{ch}' is drawn twice")
+                    ends[ch.upper()] = square
+                elif ch != "." and ch not in ARROWS:
+                    raise SourceError(line, f"'{ch}' at ({col},{row}) is no square character")
+                if fixed != ".":
+                    if fixed not in FIXED:
+                        raise SourceError(line, f"'{fixed}' at ({col},{row}) in 'pieces' is no piece")
+                    square["CantSetPreItem"] = True
+                    square["EntityArr"] = [Flat(EntityType=FIXED[fixed][0], Type=FIXED[fixed][1])]
+                squares.append(square)
+        for letter in sorted(set(entrances) | set(exits)):
+            if letter not in entrances or letter not in exits:
+                raise SourceError(grid_line, f"teleport {letter} needs an entrance '{letter}' "
+                                             f"and an exit '{letter.lower()}'")
+            enter, leave = entrances[letter], exits[letter]
+            enter["IsTeleportEnter"] = True
+            enter["TeleportExitPos"] = leave["Position"]
+            leave["IsTeleportExit"] = True
+            leave["TeleportEnterPos"] = enter["Position"]
+        for digit, (_, line) in self.tables.items():
+            if digit not in used_tables:
+                raise SourceError(line, f"table {digit} is drawn by no generator")
+        for digit, (_, line) in self.markers.items():
+            if digit not in self.tables:
+                raise SourceError(line, f"marker {digit} has no table {digit}")
+        for col, _, line in self.first:
+            if col not in generator_cols:
+                raise SourceError(line, f"first: column {col} has no generator")
+        # The board walks this list from its end.
+        pre = [Flat(EntityType=t, Type=k, OriginalPosX=col) for col, (t, k), _ in reversed(self.first)]
+        return {
+            "MaxRows": height,
+            "MaxCols": width,
+            "FillType": self.fill,
+            "FallWeights": [{"FailedCount": n, "Weights": self.spawn[n]} for n in sorted(self.spawn)],
+            "PreEntities": pre,
+            "LevelTargetDatas": self.goals,
+            "LevelSquares": squares,
+        }
+
+
+def parse(path):
+    """The level record of one source file."""
+    level, boards, grid = {}, [], None
+    for number_, raw in enumerate(path.read_text(encoding="utf-8").splitlines(), start=1):
+        text = raw.split("//", 1)[0].strip()
+        if grid is not None:
+            if text and ":" not in text:
+                grid[0].append(text)
+                grid[2].append(number_)
+                continue
+            if not grid[0]:
+                raise SourceError(grid[1], "the grid has no rows")
+            grid = None
+        if not text:
+            continue
+        key, colon, value = (part.strip() for part in text.partition(":"))
+        if not colon:
+            raise SourceError(number_, f"'{text}' is neither 'key: value' nor part of a grid")
+        if key == "board":
+            boards.append(Board(number_))
+        elif key in ("level", "moves", "seed", "stars"):
+            if boards:
+                raise SourceError(number_, f"'{key}' belongs before the first board")
+            level[key] = (value, number_)
+        elif not boards:
+            raise SourceError(number_, f"unknown level key '{key}' (boards start with 'board:')")
+        elif key in GRIDS:
+            if key in boards[-1].grids:
+                raise SourceError(number_, f"the board has two '{key}' grids")
+            grid = ([], number_, [])
+            boards[-1].grids[key] = grid
+        else:
+            boards[-1].key(key, value, number_)
+    if grid is not None and not grid[0]:
+        raise SourceError(grid[1], "the grid has no rows")
+    for key in ("level", "moves", "seed", "stars"):
+        if key not in level:
+            raise SourceError(0, f"'{key}:' is missing")
+    if not boards:
+        raise SourceError(0, "the level has no board")
+    stars_text, stars_line = level["stars"]
+    stars = [number(s, "stars", stars_line, 1) for s in stars_text.split()]
+    if len(stars) != 3 or not stars[0] < stars[1] < stars[2]:
+        raise SourceError(stars_line, "stars: three scores, ascending")
+    return {
+        "LevelID": number(level["level"][0], "level", level["level"][1], 1),
+        "Seed": number(level["seed"][0], "seed", level["seed"][1]),
+        "LimitValue": number(level["moves"][0], "moves", level["moves"][1], 1),
+        "StarNeedScoreList": stars,
+        "Fields": [board.compile() for board in boards],
+    }
+
+
+def emit(value, depth=0):
+    if isinstance(value, Flat) or not isinstance(value, (dict, list)) or (
+            isinstance(value, list) and not any(isinstance(v, (dict, list)) for v in value)):
+        return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    pad, inner = "  " * depth, "  " * (depth + 1)
+    if isinstance(value, dict):
+        body = ",\n".join(f'{inner}"{k}": {emit(v, depth + 1)}' for k, v in value.items())
+        return "{\n" + body + "\n" + pad + "}"
+    return "[\n" + ",\n".join(inner + emit(v, depth + 1) for v in value) + "\n" + pad + "]"
+
+
+def sync_table(text, stars_by_asset):
+    """The level table's text with each compiled level's stars in its rows."""
+    found, lines = set(), text.split("\n")
+    for i, line in enumerate(lines):
+        match = re.search(r'"levelAssetId":\s*(\d+)', line)
+        if match and int(match.group(1)) in stars_by_asset:
+            asset = int(match.group(1))
+            found.add(asset)
+            stars = json.dumps(stars_by_asset[asset], separators=(", ", ": "))
+            lines[i] = re.sub(r'"starNeedScoreList":\s*\[[^\]]*\]', f'"starNeedScoreList": {stars}', line)
+    missing = sorted(set(stars_by_asset) - found)
+    return "\n".join(lines), missing
+
+
+def main(argv):
+    check = "--check" in argv
+    paths = [Path(a) for a in argv if a != "--check"] or sorted(SOURCES.glob("*.txt"))
+    outputs, stars, failed = {}, {}, False
+    for path in paths:
+        try:
+            level = parse(path)
+        except SourceError as error:
+            print(f"{path}:{error.line}: {error}", file=sys.stderr)
+            failed = True
+            continue
+        target = LEVEL_DIR / f"Level_{level['LevelID']}.json"
+        if target in outputs:
+            print(f"{path}: level {level['LevelID']} is compiled from two sources", file=sys.stderr)
+            failed = True
+        outputs[target] = emit(level) + "\n"
+        stars[level["LevelID"]] = level["StarNeedScoreList"]
+    table, missing = sync_table(LEVEL_TABLE.read_text(encoding="utf-8"), stars)
+    for asset in missing:
+        print(f"{LEVEL_TABLE}: no row plays level asset {asset}; add one", file=sys.stderr)
+        failed = True
+    if failed:
+        return 2
+    outputs[LEVEL_TABLE] = table
+    stale = [p for p, t in outputs.items() if not p.exists() or p.read_text(encoding="utf-8") != t]
+    for path in stale:
+        if check:
+            print(f"stale: {path.relative_to(ROOT)}", file=sys.stderr)
+        else:
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_text(outputs[path], encoding="utf-8")
+            print(f"wrote {path.relative_to(ROOT)}")
+    return 1 if check and stale else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
