@@ -1,6 +1,7 @@
 #include "app/Options.hpp"
 
 #include <charconv>
+#include <limits>
 
 namespace App {
 
@@ -12,19 +13,20 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--frames") {
-            if (!hasValue) {
-                error = "--frames needs a number";
+        } else if (arg == "--frames" || arg == "--level") {
+            const std::string_view value = hasValue ? std::string_view(argv[++i]) : std::string_view();
+            std::int64_t number = -1;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size() || number < 0
+                || (arg == "--level" && (number < 1 || number > std::numeric_limits<int>::max()))) {
+                error = std::string(arg) + (arg == "--frames" ? ": not a frame count: " : ": not a level number: ")
+                    + std::string(value);
                 return std::nullopt;
             }
-            const std::string_view value = argv[++i];
-            std::int64_t frames = -1;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), frames);
-            if (ec != std::errc() || end != value.data() + value.size() || frames < 0) {
-                error = "--frames: not a frame count: " + std::string(value);
-                return std::nullopt;
-            }
-            options.frames = frames;
+            if (arg == "--frames")
+                options.frames = number;
+            else
+                options.level = static_cast<int>(number);
         } else if (arg == "--data-dir") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) {
                 error = "--data-dir needs a folder";
@@ -49,9 +51,10 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
 
 std::string_view Options::Usage()
 {
-    return "usage: game [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--demo]\n"
+    return "usage: game [--headless] [--frames N] [--level N] [--data-dir DIR] [--screenshot FILE] [--demo]\n"
            "  --headless         no window, no sound, a clock that steps as fast as it can\n"
            "  --frames N         stop after N frames\n"
+           "  --level N          go straight into level N after start-up\n"
            "  --data-dir DIR     where preferences, saves and logs go\n"
            "  --screenshot FILE  write the last frame as a PNG when the run ends (needs a window;\n"
            "                     SDL_VIDEODRIVER=offscreen gives one without a display)\n"

@@ -13,6 +13,8 @@ struct Options final {
     bool headless = false;
     // Frames to run before quitting; -1 runs until the game quits.
     std::int64_t frames = -1;
+    // The level to go straight into after start-up; 0 for the main map.
+    int level = 0;
     // Where preferences, saves and logs go; empty for the per-user default.
     std::filesystem::path dataDir;
     // Where to write the last frame as a PNG when the run ends; empty for none.

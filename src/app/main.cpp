@@ -1,5 +1,6 @@
 #include "app/ArtDemo.hpp"
 #include "app/Options.hpp"
+#include "backend/BackendTypes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
@@ -8,6 +9,8 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderTemplateTypes.hpp"
+#include "frame/startup/GameManager.hpp"
+#include "frame/startup/StartScene.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -32,8 +35,11 @@ bool MoreFrames(const App::Options& options, std::int64_t done, const Engine::Ma
 std::int64_t RunHeadless(const App::Options& options, Engine::MainLoop& loop)
 {
     std::int64_t done = 0;
-    for (; MoreFrames(options, done, loop); ++done)
+    for (; MoreFrames(options, done, loop); ++done) {
         loop.RunFrame(Engine::Time::kFixedDeltaTime);
+        // Routines that hop to a worker (file reads) resume in a later frame: let the workers run.
+        std::this_thread::yield();
+    }
     return done;
 }
 
@@ -75,8 +81,13 @@ int main(int argc, char** argv)
     AtlasManager::Init();
     RegisterRenderTemplateTypes(Engine::ComponentFactory::Instance());
     std::optional<App::ArtDemo> demo;
-    if (options->demo)
+    if (options->demo) {
         demo.emplace();
+    } else {
+        BackendTypes::Register();
+        GameManager::Instance().DirectEnterLevelID = options->level;
+        StartScene::Open();
+    }
 
     std::int64_t frames = options->headless ? RunHeadless(*options, loop) : RunRealTime(*options, loop);
     bool shot = options->screenshot.empty() || render.SaveScreenshot(options->screenshot);

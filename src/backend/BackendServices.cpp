@@ -1,0 +1,69 @@
+#include "backend/BackendServices.hpp"
+
+#include "backend/ChannelHelper.hpp"
+#include "backend/GameVersionController.hpp"
+#include "backend/LoginController.hpp"
+#include "backend/PersistantData.hpp"
+
+void BackendServices::InitChannel(const std::string& bundleIdentifier, int appID)
+{
+    ChannelHelper::Init(bundleIdentifier, appID);
+}
+
+std::string BackendServices::GetChannelID()
+{
+    return ChannelHelper::GetChannelID();
+}
+
+void BackendServices::InitLogin()
+{
+    LoginController::Init();
+}
+
+void BackendServices::AutoLogin(Action autoLoginFinish)
+{
+    LoginController::AutoLogin(std::move(autoLoginFinish));
+}
+
+void BackendServices::InitData()
+{
+    PersistantData::InitData();
+}
+
+bool BackendServices::IsRegister()
+{
+    return PersistantData::IsRegister();
+}
+
+int BackendServices::CurrentLevel()
+{
+    return PersistantData::CurrentLevel();
+}
+
+bool BackendServices::IsUserWhoNotCompletedFirstLevelAndLifeIsCompleted()
+{
+    return PersistantData::IsUserWhoNotCompletedFirstLevelAndLifeIsCompleted();
+}
+
+void BackendServices::InitVersion(Action initFinish, Action initFailed, Action enforceUpdate)
+{
+    GameVersionController::Init(std::move(initFinish), std::move(initFailed), std::move(enforceUpdate));
+}
+
+int BackendServices::JsonVersion()
+{
+    const auto& info = GameVersionController::VersionInfo();
+    return info ? info->jsonVersion : 0;
+}
+
+int BackendServices::BundleVersion()
+{
+    const auto& info = GameVersionController::VersionInfo();
+    return info ? info->bundleVersion : 0;
+}
+
+std::string BackendServices::AssetsURL()
+{
+    const auto& server = GameVersionController::ServerInfo();
+    return server ? server->assetsURL : std::string();
+}

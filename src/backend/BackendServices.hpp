@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frame/startup/IBackendServices.hpp"
+
+// The backend's answers to the start-up chain, over ChannelHelper, LoginController,
+// PersistantData and GameVersionController.
+class BackendServices final : public IBackendServices
+{
+public:
+    void InitChannel(const std::string& bundleIdentifier, int appID) override;
+    std::string GetChannelID() override;
+    void InitLogin() override;
+    void AutoLogin(Action autoLoginFinish) override;
+    void InitData() override;
+    bool IsRegister() override;
+    int CurrentLevel() override;
+    bool IsUserWhoNotCompletedFirstLevelAndLifeIsCompleted() override;
+    void InitVersion(Action initFinish, Action initFailed, Action enforceUpdate) override;
+    int JsonVersion() override;
+    int BundleVersion() override;
+    std::string AssetsURL() override;
+    // The request protocol, the lives countdown and the buffs have nothing to start on the
+    // device: every request family answers locally.
+    void InitNetwork() override { }
+    void InitEnergy() override { }
+    void InitBuff() override { }
+};

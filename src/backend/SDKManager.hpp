@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// The device's identity for the automatic login. The identifier is made once and kept in the
+// preference "UserID", which a preference wipe at start leaves in place. Main thread only.
+class SDKManager final
+{
+public:
+    using GetMachineCodeCallBack = std::function<void(const std::string&)>;
+
+    // Logs "MAC地址 == " with the identifier and hands it to `callBack` at once.
+    static void GetMachineCode(const GetMachineCodeCallBack& callBack);
+    // The identifier, made (16 random hexadecimal digits) and stored when the device has none.
+    static std::string MachineCode();
+
+    static constexpr const char* kIdentityKey = "UserID";
+};

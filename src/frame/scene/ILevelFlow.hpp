@@ -1,0 +1,26 @@
+#pragma once
+
+#include <any>
+#include <functional>
+
+// What the frame asks of the level flow: the level controller CoreManager and the level hand-over
+// of CoreTool. The level subsystem registers its implementation at start-up
+// (ServiceSlot<ILevelFlow>). Main thread only.
+class ILevelFlow
+{
+public:
+    virtual ~ILevelFlow() = default;
+
+    // CoreManager.Init: prepares the level controller; `initFinish` runs when it is ready, which
+    // may be after this returns.
+    virtual void Init(std::function<void()> initFinish) = 0;
+    // CoreManager.InitLevel with the level scene's data (the level subsystem's StartLevelData).
+    virtual void InitLevel(const std::any& startLevelData) = 0;
+    // CoreManager.StartLevel and CoreManager.ClearLevel.
+    virtual void StartLevel() = 0;
+    virtual void ClearLevel() = 0;
+    // CoreTool.EnterLevel: sends the start-level request; with `showLoadingImage` also the mask.
+    virtual void EnterLevel(int level, bool showLoadingImage) = 0;
+    // The level scene's data for `levelID` without pre-level boosters (a boxed StartLevelData).
+    virtual std::any NewStartLevelData(int levelID) = 0;
+};

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class SceneEnum { StartScene = 0, MainScene = 1, GameScene = 2 };

@@ -1,0 +1,29 @@
+#include "frame/scene/StartSceneController.hpp"
+
+#include "frame/scene/MacroSceneManager.hpp"
+#include "frame/startup/GameManager.hpp"
+
+void StartSceneController::Init()
+{
+    GameManager::Instance().Init(Later(&StartSceneController::GameInitFinish));
+}
+
+void StartSceneController::Reload()
+{
+    GameManager::Instance().ReStart(Later(&StartSceneController::GameInitFinish));
+}
+
+void StartSceneController::GameInitFinish()
+{
+    PreLoadAssets();
+    InitFinish();
+}
+
+void StartSceneController::InitFinish()
+{
+    std::shared_ptr<BaseSceneController> main = CreateByName("MainScene");
+    if (!main)
+        return;
+    main->ShowSceneWhenReady();
+    MacroSceneManager::Instance().Load(std::move(main));
+}
