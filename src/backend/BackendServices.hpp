@@ -4,8 +4,7 @@
 
 // The backend's answers to the start-up chain, over ChannelHelper, LoginController,
 // PersistantData and GameVersionController.
-class BackendServices final : public IBackendServices
-{
+class BackendServices final : public IBackendServices {
 public:
     void InitChannel(const std::string& bundleIdentifier, int appID) override;
     std::string GetChannelID() override;

@@ -12,8 +12,7 @@
 #include "engine/reflect/TypeRegistry.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
-namespace
-{
+namespace {
 
 template <class Event> void RegisterFamily(Engine::TypeRegistry& registry)
 {

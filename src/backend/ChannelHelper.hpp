@@ -3,8 +3,7 @@
 #include <string>
 
 // The store channel of the installed package. State belongs to the current Runtime.
-class ChannelHelper final
-{
+class ChannelHelper final {
 public:
     static constexpr const char* kChannelKey = "Config/Channel";
 

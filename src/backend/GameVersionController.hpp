@@ -8,8 +8,7 @@
 
 // Learns which client versions are accepted and which servers exist, then picks this client's
 // server. The first answer wins. State belongs to the current Runtime; main thread only.
-class GameVersionController final
-{
+class GameVersionController final {
 public:
     using Action = std::function<void()>;
 

@@ -11,8 +11,7 @@ struct GetActivityDataArgs {
 
 // The request family GetActivityDataEvent: the activity counters. Reached by name by the start-up request
 // batch. Main thread only.
-class GetActivityDataEvent final
-{
+class GetActivityDataEvent final {
 public:
     static constexpr const char* ClassName = "GetActivityDataEvent";
     static constexpr const char* GetActivityData_ACK = "GetActivityDataAck";

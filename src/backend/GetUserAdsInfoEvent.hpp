@@ -11,8 +11,7 @@ struct GetUserAdsInfoArgs {
 
 // The request family GetUserAdsInfoEvent: the ad-watch records. Reached by name by the start-up request
 // batch. Main thread only.
-class GetUserAdsInfoEvent final
-{
+class GetUserAdsInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserAdsInfoEvent";
     static constexpr const char* GetUserAdsInfo_ACK = "GetUserAdsInfoAck";

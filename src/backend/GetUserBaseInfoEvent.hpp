@@ -11,8 +11,7 @@ struct GetUserBaseInfoArgs {
 
 // The request family GetUserBaseInfoEvent: diamonds, coins, lives, stars and the life-regain stamp. Reached
 // by name by the start-up request batch. Main thread only.
-class GetUserBaseInfoEvent final
-{
+class GetUserBaseInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserBaseInfoEvent";
     static constexpr const char* GetUserBaseInfo_ACK = "GetUserBaseInfoAck";

@@ -11,8 +11,7 @@ struct GetUserBuffInfoArgs {
 
 // The request family GetUserBuffInfoEvent: the running buffs. Reached by name by the start-up request batch.
 // Main thread only.
-class GetUserBuffInfoEvent final
-{
+class GetUserBuffInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserBuffInfoEvent";
     static constexpr const char* GetUserBuffInfo_ACK = "GetUserBuffInfoAck";

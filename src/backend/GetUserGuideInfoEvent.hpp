@@ -11,8 +11,7 @@ struct GetUserGuideInfoArgs {
 
 // The request family GetUserGuideInfoEvent: the finished guides. Reached by name by the start-up request
 // batch. Main thread only.
-class GetUserGuideInfoEvent final
-{
+class GetUserGuideInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserGuideInfoEvent";
     static constexpr const char* GetUserGuideInfo_ACK = "GetUserGuideInfoAck";

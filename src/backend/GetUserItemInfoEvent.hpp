@@ -11,8 +11,7 @@ struct GetUserItemInfoArgs {
 
 // The request family GetUserItemInfoEvent: the items. Reached by name by the start-up request batch. Main
 // thread only.
-class GetUserItemInfoEvent final
-{
+class GetUserItemInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserItemInfoEvent";
     static constexpr const char* GetUserItemInfo_ACK = "GetUserItemInfoAck";

@@ -11,8 +11,7 @@ struct GetUserLevelInfoArgs {
 
 // The request family GetUserLevelInfoEvent: the level records. Reached by name by the start-up request batch.
 // Main thread only.
-class GetUserLevelInfoEvent final
-{
+class GetUserLevelInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserLevelInfoEvent";
     static constexpr const char* GetUserLevelInfo_ACK = "GetUserLevelInfoAck";

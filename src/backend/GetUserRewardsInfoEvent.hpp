@@ -11,8 +11,7 @@ struct GetUserRewardsInfoArgs {
 
 // The request family GetUserRewardsInfoEvent: the claimed rewards. Reached by name by the start-up request
 // batch. Main thread only.
-class GetUserRewardsInfoEvent final
-{
+class GetUserRewardsInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetUserRewardsInfoEvent";
     static constexpr const char* GetUserRewardsInfo_ACK = "GetUserRewardsInfoAck";

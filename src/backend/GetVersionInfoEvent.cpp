@@ -6,11 +6,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/Resources.hpp"
 
-namespace
-{
+namespace {
 
-class GetVersionInfoEventLocalReq final : public IGameRequest
-{
+class GetVersionInfoEventLocalReq final : public IGameRequest {
 public:
     static constexpr const char* Family = GetVersionInfoEvent::ClassName;
 

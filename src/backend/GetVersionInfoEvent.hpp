@@ -4,14 +4,12 @@
 
 #include <memory>
 
-struct GetVersionInfoEventArgs {
-};
+struct GetVersionInfoEventArgs { };
 
 // The version request. Its offline variant answers with the version answer packaged as
 // "Config/GameVersionInfo" (GetMethod "ByLocalSave"); an answer that is missing or malformed is
 // logged and broadcast empty, which the version controller treats as a failed check.
-class GetVersionInfoEvent final
-{
+class GetVersionInfoEvent final {
 public:
     static constexpr const char* ClassName = "GetVersionInfoEvent";
     static constexpr const char* GetVersionInfoEvent_ACK = "GetVersionInfoEventAck";

@@ -6,8 +6,7 @@
 
 // One request variant of a request family: the online one sends through the HTTP client, the
 // offline one answers from the device. Main thread only.
-class IGameRequest
-{
+class IGameRequest {
 public:
     virtual ~IGameRequest() = default;
 

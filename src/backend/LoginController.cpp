@@ -5,8 +5,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Runtime.hpp"
 
-namespace
-{
+namespace {
 
 LoginController& State()
 {

@@ -6,8 +6,7 @@
 
 // The automatic login: the device's machine code is the account key. State belongs to the current
 // Runtime; main thread only.
-class LoginController final
-{
+class LoginController final {
 public:
     using Action = std::function<void()>;
 

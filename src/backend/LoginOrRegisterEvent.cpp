@@ -6,11 +6,9 @@
 #include "engine/core/Log.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 
-namespace
-{
+namespace {
 
-class LoginOrRegisterLocalReq final : public IGameRequest
-{
+class LoginOrRegisterLocalReq final : public IGameRequest {
 public:
     static constexpr const char* Family = LoginOrRegisterEvent::ClassName;
 

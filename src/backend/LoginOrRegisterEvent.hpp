@@ -13,8 +13,7 @@ struct LoginOrRegisterArgs {
 // "LocalSaveUserId": a device without one registers ("local-" followed by the machine code). It
 // stores the user id and IsRegister in the profile and broadcasts the acknowledgement with
 // IsRegister as its bool payload, at once.
-class LoginOrRegisterEvent final
-{
+class LoginOrRegisterEvent final {
 public:
     static constexpr const char* ClassName = "LoginOrRegisterEvent";
     static constexpr const char* LoginOrRegister_ACK = "LoginOrRegisterAck";

@@ -1,8 +1,9 @@
 #include "backend/NewPlayerDefaults.hpp"
 
 #include "backend/PersistantData.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/PackageDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/startup/StartupTables.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +11,7 @@
 
 void NewPlayerDefaults::GetUserBaseInfo()
 {
-    const auto& constants = StartupTables::Constants();
+    const auto& constants = GameDataModule::GameDataManager::GetNormalConstantDataSet();
     PersistantData::diamond(constants.GetIntByKey("FirstGems"));
     PersistantData::coin(constants.GetIntByKey("FirstCoin"));
     PersistantData::life(constants.GetIntByKey("CapOfLife"));
@@ -22,8 +23,10 @@ void NewPlayerDefaults::GetUserBaseInfo()
 
 void NewPlayerDefaults::GetUserItemInfo()
 {
-    const int packageId = StartupTables::Constants().GetIntByKey("RegisterWithPackageID");
-    const auto* package = StartupTables::Packages().GetPackageDataByID(packageId);
+    const int packageId
+        = GameDataModule::GameDataManager::GetNormalConstantDataSet().GetIntByKey("RegisterWithPackageID");
+    const auto* package = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::PackageDataSet>()
+                              .GetPackageDataByID(packageId);
     if (!package) {
         LogManager::LogError(
             "RegisterWithPackageID: no package " + std::to_string(packageId) + "; no items given");

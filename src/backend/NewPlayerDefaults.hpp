@@ -1,8 +1,7 @@
 #pragma once
 
 // The profile values of a player who has just registered, from the constants and package tables.
-class NewPlayerDefaults final
-{
+class NewPlayerDefaults final {
 public:
     NewPlayerDefaults() = delete;
 

@@ -2,12 +2,12 @@
 
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Runtime.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LifeChangeArgs.hpp"
-#include "frame/startup/StartupTables.hpp"
 
-namespace
-{
+namespace {
 
 PersistantData& State()
 {
@@ -104,7 +104,8 @@ int PersistantData::CurrentLevel()
     if (it == levels.end())
         return highest;
     const LevelInfoData& record = it->second;
-    const auto& rows = StartupTables::Levels().LevelDataList;
+    const auto& rows
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().LevelDataList;
     if (record.winCount >= 1 && !rows.empty() && record.id + 1 <= rows.back().id)
         return record.id + 1;
     return record.id;

@@ -10,8 +10,7 @@
 // current Runtime. Setting life, diamond or coin to a different value sends LifeCountChanged
 // (a LifeChangeArgs), DiamondCountChanged or CoinCountChanged (the change as an int) at once.
 // Main thread only.
-class PersistantData final
-{
+class PersistantData final {
 public:
     static std::string& userId();
     // The last login created the account.

@@ -5,8 +5,7 @@
 
 // The device's identity for the automatic login. The identifier is made once and kept in the
 // preference "UserID", which a preference wipe at start leaves in place. Main thread only.
-class SDKManager final
-{
+class SDKManager final {
 public:
     using GetMachineCodeCallBack = std::function<void(const std::string&)>;
 

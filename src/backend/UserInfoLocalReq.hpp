@@ -9,8 +9,7 @@
 
 // The offline variant of a start-up information family (Event): answers at once from what the
 // device keeps (Event::FillFromDevice) and broadcasts the family's acknowledgement.
-template <class Event, class Args> class UserInfoLocalReq final : public IGameRequest
-{
+template <class Event, class Args> class UserInfoLocalReq final : public IGameRequest {
 public:
     static constexpr const char* Family = Event::ClassName;
 

@@ -7,37 +7,39 @@
 #include "backend/SDKManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/StartScene.hpp"
-#include "frame/startup/StartupTables.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
 
 #include <any>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
-namespace
-{
+namespace {
 
-class LocalSaveStandInTest : public TestSupport::EngineFixture
-{
+class LocalSaveStandInTest : public TestSupport::EngineFixture {
 protected:
     LocalSaveStandInTest()
         : EngineFixture(TestSupport::TempAssets::Yes)
     {
-        WriteAsset("JsonData/NormalConstantDataSet.json", R"({"NormalConstantDataList": [
+        using GameDataModule::GameDataManager;
+        GameDataManager::CacheDataSet("NormalConstantDataSet", R"({"NormalConstantDataList": [
             {"id": 1, "key": "FirstGems", "valuesList": ["10"]}, {"id": 2, "key": "FirstCoin", "valuesList": ["500"]},
             {"id": 3, "key": "CapOfLife", "valuesList": ["5"]}, {"id": 4, "key": "FirstStars", "valuesList": ["0"]},
             {"id": 5, "key": "RegisterWithPackageID", "valuesList": ["1"]}]})");
-        WriteAsset("JsonData/PackageDataSet.json",
+        GameDataManager::CacheDataSet("PackageDataSet",
             R"({"PackageDataList": [{"id": 1, "itemIdList": [101, 102], "itemNumList": [3, 1]}]})");
-        WriteAsset("JsonData/LevelDataSet.json", R"({"LevelDataList": [{"id": 1}, {"id": 2}, {"id": 10}]})");
-        WriteAsset("JsonData/RequestInterfaceListDataSet.json", R"({"RequestInterfaceListDataList": []})");
-        StartupTables::Load();
+        GameDataManager::CacheDataSet(
+            "LevelDataSet", R"({"LevelDataList": [{"id": 1}, {"id": 2}, {"id": 10}]})");
+        GameDataManager::CacheDataSet("ConstantDataSet", R"({"ConstantDataList": [{"id": 1}]})");
+        GameDataManager::CacheBaseSets();
     }
 
     void Listen(const char* name)
@@ -139,16 +141,19 @@ TEST_F(LocalSaveStandInTest, AnUnknownClientVersionIsAForcedUpdate)
     EXPECT_TRUE(GameVersionController::LocalEnforceStatus());
 }
 
-class ShippedStartTest : public TestSupport::EngineFixture
-{
-};
+class ShippedStartTest : public TestSupport::EngineFixture { };
 
 TEST_F(ShippedStartTest, TheFirstAndTheNextStartReachTheMainMapWithoutAnError)
 {
     TestSupport::LogCapture log;
     BackendTypes::Register();
     StartScene::Open();
-    StepFrames(60);
+    // The data tables are read on worker threads, so the frames needed vary with the machine.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!GameManager::Instance().IsInited && std::chrono::steady_clock::now() < deadline) {
+        StepFrames(1);
+        std::this_thread::yield();
+    }
     EXPECT_EQ(MacroSceneManager::Instance().GetCurSceneEnum(), SceneEnum::MainScene);
     EXPECT_TRUE(PersistantData::IsRegister());
     EXPECT_EQ(PersistantData::coin(), 500);

@@ -5,7 +5,6 @@
 #include "frame/events/Native/GetActivityDataAckArgs.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/ServiceSlot.hpp"
-#include "frame/startup/StartupTables.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -15,13 +14,11 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace StartupTestSupport;
 
-class GameInfoRequesterTest : public TestSupport::EngineFixture
-{
+class GameInfoRequesterTest : public TestSupport::EngineFixture {
 protected:
     GameInfoRequesterTest()
         : EngineFixture(TestSupport::TempAssets::Yes)
@@ -29,14 +26,10 @@ protected:
         ServiceSlot<IBackendServices>::Register(backend);
         ServiceSlot<ILocalWindows>::Register(windows);
         GameManager::Instance().GetInfoFinish = [this] { ++finished; };
-        WriteAsset("JsonData/NormalConstantDataSet.json", Constants(true));
     }
 
-    void Rows(const std::vector<std::pair<std::string, std::string>>& rows)
-    {
-        WriteAsset("JsonData/RequestInterfaceListDataSet.json", RequestRows(rows));
-        StartupTables::Load();
-    }
+    // Once per test: the data manager builds each table once.
+    void Rows(const std::vector<std::pair<std::string, std::string>>& rows) { StoreTables(rows, true); }
 
     Trace trace;
     std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>(trace);
@@ -102,11 +95,13 @@ TEST_F(GameInfoRequesterTest, RowsSharingAnAcknowledgementWaitForItOnce)
     GameInfoRequester::Request();
     StepSeconds(0.5);
     EXPECT_EQ(finished, 1);
+}
 
-    // An empty table has nothing to wait for.
+TEST_F(GameInfoRequesterTest, AnEmptyTableHasNothingToWaitFor)
+{
     Rows({});
     GameInfoRequester::Request();
-    EXPECT_EQ(finished, 2);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(GameInfoRequesterTest, AFailedAcknowledgementOpensTheNetworkErrorWindowAndTheRetryFinishes)

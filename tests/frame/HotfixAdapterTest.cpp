@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // What one registered target saw: its names and its arguments as text.
 struct Call {
@@ -38,8 +37,7 @@ std::string Describe(const Engine::Arguments& args)
     return text;
 }
 
-class HotfixAdapterTest : public TestSupport::EngineFixture
-{
+class HotfixAdapterTest : public TestSupport::EngineFixture {
 protected:
     void Target(const std::string& type, const std::string& operation)
     {

@@ -17,14 +17,12 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using HotfixModule::HotfixLaunch;
 
 // Records what the pump asks of it; `onFrame` lets a test act from inside the walk.
-class Probe final : public HotfixModule::HotfixMono
-{
+class Probe final : public HotfixModule::HotfixMono {
 public:
     explicit Probe(std::vector<std::string>& trace, std::string name)
         : trace_(trace)
@@ -58,8 +56,7 @@ private:
     std::string name_;
 };
 
-class HotfixLaunchTest : public TestSupport::EngineFixture
-{
+class HotfixLaunchTest : public TestSupport::EngineFixture {
 protected:
     HotfixLaunchTest()
         : EngineFixture(TestSupport::TempAssets::Yes)

@@ -22,12 +22,10 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 // A scene that writes its switches to a trace.
-class TracedScene final : public BaseSceneController
-{
+class TracedScene final : public BaseSceneController {
 public:
     TracedScene(std::vector<std::string>& trace, std::string name, SceneEnum scene)
         : BaseSceneController(name)
@@ -44,8 +42,7 @@ private:
     SceneEnum scene_;
 };
 
-class MacroSceneManagerTest : public TestSupport::EngineFixture
-{
+class MacroSceneManagerTest : public TestSupport::EngineFixture {
 protected:
     MacroSceneManagerTest()
     {

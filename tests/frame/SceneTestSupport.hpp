@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-namespace SceneTestSupport
-{
+namespace SceneTestSupport {
 
 // A level flow that writes what it is asked to a trace; Init's callback is kept for the test.
-class RecordingLevelFlow final : public ILevelFlow
-{
+class RecordingLevelFlow final : public ILevelFlow {
 public:
     explicit RecordingLevelFlow(std::vector<std::string>& trace)
         : trace_(trace)

@@ -4,6 +4,8 @@
 #include "StartupTestSupport.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "frame/data/GameDataCache.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -14,13 +16,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using namespace StartupTestSupport;
 
@@ -32,8 +34,7 @@ const char* const kStepEvents[]
 
 // Runs the start-up chain against fakes of the later subsystems and keeps one trace of the step
 // events ("event:"), the log lines ("log:") and what the fakes were asked ("call:").
-class StartChainTest : public TestSupport::EngineFixture
-{
+class StartChainTest : public TestSupport::EngineFixture {
 protected:
     StartChainTest()
         : EngineFixture(TestSupport::TempAssets::Yes)
@@ -64,18 +65,21 @@ protected:
 
     void WriteTables(bool newUserDirectEnterLevel)
     {
-        WriteAsset("JsonData/RequestInterfaceListDataSet.json",
-            RequestRows({ { "GetUserBaseInfoEvent", "GetUserBaseInfoAck" },
-                { "GetActivityDataEvent", "GetActivityDataAck" } }));
-        WriteAsset("JsonData/NormalConstantDataSet.json", Constants(newUserDirectEnterLevel));
-        WriteAsset("JsonData/LevelDataSet.json", kEmptyLevels);
-        WriteAsset("JsonData/PackageDataSet.json", kEmptyPackages);
+        WritePackagedTables(
+            [this](const std::string& path, const std::string& text) { WriteAsset(path, text); },
+            { { "GetUserBaseInfoEvent", "GetUserBaseInfoAck" },
+                { "GetActivityDataEvent", "GetActivityDataAck" } },
+            newUserDirectEnterLevel);
     }
 
-    // Opens the start scene and lets the launch delay and every answer of the fakes pass.
-    void Launch()
+    // Opens the start scene, runs until StartGame has finished (or `until` holds), then lets every
+    // later answer of the fakes pass.
+    void Launch(std::function<bool()> until = {})
     {
         StartScene::Open();
+        const bool done
+            = DriveUntil(until ? until : [] { return GameManager::Instance().IsAllStepExcuteFinish; });
+        ASSERT_TRUE(done);
         StepSeconds(1.0);
     }
 
@@ -172,9 +176,7 @@ struct DirectEntryCase {
     bool entersLevel;
 };
 
-class DirectEntryTest : public StartChainTest, public testing::WithParamInterface<DirectEntryCase>
-{
-};
+class DirectEntryTest : public StartChainTest, public testing::WithParamInterface<DirectEntryCase> { };
 
 TEST_P(DirectEntryTest, NewPlayersAndPlayersStillOnLevelOneGoStraightIntoTheLevel)
 {
@@ -242,15 +244,15 @@ TEST_F(StartChainTest, ARestartRunsTheShortChainAfterLeavingTheLevel)
     StepSeconds(1.0);
     EXPECT_TRUE(Has("log:GameReStart!"));
     EXPECT_FALSE(Has("log:No ConfigSettings!"));
+    EXPECT_FALSE(Has("log:下载游戏数据完毕！"));
 }
 
 TEST_F(StartChainTest, AFailingCallByNameIsLoggedAtTheStepAndTheGameGoesOn)
 {
     Engine::TypeRegistry::Instance().RegisterStatic("HotfixModule.UIManager", "Init",
         [](Engine::Arguments&) -> std::any { throw std::runtime_error("no canvas"); });
-    Launch();
+    Launch([this] { return Has("log:InitHotfixManagers.Execute threw: no canvas"); });
 
-    EXPECT_TRUE(Has("log:InitHotfixManagers.Execute threw: no canvas"));
     EXPECT_FALSE(Has("event:LoadGameDataFinish"));
     StepFrames(5);
     EXPECT_FALSE(Engine::MainLoop::Instance().HasQuit());
@@ -259,15 +261,22 @@ TEST_F(StartChainTest, AFailingCallByNameIsLoggedAtTheStepAndTheGameGoesOn)
 TEST_F(StartChainTest, TheLevelTableGroupComesFromTheRemoteConfiguration)
 {
     analytics->levelType = "1";
-    bool replaced = false;
-    Engine::TypeRegistry::Instance().RegisterStatic(
-        "HotfixModule.ABTestHelper", "ReplaceLevelDataForABTest", [&](Engine::Arguments&) {
-            replaced = true;
-            return std::any();
-        });
+    WriteAsset(
+        "JsonData/DataVersion.json", R"({"dataVersionDict": {"NormalConstantDataSet": 1, "ConstantDataSet": 1,
+        "RequestInterfaceListDataSet": 1, "LevelDataSet": 1, "LevelDataABTestSet": 1, "PackageDataSet": 1}})");
+    WriteAsset("JsonData/LevelDataSet.json", R"({"LevelDataList": [{"id": 1, "levelAssetId": 1}]})");
+    WriteAsset("JsonData/LevelDataABTestSet.json",
+        R"({"LevelDataABTestList": [{"id": 1, "levelAssetId": 101}, {"id": 2, "levelAssetId": 102}]})");
     Launch();
+
     EXPECT_TRUE(Has("log:ABTest：B包用户"));
-    EXPECT_TRUE(replaced);
+    using namespace GameDataModule;
+    for (const LevelDataSet* levels :
+        { &GameDataManager::GetBaseDataSet<LevelDataSet>(), &GameDataCache::GetDataSet<LevelDataSet>() }) {
+        ASSERT_EQ(levels->LevelDataList.size(), 2u);
+        ASSERT_NE(levels->GetLevelDataByID(2), nullptr);
+        EXPECT_EQ(levels->GetLevelDataByID(1)->levelAssetId, 101);
+    }
 }
 
 TEST_F(StartChainTest, MissingConfigurationFallsBackToThePackagedFile)
@@ -280,9 +289,7 @@ TEST_F(StartChainTest, MissingConfigurationFallsBackToThePackagedFile)
     EXPECT_EQ(GameManager::Instance().Settings().saveType, SaveType::Network);
 }
 
-class GameSettingsTest : public TestSupport::EngineFixture
-{
-};
+class GameSettingsTest : public TestSupport::EngineFixture { };
 
 TEST_F(GameSettingsTest, CleaningThePreferencesKeepsTheDeviceIdentity)
 {

@@ -7,23 +7,40 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/invoke/Invoker.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/IAssetServices.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 
+#include "engine/core/Time.hpp"
+#include "engine/loop/MainLoop.hpp"
+
 #include <any>
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
-namespace StartupTestSupport
-{
+namespace StartupTestSupport {
 
 using Trace = std::vector<std::string>;
+
+// Runs frames until `done` holds or 10 s of wall time have passed; the data manager reads its
+// files on worker threads, so how many frames a load takes depends on the machine. True when done.
+template <class Done> bool DriveUntil(Done done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
+        Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime);
+        std::this_thread::yield();
+    }
+    return done();
+}
 
 // Whether a fake answers inside the call or in a later frame.
 enum class Answer { AtOnce, Later };
@@ -36,8 +53,7 @@ inline void Reply(Answer answer, std::function<void()> reply)
         Engine::Invoker::Instance().Invoke(0.1f, std::move(reply));
 }
 
-class FakeBackend final : public IBackendServices
-{
+class FakeBackend final : public IBackendServices {
 public:
     explicit FakeBackend(Trace& trace)
         : trace_(trace)
@@ -84,8 +100,7 @@ private:
     Trace& trace_;
 };
 
-class FakeLocalWindows final : public ILocalWindows
-{
+class FakeLocalWindows final : public ILocalWindows {
 public:
     explicit FakeLocalWindows(Trace& trace)
         : trace_(trace)
@@ -107,8 +122,7 @@ private:
     Trace& trace_;
 };
 
-class FakeAssets final : public IAssetServices
-{
+class FakeAssets final : public IAssetServices {
 public:
     explicit FakeAssets(Trace& trace)
         : trace_(trace)
@@ -139,8 +153,7 @@ private:
     Trace& trace_;
 };
 
-class FakeAnalytics final : public IAnalyticsServices
-{
+class FakeAnalytics final : public IAnalyticsServices {
 public:
     explicit FakeAnalytics(Trace& trace)
         : trace_(trace)
@@ -204,5 +217,35 @@ inline std::string Constants(bool newUserDirectEnterLevel)
 
 constexpr const char* kEmptyLevels = R"({"LevelDataList": []})";
 constexpr const char* kEmptyPackages = R"({"PackageDataList": []})";
+constexpr const char* kConstantRow = R"({"ConstantDataList": [{"id": 1}]})";
+
+// The table files of a package, handed to `write(relativePath, text)`: the version file and the
+// tables the start-up reads.
+template <class Write>
+void WritePackagedTables(
+    Write&& write, const std::vector<std::pair<std::string, std::string>>& rows, bool newUserDirectEnterLevel)
+{
+    write(
+        "JsonData/DataVersion.json", R"({"dataVersionDict": {"NormalConstantDataSet": 1, "ConstantDataSet": 1,
+        "RequestInterfaceListDataSet": 1, "LevelDataSet": 1, "PackageDataSet": 1}, "gameDataVersion": 1})");
+    write("JsonData/RequestInterfaceListDataSet.json", RequestRows(rows));
+    write("JsonData/NormalConstantDataSet.json", Constants(newUserDirectEnterLevel));
+    write("JsonData/ConstantDataSet.json", kConstantRow);
+    write("JsonData/LevelDataSet.json", kEmptyLevels);
+    write("JsonData/PackageDataSet.json", kEmptyPackages);
+}
+
+// The same texts stored straight into the data manager, with the constants kept as after a load.
+inline void StoreTables(
+    const std::vector<std::pair<std::string, std::string>>& rows, bool newUserDirectEnterLevel)
+{
+    WritePackagedTables(
+        [](const std::string& path, const std::string& text) {
+            const std::string name = path.substr(path.find('/') + 1, path.rfind('.') - path.find('/') - 1);
+            GameDataModule::GameDataManager::CacheDataSet(name, text);
+        },
+        rows, newUserDirectEnterLevel);
+    GameDataModule::GameDataManager::CacheBaseSets();
+}
 
 } // namespace StartupTestSupport

@@ -11,8 +11,7 @@
 // Engine::MissingMemberError at the call, and nothing is logged here; an error the operation
 // throws reaches the caller unchanged. Arguments travel boxed, numbers as int, flags as bool.
 // Main thread only.
-class HotfixAdapter final
-{
+class HotfixAdapter final {
 public:
     HotfixAdapter() = delete;
 

@@ -10,10 +10,8 @@
 #include <algorithm>
 #include <string>
 
-namespace HotfixModule
-{
-namespace
-{
+namespace HotfixModule {
+namespace {
 
 struct PumpList {
     std::vector<std::shared_ptr<HotfixMono>> objects;

@@ -3,16 +3,14 @@
 #include <memory>
 #include <vector>
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 class HotfixMono;
 
 // The pump of the hot-update layer: passes the launcher's frame, late-frame, physics-step and quit
 // calls on to every registered HotfixMono. The list belongs to the current Runtime and lives for
 // the whole run. Main thread only.
-class HotfixLaunch final
-{
+class HotfixLaunch final {
 public:
     HotfixLaunch() = delete;
 

@@ -11,8 +11,7 @@
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 void HotfixManager::InitGlobalManagers()
 {

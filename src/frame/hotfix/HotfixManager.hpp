@@ -1,12 +1,10 @@
 #pragma once
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 // The hot-update layer's global start-up operations, reached through the bridge under
 // "HotfixModule.HotfixManager". Main thread only.
-class HotfixManager final
-{
+class HotfixManager final {
 public:
     HotfixManager() = delete;
 

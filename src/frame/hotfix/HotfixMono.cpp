@@ -7,8 +7,7 @@
 
 #include <cassert>
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 Engine::Transform* HotfixMono::transform() const
 {

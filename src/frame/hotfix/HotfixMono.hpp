@@ -8,21 +8,18 @@
 #include <memory>
 #include <string>
 
-namespace Engine
-{
+namespace Engine {
 class GameObject;
 class Transform;
 } // namespace Engine
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 // The base of every window and widget of the hot-update layer: a plain object that owns one scene
 // object and is pumped once registered. Make it with std::make_shared: the pump shares ownership
 // of every registered object until it destroys it. The scene object is held by a checked handle,
 // so a scene object destroyed elsewhere reads as not loaded. Main thread only.
-class HotfixMono : public IMono, public std::enable_shared_from_this<HotfixMono>
-{
+class HotfixMono : public IMono, public std::enable_shared_from_this<HotfixMono> {
 public:
     using LoadCallback = std::function<void()>;
 

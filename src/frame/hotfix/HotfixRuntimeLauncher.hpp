@@ -8,8 +8,7 @@
 // it calls OnFrameUpdate, after the frame's updates OnLateFrameUpdate, each physics step
 // OnPhysicsStepUpdate, and when the application quits OnQuitAction, each only when set. The four
 // callbacks belong to the current Runtime and start empty; HotfixLaunch::Start fills them.
-class HotfixRuntimeLauncher final : public MonoSingleton<HotfixRuntimeLauncher>
-{
+class HotfixRuntimeLauncher final : public MonoSingleton<HotfixRuntimeLauncher> {
 public:
     using Callback = std::function<void()>;
 

@@ -8,8 +8,7 @@
 
 #include <any>
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 void HotfixTool::EnterLevelWhenNewUser(int levelID)
 {

@@ -1,11 +1,9 @@
 #pragma once
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 // Helpers of the hot-update layer reached through the bridge under "HotfixModule.HotfixTool".
-class HotfixTool final
-{
+class HotfixTool final {
 public:
     HotfixTool() = delete;
 

@@ -1,12 +1,12 @@
 #include "frame/hotfix/HotfixTypes.hpp"
 
 #include "engine/reflect/TypeRegistry.hpp"
+#include "frame/hotfix/ABTestHelper.hpp"
 #include "frame/hotfix/HotfixLaunch.hpp"
 #include "frame/hotfix/HotfixManager.hpp"
 #include "frame/hotfix/HotfixTool.hpp"
 
-namespace
-{
+namespace {
 
 template <void (*Operation)()> std::any NoArguments(Engine::Arguments&)
 {
@@ -27,6 +27,8 @@ void HotfixTypes::Register()
         "HotfixModule.HotfixManager", "LoadDataFinish", &NoArguments<&HotfixManager::LoadDataFinish>);
     registry.RegisterStatic(
         "HotfixModule.HotfixManager", "RequestGameInfo", &NoArguments<&HotfixManager::RequestGameInfo>);
+    registry.RegisterStatic("HotfixModule.ABTestHelper", "ReplaceLevelDataForABTest",
+        &NoArguments<&ABTestHelper::ReplaceLevelDataForABTest>);
     registry.RegisterStatic("HotfixModule.HotfixTool", "EnterLevelWhenNewUser", [](Engine::Arguments& args) {
         HotfixTool::EnterLevelWhenNewUser(Engine::Arg<int>(args, 0));
         return std::any();

@@ -2,13 +2,11 @@
 
 #include <any>
 
-namespace HotfixModule
-{
+namespace HotfixModule {
 
 // A pumped object of the hot-update layer. The pump (HotfixLaunch) calls the three per-frame
 // operations of every registered object, visible or not. Main thread only.
-class IMono
-{
+class IMono {
 public:
     virtual ~IMono() = default;
 

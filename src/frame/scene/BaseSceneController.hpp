@@ -12,8 +12,7 @@
 // calls Exit on the old controller, then Init on the new one. Controllers are made by type name
 // (the scene name followed by "Controller") through the TypeRegistry and shared with the scene
 // manager while current. Main thread only.
-class BaseSceneController : public Engine::Object, public std::enable_shared_from_this<BaseSceneController>
-{
+class BaseSceneController : public Engine::Object, public std::enable_shared_from_this<BaseSceneController> {
 public:
     explicit BaseSceneController(std::string sceneName)
         : SceneName(std::move(sceneName))

@@ -11,8 +11,7 @@
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
-namespace
-{
+namespace {
 // UIWindows member LevelWindow, and the ads-table row of the level banner.
 constexpr int kLevelWindow = 6;
 constexpr int kLevelBannerAdsId = 5000;

@@ -8,8 +8,7 @@ class ILevelFlow;
 
 // The level scene: initialises the level controller, opens the in-level HUD and starts the level;
 // leaving it stops everything the level left running.
-class GameSceneController final : public BaseSceneController
-{
+class GameSceneController final : public BaseSceneController {
 public:
     GameSceneController()
         : BaseSceneController("GameScene")

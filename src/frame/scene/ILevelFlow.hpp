@@ -6,8 +6,7 @@
 // What the frame asks of the level flow: the level controller CoreManager and the level hand-over
 // of CoreTool. The level subsystem registers its implementation at start-up
 // (ServiceSlot<ILevelFlow>). Main thread only.
-class ILevelFlow
-{
+class ILevelFlow {
 public:
     virtual ~ILevelFlow() = default;
 

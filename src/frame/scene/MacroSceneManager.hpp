@@ -9,8 +9,7 @@
 
 // Switches the logical scenes. When it wakes it makes a new StartSceneController current and
 // launches the game 0.2 s of game time later. Main thread only.
-class MacroSceneManager final : public MonoSingleton<MacroSceneManager>
-{
+class MacroSceneManager final : public MonoSingleton<MacroSceneManager> {
 public:
     static constexpr float kLaunchDelay = 0.2f;
 

@@ -5,8 +5,7 @@
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/LogManager.hpp"
 
-namespace
-{
+namespace {
 // UIWindows member MainWindow.
 constexpr int kMainWindow = 2;
 } // namespace

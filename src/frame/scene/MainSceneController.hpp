@@ -3,8 +3,7 @@
 #include "frame/scene/BaseSceneController.hpp"
 
 // The main map: its music, and the main window once the scene may show.
-class MainSceneController final : public BaseSceneController
-{
+class MainSceneController final : public BaseSceneController {
 public:
     MainSceneController()
         : BaseSceneController("MainScene")

@@ -3,8 +3,7 @@
 #include "frame/scene/BaseSceneController.hpp"
 
 // The start scene: runs the start-up chain and, when it ends, switches to the main map.
-class StartSceneController final : public BaseSceneController
-{
+class StartSceneController final : public BaseSceneController {
 public:
     StartSceneController()
         : BaseSceneController("StartScene")

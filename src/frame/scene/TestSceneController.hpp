@@ -4,8 +4,7 @@
 
 // The level-testing scene, reached only by a caller that names it; it reports itself as the level
 // scene.
-class TestSceneController final : public BaseSceneController
-{
+class TestSceneController final : public BaseSceneController {
 public:
     TestSceneController()
         : BaseSceneController("TestScene")

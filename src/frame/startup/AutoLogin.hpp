@@ -3,8 +3,7 @@
 #include "frame/startup/StartStep.hpp"
 
 // The automatic login; finishes when the player's account is known.
-class AutoLogin final : public StartStep
-{
+class AutoLogin final : public StartStep {
 public:
     void Execute() override;
     // Sends AutoLoginFinish, logs "自动登录成功", shows the loading window's progress, next step.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/json/JsonRecord.hpp"
+#include "frame/data/GameDataSettings.hpp"
 #include "frame/runtime/SaveType.hpp"
 #include "frame/startup/AssetBundleSettings.hpp"
-#include "frame/startup/GameDataSettings.hpp"
 #include "frame/startup/HotfixSettings.hpp"
 
 #include <string>
@@ -23,7 +23,7 @@ struct ConfigSettings {
     SaveType saveType = SaveType::LocalSave;
     GameLanguage gameLanguage = GameLanguage::Chinese;
     ::HotfixSettings HotfixSettings;
-    ::GameDataSettings gameDataSettings;
+    GameDataModule::GameDataSettings gameDataSettings;
     bool useBundles = false;
     ::AssetBundleSettings assetBundleSettings;
 };

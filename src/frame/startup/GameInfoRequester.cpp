@@ -3,7 +3,9 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/reflect/InvokeError.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
+#include "frame/data/GameDataManager.hpp"
 #include "frame/data/RequestInterfaceCatalog.hpp"
+#include "frame/data/RequestInterfaceListDataSet.hpp"
 #include "frame/events/Native/GetActivityDataAckArgs.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/runtime/LogManager.hpp"
@@ -11,10 +13,8 @@
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
-#include "frame/startup/StartupTables.hpp"
 
-namespace
-{
+namespace {
 
 GameInfoRequester& State()
 {
@@ -43,7 +43,9 @@ void GameInfoRequester::Init()
     GameInfoRequester& self = State();
     self.RemoveListeners();
     self.ReqList.clear();
-    for (const auto& row : StartupTables::RequestInterfaceList().RequestInterfaceListDataList)
+    for (const auto& row :
+        GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::RequestInterfaceListDataSet>()
+            .RequestInterfaceListDataList)
         self.ReqList.emplace_back(row.className, row.ackName);
     self._acked.clear();
     self._ended = false;
@@ -55,7 +57,8 @@ void GameInfoRequester::StartReq()
     GameInfoRequester& self = State();
     IBackendServices* backend = ServiceSlot<IBackendServices>::Get();
     const bool newPlayer = backend && backend->IsRegister()
-        && StartupTables::Constants().GetBoolByKey("isNewUserDirectEnterLevel", false);
+        && GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey(
+            "isNewUserDirectEnterLevel", false);
     const std::string methodName(newPlayer ? GameDataModule::RequestInterfaceCatalog::GetDefaultAck
                                            : GameDataModule::RequestInterfaceCatalog::SendReq);
 

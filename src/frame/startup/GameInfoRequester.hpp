@@ -19,8 +19,7 @@
 // activity record whose result is false), a class or operation outside the request families, or
 // a call that fails stops the batch: its listeners go and the network-error window opens, whose
 // confirm runs the batch again. Main thread only.
-class GameInfoRequester final
-{
+class GameInfoRequester final {
 public:
     // Init, then StartReq.
     static void Request();

@@ -11,8 +11,7 @@
 
 #include <cstdlib>
 
-namespace
-{
+namespace {
 // The preference mirror of the device identity, kept through a preference wipe.
 constexpr const char* kDeviceIdentityKey = "UserID";
 } // namespace

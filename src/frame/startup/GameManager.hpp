@@ -11,8 +11,7 @@
 // Brings the game from launch to the main map (or straight into a level) by running a chain of
 // start steps: the full chain on the first start, the restart chain after a network failure.
 // Main thread only.
-class GameManager final : public MonoSingleton<GameManager>
-{
+class GameManager final : public MonoSingleton<GameManager> {
 public:
     using InitCallBack = std::function<void()>;
     // The package file of the configuration, read when the scene holds none.

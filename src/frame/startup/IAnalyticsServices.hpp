@@ -6,8 +6,7 @@
 
 // What the frame asks of the analytics-and-ads subsystem, which registers its implementation at
 // start-up (ServiceSlot<IAnalyticsServices>). Main thread only.
-class IAnalyticsServices
-{
+class IAnalyticsServices {
 public:
     virtual ~IAnalyticsServices() = default;
 

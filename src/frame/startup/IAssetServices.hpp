@@ -7,8 +7,7 @@
 
 // What the start-up chain asks of the asset side (asset bundles, resource manager, sprite atlases),
 // which registers its implementation at start-up (ServiceSlot<IAssetServices>). Main thread only.
-class IAssetServices
-{
+class IAssetServices {
 public:
     virtual ~IAssetServices() = default;
 

@@ -8,8 +8,7 @@
 // That subsystem registers its implementation at start-up (ServiceSlot<IBackendServices>). The
 // request families the chain starts by name are not here: they are reached through the
 // TypeRegistry. Main thread only.
-class IBackendServices
-{
+class IBackendServices {
 public:
     using Action = std::function<void()>;
 

@@ -11,8 +11,7 @@ enum class LocalUIWindows {
 
 // The windows' side registers its implementation at start-up (ServiceSlot<ILocalWindows>); the
 // loading stages follow the chain through its game events, not through this. Main thread only.
-class ILocalWindows
-{
+class ILocalWindows {
 public:
     virtual ~ILocalWindows() = default;
 

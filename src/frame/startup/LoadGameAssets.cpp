@@ -1,5 +1,6 @@
 #include "frame/startup/LoadGameAssets.hpp"
 
+#include "frame/audio/AudioManager.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/GameManager.hpp"
@@ -15,6 +16,7 @@ void LoadGameAssets::Execute()
     GameManager::Instance().SetLanguage();
     if (IAssetServices* assets = ServiceSlot<IAssetServices>::Get("The atlas manager"))
         assets->LoadAtlases();
+    AudioManager::Instance().Load();
 
     std::optional<std::string> levelType;
     if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get())

@@ -3,8 +3,7 @@
 #include "frame/startup/StartStep.hpp"
 
 // The first step of the restart chain.
-class ReStartGame final : public StartStep
-{
+class ReStartGame final : public StartStep {
 public:
     void Execute() override;
     const char* Name() const override { return "ReStartGame"; }

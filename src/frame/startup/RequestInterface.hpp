@@ -3,8 +3,7 @@
 #include "frame/startup/StartStep.hpp"
 
 // Runs the start-up request batch; finishes when it has ended.
-class RequestInterface final : public StartStep
-{
+class RequestInterface final : public StartStep {
 public:
     void Execute() override;
     // Sends GetUserInfoFinish, base (the later steps that complete at once run here), then, on the

@@ -11,8 +11,7 @@
 // The place where a later subsystem registers its implementation of an interface the frame calls
 // (the level flow, the backend, analytics). One per interface and Runtime; the frame asks for it
 // at each call, so an implementation registered at start-up is seen at once. Main thread only.
-template <class I> class ServiceSlot final
-{
+template <class I> class ServiceSlot final {
 public:
     // Installs `impl`, replacing an earlier one; the slot shares ownership until the Runtime ends.
     static void Register(std::shared_ptr<I> impl) { Engine::Service<ServiceSlot>().impl_ = std::move(impl); }

@@ -3,8 +3,7 @@
 #include "frame/startup/StartStep.hpp"
 
 // Loads the configuration when the scene holds none, then applies its start switches.
-class SetGameSettings final : public StartStep
-{
+class SetGameSettings final : public StartStep {
 public:
     void Execute() override;
     // Base, then "SetGameSettings Step Finish".

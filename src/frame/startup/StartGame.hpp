@@ -3,8 +3,7 @@
 #include "frame/startup/StartStep.hpp"
 
 // The end of the common part of both chains.
-class StartGame final : public StartStep
-{
+class StartGame final : public StartStep {
 public:
     void Execute() override;
     // Base, then sends LoadAssets and sets GameManager.IsAllStepExcuteFinish.

@@ -1,12 +1,12 @@
 #include "frame/startup/StartLevel.hpp"
 
+#include "frame/data/GameDataManager.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
-#include "frame/startup/StartupTables.hpp"
 
 bool StartLevel::IsDirectEnterLevel()
 {
@@ -14,7 +14,8 @@ bool StartLevel::IsDirectEnterLevel()
     const bool isRegister = backend && backend->IsRegister();
     const bool notCompletedFirstLevel
         = backend && backend->IsUserWhoNotCompletedFirstLevelAndLifeIsCompleted();
-    const bool directEnter = StartupTables::Constants().GetBoolByKey("isNewUserDirectEnterLevel", false);
+    const bool directEnter = GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey(
+        "isNewUserDirectEnterLevel", false);
     return directEnter && (isRegister || notCompletedFirstLevel);
 }
 

@@ -5,8 +5,7 @@
 // The last step of the full chain: a new player (or a level asked for on the command line) goes straight into
 // the level, and the step then never finishes; otherwise it finishes and the chain's callback leads to the
 // main map.
-class StartLevel final : public StartStep
-{
+class StartLevel final : public StartStep {
 public:
     void Execute() override;
 

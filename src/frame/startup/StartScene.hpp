@@ -1,8 +1,7 @@
 #pragma once
 
 // The start scene of the game: the names the frame answers to by name, and its persistent managers.
-class StartScene final
-{
+class StartScene final {
 public:
     StartScene() = delete;
 

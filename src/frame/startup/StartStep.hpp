@@ -8,8 +8,7 @@
 // its predecessor becomes that one's next step) and run by Execute of its first step. Steps are
 // shared: each is held by its predecessor and by whatever service holds its finish (FinishAction),
 // so nothing needs to keep a chain once it runs. Main thread only.
-class StartStep : public std::enable_shared_from_this<StartStep>
-{
+class StartStep : public std::enable_shared_from_this<StartStep> {
 public:
     using Callback = std::function<void()>;
 
