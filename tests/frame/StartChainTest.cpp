@@ -42,7 +42,6 @@ protected:
         Engine::Debug::SetEcho(false);
         previousSink_ = Engine::Debug::SetSink(
             [this](Engine::LogType, std::string_view line) { trace.push_back("log:" + std::string(line)); });
-        StartScene::RegisterTypes();
         ServiceSlot<IBackendServices>::Register(backend);
         ServiceSlot<ILocalWindows>::Register(windows);
         ServiceSlot<IAssetServices>::Register(assets);

@@ -14,6 +14,8 @@
 #include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
+#include <algorithm>
+
 namespace {
 
 GameInfoRequester& State()
