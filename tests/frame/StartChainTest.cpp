@@ -139,11 +139,10 @@ TEST_F(StartChainTest, TheFirstStartRunsEveryStepInOrderAndEndsOnTheMainMap)
         "call:LocalUIManager.Init", "call:InitAds", "call:InitLogin", "call:InitData", "call:InitVersion",
         "log:获取版本号信息完毕", "call:AutoLogin", "log:自动登录成功", "call:StartLoading",
         "log:HotfixLaunch Start", "log:加载热更代码DLL完毕", "log:HotfixModule InitGlobalManagers",
-        "call:InitNetwork", "call:InitAtlases", "call:InitResources built-in", "log:下载游戏数据完毕！",
-        "call:PreLoadAds", "call:SendReq GetUserBaseInfoEvent", "call:SendReq GetActivityDataEvent",
-        "event:GetUserInfoFinish", "call:LoadAtlases", "log:ABTest：A包用户", "log:GameStart!",
-        "log:<color=red>Execute EnterLevel</color>", "log:LoadScene", "log:游戏启动完毕", "event:LoadAssets",
-        "call:InitEnergy", "call:InitBuff" });
+        "call:InitNetwork", "log:下载游戏数据完毕！", "call:PreLoadAds", "call:SendReq GetUserBaseInfoEvent",
+        "call:SendReq GetActivityDataEvent", "event:GetUserInfoFinish", "log:ABTest：A包用户",
+        "log:GameStart!", "log:<color=red>Execute EnterLevel</color>", "log:LoadScene", "log:游戏启动完毕",
+        "event:LoadAssets", "call:InitEnergy", "call:InitBuff" });
     // The version check answers a frame later, so the first step's finish line, written after the
     // later steps that complete at once, comes before the version check's.
     ExpectInOrder({ "call:InitVersion", "log:SetGameSettings Step Finish", "log:获取版本号信息完毕" });
@@ -160,10 +159,10 @@ TEST_F(StartChainTest, WithBundlesTheChainWaitsForTheBaseBundles)
 
     ExpectInOrder(
         { "event:GetUserInfoFinish", "call:InitBundles https://assets.test/", "call:LoadBaseBundles 3",
-            "call:LoadAtlases", "log:游戏启动完毕", "event:LoadAssets", "event:DownLoadAssetFinsh" });
+            "log:GameStart!", "log:游戏启动完毕", "event:LoadAssets", "event:DownLoadAssetFinsh" });
     EXPECT_EQ(MacroSceneManager::Instance().GetCurSceneEnum(), SceneEnum::MainScene);
     // The lives and buffs start once the batch's finish has handed over to the bundles, before they are in.
-    ExpectInOrder({ "call:LoadBaseBundles 3", "call:InitEnergy", "call:LoadAtlases" });
+    ExpectInOrder({ "call:LoadBaseBundles 3", "call:InitEnergy", "log:GameStart!" });
 }
 
 struct DirectEntryCase {

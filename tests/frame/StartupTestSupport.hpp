@@ -129,12 +129,6 @@ public:
     {
     }
 
-    void InitAtlases() override { trace_.push_back("call:InitAtlases"); }
-    void LoadAtlases() override { trace_.push_back("call:LoadAtlases"); }
-    void InitResources(bool useBundles) override
-    {
-        trace_.push_back(std::string("call:InitResources ") + (useBundles ? "bundles" : "built-in"));
-    }
     void InitBundles(const AssetBundleSettings&, const std::string& url) override
     {
         trace_.push_back("call:InitBundles " + url);

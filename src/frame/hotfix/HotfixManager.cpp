@@ -1,13 +1,14 @@
 #include "frame/hotfix/HotfixManager.hpp"
 
 #include "engine/core/Log.hpp"
+#include "frame/assets/ResourceManager.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/EventsManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/GameInfoRequester.hpp"
 #include "frame/startup/GameManager.hpp"
-#include "frame/startup/IAssetServices.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
@@ -19,12 +20,9 @@ void HotfixManager::InitGlobalManagers()
     const ConfigSettings& settings = GameManager::Instance().Settings();
     if (IBackendServices* backend = ServiceSlot<IBackendServices>::Get("The request protocol"))
         backend->InitNetwork();
-    IAssetServices* assets = ServiceSlot<IAssetServices>::Get("The resource manager");
-    if (assets)
-        assets->InitAtlases();
+    AtlasManager::Init();
     EventsManager::Init(settings.saveType);
-    if (assets)
-        assets->InitResources(settings.useBundles);
+    ResourceManager::Init(settings.useBundles);
     AudioManager::Instance().Init();
     if (HotfixAdapter::HasHotfixFunc("HotfixModule.UIManager", "Init"))
         HotfixAdapter::CallHotfixFunc("HotfixModule.UIManager", "Init");

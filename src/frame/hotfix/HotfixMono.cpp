@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/TemplateLibrary.hpp"
+#include "frame/assets/ResourceManager.hpp"
 #include "frame/hotfix/HotfixLaunch.hpp"
 
 #include <cassert>
@@ -73,10 +74,9 @@ void HotfixMono::Destroy()
 }
 
 void HotfixMono::Load(Engine::Transform* parent, const std::string& objPath, bool uniformTrans,
-    [[maybe_unused]] bool permanent, LoadCallback callback)
+    bool permanent, LoadCallback callback)
 {
-    // Without bundles the asset loader hands out instances of the package folder's templates.
-    Attach(Engine::TemplateLibrary::Instance().Instantiate(objPath), parent, uniformTrans, callback);
+    Attach(ResourceManager::AssetLoader().LoadObj(objPath, permanent), parent, uniformTrans, callback);
 }
 
 void HotfixMono::LoadFromLocal(

@@ -5,6 +5,7 @@
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/scene/ILevelFlow.hpp"
@@ -33,6 +34,7 @@ void GameSceneController::Init()
 
 void GameSceneController::InitFinish()
 {
+    RenderManager::Instance().SetGameScene();
     if (InitSceneFinish)
         InitSceneFinish();
 }

@@ -1,8 +1,10 @@
 #include "frame/scene/MainSceneController.hpp"
 
 #include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 namespace {
@@ -26,6 +28,8 @@ void MainSceneController::InitFinish()
 
 void MainSceneController::ShowScene()
 {
+    if (Engine::Camera* uiCamera = RenderManager::Instance().UICamera())
+        uiCamera->orthographicSize = 5.f;
     if (!HotfixAdapter::HasHotfixFunc("HotfixModule.UIManager", "ShowWindow")) {
         LogManager::Log("MainScene: the main window is not there yet");
         return;

@@ -12,7 +12,9 @@ public:
     }
 
     SceneEnum GetSceneEnum() const override { return SceneEnum::GameScene; }
-    // GameManager.ReStart with GameInitFinish as the chain's callback.
+    // Only the level scene's cameras.
+    void Init() override;
+    // GameManager.ReStart with GameInitFinish as the chain's callback, then the level scene's cameras.
     void Reload() override;
     // PreLoadAssets, then the empty InitFinish.
     void GameInitFinish();

@@ -5,17 +5,12 @@
 #include <functional>
 #include <string>
 
-// What the start-up chain asks of the asset side (asset bundles, resource manager, sprite atlases),
-// which registers its implementation at start-up (ServiceSlot<IAssetServices>). Main thread only.
+// What the start-up chain asks of the asset-bundle manager, which registers its implementation at
+// start-up (ServiceSlot<IAssetServices>). Main thread only.
 class IAssetServices {
 public:
     virtual ~IAssetServices() = default;
 
-    // AtlasManager.Init and AtlasManager.Load.
-    virtual void InitAtlases() = 0;
-    virtual void LoadAtlases() = 0;
-    // ResourceManager.Init: the bundle loader with `useBundles`, otherwise the built-in one.
-    virtual void InitResources(bool useBundles) = 0;
     // AssetBundleManager.Init (no failure callback) and SetAssetsUrl with the server's asset root.
     virtual void InitBundles(const AssetBundleSettings& settings, const std::string& assetsUrl) = 0;
     // AssetBundleManager.LoadBaseBundles of `bundleVersion`; `downLoadFinish` becomes its

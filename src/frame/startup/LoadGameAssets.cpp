@@ -2,10 +2,10 @@
 
 #include "frame/audio/AudioManager.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
-#include "frame/startup/IAssetServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
 #include <optional>
@@ -14,8 +14,7 @@
 void LoadGameAssets::Execute()
 {
     GameManager::Instance().SetLanguage();
-    if (IAssetServices* assets = ServiceSlot<IAssetServices>::Get("The atlas manager"))
-        assets->LoadAtlases();
+    AtlasManager::Load();
     AudioManager::Instance().Load();
 
     std::optional<std::string> levelType;
