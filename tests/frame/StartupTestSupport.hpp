@@ -10,7 +10,6 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
-#include "frame/startup/IAssetServices.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 
@@ -117,31 +116,6 @@ public:
     }
 
     std::optional<Native::NetReqErrorArgs> lastError;
-
-private:
-    Trace& trace_;
-};
-
-class FakeAssets final : public IAssetServices {
-public:
-    explicit FakeAssets(Trace& trace)
-        : trace_(trace)
-    {
-    }
-
-    void InitBundles(const AssetBundleSettings&, const std::string& url) override
-    {
-        trace_.push_back("call:InitBundles " + url);
-    }
-    // Like the bundle manager: the finish first (the rest of the chain runs in it), then the event.
-    void LoadBaseBundles(int version, std::function<void()> finish) override
-    {
-        trace_.push_back("call:LoadBaseBundles " + std::to_string(version));
-        Reply(Answer::Later, [finish = std::move(finish)] {
-            finish();
-            Engine::MessageBus::Instance().Broadcast("DownLoadAssetFinsh");
-        });
-    }
 
 private:
     Trace& trace_;

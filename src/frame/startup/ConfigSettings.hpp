@@ -3,7 +3,7 @@
 #include "engine/json/JsonRecord.hpp"
 #include "frame/data/GameDataSettings.hpp"
 #include "frame/runtime/SaveType.hpp"
-#include "frame/startup/AssetBundleSettings.hpp"
+#include "frame/bundles/AssetBundleSettings.hpp"
 #include "frame/startup/HotfixSettings.hpp"
 
 #include <string>

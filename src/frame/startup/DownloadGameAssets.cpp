@@ -1,8 +1,9 @@
 #include "frame/startup/DownloadGameAssets.hpp"
 
+#include "frame/bundles/AssetBundleManager.hpp"
 #include "frame/startup/GameManager.hpp"
-#include "frame/startup/IAssetServices.hpp"
 #include "frame/startup/IBackendServices.hpp"
+#include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
 void DownloadGameAssets::Execute()
@@ -12,10 +13,13 @@ void DownloadGameAssets::Execute()
         DoNextStep();
         return;
     }
-    IAssetServices* assets = ServiceSlot<IAssetServices>::Get("The asset bundles");
-    IBackendServices* backend = ServiceSlot<IBackendServices>::Get("The version record");
-    if (!assets || !backend)
-        return;
-    assets->InitBundles(settings.assetBundleSettings, backend->AssetsURL());
-    assets->LoadBaseBundles(backend->BundleVersion(), FinishAction());
+    AssetBundleManager::SetNetErrorDialog([](const Native::NetReqErrorArgs& args) {
+        if (ILocalWindows* windows = ServiceSlot<ILocalWindows>::Get("The network-error window"))
+            windows->ShowLocalWindow(LocalUIWindows::LocalEnforceNetReqErrorWindow, args);
+    });
+    AssetBundleManager::Init(settings.assetBundleSettings, {});
+    IBackendServices* backend = ServiceSlot<IBackendServices>::Get();
+    AssetBundleManager::SetAssetsUrl(backend ? backend->AssetsURL() : std::string());
+    AssetBundleManager::SetDownLoadFinishAction(FinishAction());
+    AssetBundleManager::LoadBaseBundles(backend ? backend->BundleVersion() : 0);
 }
