@@ -19,7 +19,7 @@ ctest --test-dir build-asan -j "$JOBS" --output-on-failure --timeout 900 || stat
 echo "== benchmarks (smoke)"
 for b in build/bin/bench_*; do
   [[ -x "$b" ]] || continue
-  "$b" --benchmark_min_time=0.01 >/dev/null || { echo "benchmark $b failed"; status=1; }
+  "$b" --benchmark_min_time=0.01 >/tmp/game-bench.log 2>&1 || { cat /tmp/game-bench.log; echo "benchmark $b failed"; status=1; }
 done
 
 echo "== game smoke"
