@@ -56,12 +56,13 @@ State& Current()
 
 void Fail();
 
-// Reads a file on a worker thread and hands its text on, on the main thread, in a later frame.
+// Reads a file in the next frame and hands its text on. Local files are small and read on the
+// main thread, so a start-up takes the same frames on every machine.
 Engine::Routine LocalRead(std::filesystem::path path, int round, std::function<void(std::string)> onText)
 {
-    co_await Engine::SwitchToWorkerThread{};
+    auto nextFrame = Engine::NextFrame();
+    co_await nextFrame;
     std::optional<std::string> text = Engine::Files::ReadText(path);
-    co_await Engine::SwitchToMainThread{};
     if (round != Current().round)
         co_return;
     if (!text) {
