@@ -223,6 +223,20 @@ TEST_F(DataLoaderTest, GameAnimationKeepsDefaultsForMissingRecordsAndKeys)
     EXPECT_FLOAT_EQ(MatchCore::TransitionData::stratDurarion, 0.7f);
 }
 
+TEST_F(DataLoaderTest, DeveloperSwitchesWorkOnlyInDebugBuilds)
+{
+    WriteAsset("MatchCoreJsonDatas/DebugSettings.json",
+               R"({"UnlimitedItem": true, "InfiniteLimit": true, "DoubleClickDestoryItem": true,
+                   "IgnoreCheckWinOrLose": true, "TestPreItem": true})");
+    const auto debug = DataLoader::LoadDebugSettingData();
+    const bool on = DataLoader::kDebugSwitchesAllowed;
+    EXPECT_EQ(debug.UnlimitedItem, on);
+    EXPECT_EQ(debug.InfiniteLimit, on);
+    EXPECT_EQ(debug.DoubleClickDestoryItem, on);
+    EXPECT_EQ(debug.IgnoreCheckWinOrLose, on);
+    EXPECT_TRUE(debug.TestPreItem);
+}
+
 TEST_F(DataLoaderTest, MissingSettingFilesGiveDefaults)
 {
     TestSupport::LogCapture log;

@@ -89,9 +89,20 @@ std::optional<PropInfoData> DataLoader::LoadProp(std::string_view name)
 
 DebugSettingData DataLoader::LoadDebugSettingData()
 {
-    return LoadRecord<DebugSettingData>(
-               Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::DEBUGSETTING_FILE_PATH))
-        .value_or(DebugSettingData{});
+    DebugSettingData settings =
+        LoadRecord<DebugSettingData>(Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::DEBUGSETTING_FILE_PATH))
+            .value_or(DebugSettingData{});
+    if constexpr (!kDebugSwitchesAllowed) {
+        // A shipped game never lets a data file win levels, skip goals or hand out boosters.
+        if (settings.UnlimitedItem || settings.InfiniteLimit || settings.DoubleClickDestoryItem
+            || settings.IgnoreCheckWinOrLose)
+            LogManager::LogWarning("DebugSettings: developer switches are off in release builds");
+        settings.UnlimitedItem = false;
+        settings.InfiniteLimit = false;
+        settings.DoubleClickDestoryItem = false;
+        settings.IgnoreCheckWinOrLose = false;
+    }
+    return settings;
 }
 
 MatchCore::GameAnimationData DataLoader::LoadGameAnimationData()

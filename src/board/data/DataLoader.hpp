@@ -29,8 +29,15 @@ public:
     static std::optional<FairyInfoData> LoadFairy(std::string_view name);
     static std::optional<PropInfoData> LoadProp(std::string_view name);
 
+#ifdef NDEBUG
+    static constexpr bool kDebugSwitchesAllowed = false;
+#else
+    static constexpr bool kDebugSwitchesAllowed = true;
+#endif
+
     // "MatchCoreJsonDatas/DebugSettings" and "MatchCoreJsonDatas/GameAnimation"; a missing or
-    // malformed file is logged and gives the defaults.
+    // malformed file is logged and gives the defaults. In release builds the developer switches
+    // UnlimitedItem, InfiniteLimit, DoubleClickDestoryItem and IgnoreCheckWinOrLose are forced off.
     static DebugSettingData LoadDebugSettingData();
     static MatchCore::GameAnimationData LoadGameAnimationData();
 };
