@@ -1,5 +1,6 @@
 #include "board/field/Container.hpp"
 
+#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 
 namespace MatchCore {
@@ -15,7 +16,7 @@ void Container::Init(int id, int squareId, int col, int row, MatchCore::Field* f
     square_ = std::move(square);
     if (square_) {
         square_->SetContainer(this);
-        square_->Init(squareId);
+        square_->Init(squareId, field ? field->GetSquareData(col, row) : nullptr);
     }
 }
 

@@ -18,7 +18,7 @@ public:
     Container& operator=(const Container&) = delete;
 
     // Sets the cell's id, position and board, takes the square, links it back to this cell and
-    // gives it its id.
+    // initialises it with its id and the board's level-file record for (col, row).
     void Init(int id, int squareId, int col, int row, MatchCore::Field* field,
         std::unique_ptr<MatchCore::Square> square);
 

@@ -2,7 +2,9 @@
 
 #include "board/data/MatchGlobalData.hpp"
 #include "board/entity/BaseBlock.hpp"
+#include "board/entity/BaseFairy.hpp"
 #include "board/entity/BasePart.hpp"
+#include "board/entity/BaseProp.hpp"
 #include "board/field/Container.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
@@ -56,9 +58,9 @@ std::shared_ptr<Base> MakeKind(
 }
 
 // Gives `entity` the object of `folder` + `prefabName` and runs its Init with a new id.
-template <class Base>
+template <class Base, class... InitArgs>
 std::shared_ptr<Base> PlaceKind(std::shared_ptr<Base> entity, std::string_view folder,
-    const std::string& prefabName, int floor, Square* square)
+    const std::string& prefabName, Square* square, InitArgs... initArgs)
 {
     CoreObject* object = prefabName.empty() ? nullptr : ObjectTool::GetCoreObject(folder, prefabName);
     if (!object) {
@@ -67,7 +69,7 @@ std::shared_ptr<Base> PlaceKind(std::shared_ptr<Base> entity, std::string_view f
         return nullptr;
     }
     entity->SetCoreObject(object);
-    entity->Init(ObjectTool::GetEntityID(), floor, square);
+    entity->Init(ObjectTool::GetEntityID(), initArgs..., square);
     return entity;
 }
 
@@ -108,6 +110,26 @@ std::unique_ptr<Container> ObjectTool::GenSquare(int col, int row, Field& field)
     return container;
 }
 
+std::shared_ptr<BaseFairy> ObjectTool::GenFairy(
+    FairyType kind, Square* square, const Data::EntityAdditionalAttribute& attribute)
+{
+    std::shared_ptr<BaseFairy> fairy = MakeKind<BaseFairy>(EnumName(kind), "Fairy", attribute);
+    if (!fairy)
+        return nullptr;
+    const std::string prefabName = fairy->FairyData().PrefabName;
+    return PlaceKind(std::move(fairy), MatchGlobalData::FAIRY_FOLDER, prefabName, square);
+}
+
+std::shared_ptr<BaseProp> ObjectTool::GenProp(
+    PropType kind, Square* square, const Data::EntityAdditionalAttribute& attribute)
+{
+    std::shared_ptr<BaseProp> prop = MakeKind<BaseProp>(EnumName(kind), "Prop", attribute);
+    if (!prop)
+        return nullptr;
+    const std::string prefabName = prop->PropData().PrefabName;
+    return PlaceKind(std::move(prop), MatchGlobalData::PROP_FOLDER, prefabName, square);
+}
+
 std::shared_ptr<BaseBlock> ObjectTool::GenBlock(
     BlockType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute)
 {
@@ -115,7 +137,7 @@ std::shared_ptr<BaseBlock> ObjectTool::GenBlock(
     if (!block)
         return nullptr;
     const std::string prefabName = block->BlockData().PrefabName;
-    return PlaceKind(std::move(block), MatchGlobalData::BLOCK_FOLDER, prefabName, floor, square);
+    return PlaceKind(std::move(block), MatchGlobalData::BLOCK_FOLDER, prefabName, square, floor);
 }
 
 std::shared_ptr<BasePart> ObjectTool::GenPart(
@@ -125,7 +147,7 @@ std::shared_ptr<BasePart> ObjectTool::GenPart(
     if (!part)
         return nullptr;
     const std::string prefabName = part->PartData().PrefabName;
-    return PlaceKind(std::move(part), MatchGlobalData::SQUARE_FOLDER, prefabName, floor, square);
+    return PlaceKind(std::move(part), MatchGlobalData::SQUARE_FOLDER, prefabName, square, floor);
 }
 
 int ObjectTool::NextID(int current)

@@ -2,7 +2,9 @@
 
 #include "board/data/BlockType.hpp"
 #include "board/data/EntityAdditionalAttribute.hpp"
+#include "board/data/FairyType.hpp"
 #include "board/data/PartType.hpp"
+#include "board/data/PropType.hpp"
 
 #include <memory>
 #include <string_view>
@@ -11,7 +13,9 @@ namespace MatchCore {
 
 class BaseBlock;
 class BaseEffect;
+class BaseFairy;
 class BasePart;
+class BaseProp;
 class Container;
 class CoreObject;
 class Field;
@@ -45,6 +49,12 @@ public:
         BlockType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute);
     static std::shared_ptr<BasePart> GenPart(
         PartType kind, int floor, Square* square, const Data::EntityAdditionalAttribute& attribute);
+    // A coloured piece or power-up of that kind, made the same way ("Fairy" / "Prop", templates
+    // under "MatchCorePrefabs/Fairy/" / "MatchCorePrefabs/Prop/"), its Init given a new id.
+    static std::shared_ptr<BaseFairy> GenFairy(
+        FairyType kind, Square* square, const Data::EntityAdditionalAttribute& attribute);
+    static std::shared_ptr<BaseProp> GenProp(
+        PropType kind, Square* square, const Data::EntityAdditionalAttribute& attribute);
 
     // The next value of each counter of the run: 1 first, then up to 2147483645, then 1 again.
     // The three sequences are independent and continue across levels.

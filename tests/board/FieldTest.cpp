@@ -1,0 +1,254 @@
+#include "board/field/Field.hpp"
+
+#include "board/data/RandomSeed.hpp"
+#include "board/entity/BaseFairy.hpp"
+#include "board/field/FieldMatchCheck.hpp"
+#include "board/field/Square.hpp"
+#include "board/generator/EntityGenerator.hpp"
+#include "board/generator/EntityTeleportObject.hpp"
+
+#include "FieldTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+using namespace MatchCore;
+
+namespace {
+
+using BoardTest::AsciiBoard;
+using BoardTest::Draw;
+
+std::vector<std::string> Rows(int cols, int rows, const std::string& cell)
+{
+    std::string line;
+    for (int col = 0; col < cols; ++col)
+        line += (col ? " " : "") + cell;
+    return std::vector<std::string>(static_cast<std::size_t>(rows), line);
+}
+
+// Nine by nine, generators along the top row, filled from the five colours.
+Data::FieldData NineByNine()
+{
+    std::vector<std::string> rows = Rows(9, 9, ".");
+    rows[0] = Rows(9, 1, ".^")[0];
+    return AsciiBoard(rows);
+}
+
+std::map<char, int> Census(const std::vector<std::string>& drawing)
+{
+    std::map<char, int> count;
+    for (const std::string& row : drawing)
+        for (char c : row)
+            ++count[c];
+    return count;
+}
+
+class FieldTest : public BoardTest::FieldFixture { };
+
+TEST_F(FieldTest, GeneratorsOnTheTopRowGiveOneChainPerColumn)
+{
+    Field& field = Build(NineByNine());
+    ASSERT_EQ(field.GeneratorList().size(), 9u);
+    ASSERT_EQ(field.SquareSequence().size(), 9u);
+    for (int col = 0; col < 9; ++col) {
+        const std::vector<Square*>& chain = field.SquareSequence()[static_cast<std::size_t>(col)];
+        ASSERT_EQ(chain.size(), 9u);
+        EXPECT_EQ(chain.front(), field.GetSquare(col, 0)); // most downstream first
+        EXPECT_EQ(chain.back(), field.GeneratorList()[static_cast<std::size_t>(col)]);
+        EXPECT_EQ(field.GetSquare(col, 4)->OrderInSequence(), 4);
+    }
+}
+
+TEST_F(FieldTest, AFillOfNineByNineHasNoMatchAMoveAndRepeatsForItsSeed)
+{
+    Field& first = Build(NineByNine(), 1234);
+    const std::vector<std::string> drawn = Draw(first);
+    const int draws = RandomSeed::CallTimes();
+    FieldMatchCheck check(first);
+    EXPECT_FALSE(check.HasMatch());
+    EXPECT_TRUE(check.HasMove());
+    EXPECT_EQ(Census(drawn).count('.'), 0u); // every square holds a piece
+
+    Field& again = Build(NineByNine(), 1234);
+    EXPECT_EQ(Draw(again), drawn);
+    EXPECT_EQ(RandomSeed::CallTimes(), draws);
+
+    Field& other = Build(NineByNine(), 4321);
+    EXPECT_NE(Draw(other), drawn);
+}
+
+TEST_F(FieldTest, FillByGeneratorStopsAtTheFirstBlockedSquareOfAChain)
+{
+    Data::FieldData data = AsciiBoard(
+        {
+            ".^ .^",
+            ".  #",
+            ".  .",
+        },
+        FillType::FillByGenerator);
+    Field& field = Build(std::move(data));
+    // The hole ends the right-hand chain; the square below it waits for the first refill.
+    EXPECT_TRUE(field.GetSquare(0, 0)->HasFairy());
+    EXPECT_TRUE(field.GetSquare(1, 2)->HasFairy());
+    EXPECT_FALSE(field.GetSquare(1, 0)->HasFairy());
+}
+
+TEST_F(FieldTest, WithoutAFillTheBoardKeepsReadyMadeMatches)
+{
+    Field& field = Build(AsciiBoard({ "R R R" }, FillType::NoFill));
+    EXPECT_EQ(Draw(field), std::vector<std::string> { "RRR" });
+}
+
+TEST_F(FieldTest, AFillThatCannotLoseItsMatchKeepsTheBestBoardAndSaysSo)
+{
+    // The level places a line of three that the fill may not touch.
+    TestSupport::LogCapture log;
+    Field& field = Build(AsciiBoard({
+        ". . .",
+        "R R R",
+    }));
+    EXPECT_EQ(Draw(field)[1], "RRR");
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning,
+        { "the first fill", std::to_string(Field::MAX_REGEN_ROUNDS) + " tries", "best board" }));
+    // The best board found has no match beyond the fixed one.
+    EXPECT_EQ(FieldMatchCheck(field).MatchedSquares().size(), 3u);
+}
+
+TEST_F(FieldTest, AReshuffleOfABoardWithoutMovesGivesABoardWithAMove)
+{
+    // Placed by the level: no match, and no swap makes one.
+    Field& field = Build(AsciiBoard(
+        {
+            "R B Y P",
+            "G R B Y",
+            "P G R B",
+            "Y P G R",
+        },
+        FillType::NoFill));
+    ASSERT_FALSE(FieldMatchCheck(field).HasMove());
+    const auto before = Census(Draw(field));
+
+    field.RealignItems();
+    FieldMatchCheck after(field);
+    EXPECT_FALSE(after.HasMatch());
+    EXPECT_TRUE(after.HasMove());
+    EXPECT_EQ(Census(Draw(field)), before); // pieces keep their kinds
+    for (Square* square : field.GetAllSquare(false))
+        EXPECT_EQ(square->Fairy()->square(), square);
+}
+
+TEST_F(FieldTest, AReshuffleWithNoGoodBoardStopsAndKeepsTheBestOne)
+{
+    TestSupport::LogCapture log;
+    Field& field = Build(AsciiBoard({ "R B" }, FillType::NoFill));
+    field.RealignItems();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "the reshuffle", "best board" }));
+    EXPECT_EQ(Census(Draw(field)), Census({ "RB" }));
+}
+
+TEST_F(FieldTest, AReshuffleDrawsTheSameForTheSameSeed)
+{
+    const std::vector<std::string> board = { "R B Y P", "G R B Y", "P G R B", "Y P G R" };
+    Field& first = Build(AsciiBoard(board, FillType::NoFill), 99);
+    first.RealignItems();
+    Field& second = Build(AsciiBoard(board, FillType::NoFill), 99);
+    second.RealignItems();
+    EXPECT_EQ(Draw(first), Draw(second));
+}
+
+TEST_F(FieldTest, TeleportsPairTheirEndsAndCarryTheFallChain)
+{
+    // Column 0 falls into an entrance at (0, 1), which leads to the exit at (2, 2).
+    Data::FieldData data = AsciiBoard(
+        {
+            ".^ # .",
+            ".  # .",
+            ".  # .",
+        },
+        FillType::NoFill);
+    BoardTest::Cell(data, 0, 1).IsTeleportEnter = true;
+    BoardTest::Cell(data, 0, 1).TeleportExitPos = { 2, 2 };
+    BoardTest::Cell(data, 2, 2).IsTeleportExit = true;
+    BoardTest::Cell(data, 2, 2).TeleportEnterPos = { 0, 1 };
+    WriteBoardTemplate("MatchCorePrefabs/Square/TeleportEnter");
+    WriteBoardTemplate("MatchCorePrefabs/Square/TeleportExit");
+    Field& field = Build(std::move(data));
+    Square& entrance = *field.GetSquare(0, 1);
+    Square& exit = *field.GetSquare(2, 2);
+
+    EXPECT_EQ(entrance.GetNextSquare(), &exit);
+    EXPECT_EQ(exit.GetPreviousSquare(), &entrance);
+    EXPECT_EQ(entrance.TeleportExitID(), exit.ID());
+    EXPECT_EQ(exit.TeleportEnterID(), entrance.ID());
+    EXPECT_EQ(entrance.TeleportEnterID(), 0);
+    EXPECT_TRUE(exit.CheckTeleportPairByEnter(&entrance));
+    EXPECT_FALSE(exit.CheckTeleportPairByEnter(field.GetSquare(2, 1)));
+    ASSERT_NE(entrance.TeleportEnterObject(), nullptr);
+    ASSERT_NE(exit.TeleportExitObject(), nullptr);
+    EXPECT_EQ(exit.TeleportExitObject()->TeleportType(), TeleportType::TeleportExit);
+
+    // The generator's chain runs through the teleport: (0,2) (0,1) -> (2,2) (2,1) (2,0).
+    const std::vector<Square*>& chain = field.SquareSequence().front();
+    const std::vector<Square*> expected
+        = { field.GetSquare(2, 0), field.GetSquare(2, 1), &exit, &entrance, field.GetSquare(0, 2) };
+    EXPECT_EQ(chain, expected);
+    // (0, 0) below the entrance starts a chain of its own.
+    EXPECT_EQ(field.SquareSequence().size(), 2u);
+    EXPECT_EQ(field.GetSquare(0, 0)->OrderInSequence(), 0);
+}
+
+TEST_F(FieldTest, RandomPiecesAreDistinctAndNeverMoreThanTheCandidates)
+{
+    Data::FieldData data = AsciiBoard({ "R B Y G" }, FillType::NoFill);
+    BoardTest::Cell(data, 3, 0).CantSetPreItem = true;
+    Field& field = Build(std::move(data));
+    const std::vector<std::shared_ptr<BaseFairy>> all = field.GetRandomFairys(10);
+    ASSERT_EQ(all.size(), 4u);
+    for (const auto& fairy : field.GetAllFairy())
+        EXPECT_EQ(std::count(all.begin(), all.end(), fairy), 1);
+    EXPECT_EQ(field.GetRandomFairysByPreItem(10).size(), 3u);
+    EXPECT_TRUE(field.GetRandomFairys(0).empty());
+}
+
+TEST_F(FieldTest, CountersAndPresetSpawns)
+{
+    Data::FieldData data = AsciiBoard({ ". .^", ". ." }, FillType::NoFill);
+    Data::EntityData preset;
+    preset.EntityType = static_cast<int>(EntityType::Fairy);
+    preset.Type = static_cast<int>(FairyType::Purple);
+    preset.OriginalPosX = 1;
+    data.PreEntities.push_back(preset);
+    data.PreEntities.push_back(Data::EntityData {}); // no entity: skipped
+    Field& field = Build(std::move(data));
+
+    field.SubEntityCount(EntityType::Block, 3); // never added
+    EXPECT_EQ(field.GetEntityCount(EntityType::Block, 3), 0);
+    field.AddEntityCount(EntityType::Block, 3);
+    field.AddEntityCount(EntityType::Block, 3);
+    field.SubEntityCount(EntityType::Block, 3);
+    EXPECT_EQ(field.GetEntityCount(EntityType::Block, 3), 1);
+
+    Square& generator = *field.GetSquare(1, 1);
+    EXPECT_FALSE(field.IsMotionless()); // an empty generator is due a spawn
+    const std::shared_ptr<CoreEntity> spawned = generator.GenFairyByLocal();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(generator.Fairy()->FairyType(), FairyType::Purple);
+    EXPECT_EQ(field.GetSpwanCount(EntityType::Fairy, static_cast<int>(FairyType::Purple)),
+        0); // presets do not count
+    EXPECT_TRUE(field.IsMotionless());
+}
+
+TEST_F(FieldTest, ClearingTheBoardReleasesEveryPiece)
+{
+    Field& field = Build(NineByNine());
+    EXPECT_EQ(BoardContext::Instance().FieldListeners().size(), 81u);
+    field.ClearField();
+    EXPECT_TRUE(BoardContext::Instance().FieldListeners().empty());
+    EXPECT_EQ(field.GetSquare(0, 0), nullptr);
+    EXPECT_EQ(field.GlobalGenerator(), nullptr);
+}
+
+} // namespace
