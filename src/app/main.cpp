@@ -7,6 +7,7 @@
 #include "engine/loop/MainLoop.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "frame/localui/LocalWindowsService.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderTemplateTypes.hpp"
 #include "frame/startup/GameManager.hpp"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
         demo.emplace();
     } else {
         BackendTypes::Register();
+        LocalWindowsService::Register();
         GameManager::Instance().DirectEnterLevelID = options->level;
         StartScene::Open();
     }
