@@ -3,6 +3,7 @@
 #include "backend/GetVersionInfoEvent.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Runtime.hpp"
+#include "frame/localui/LocalEnforceArgs.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -103,6 +104,11 @@ bool GameVersionController::LocalEnforceStatus()
 void GameVersionController::ShowEnforceWindow(bool forcedUpdate)
 {
     State().localEnforceStatus_ = forcedUpdate;
+    LocalEnforceArgs args;
+    args.LocalEnforceStatus = forcedUpdate;
+    // A check that failed can be tried again; a client version the server does not know cannot.
+    if (!forcedUpdate)
+        args.RetryAction = [] { GetVersionInfo(); };
     if (ILocalWindows* windows = ServiceSlot<ILocalWindows>::Get("The forced-update window"))
-        windows->ShowLocalWindow(LocalUIWindows::LocalEnforceWindow, {});
+        windows->ShowLocalWindow(LocalUIWindows::LocalEnforceWindow, args);
 }
