@@ -1,0 +1,344 @@
+#include "board/level/CoreManager.hpp"
+
+#include "board/data/DataLoader.hpp"
+#include "board/data/FillType.hpp"
+#include "board/data/LevelDataChecker.hpp"
+#include "board/data/RandomSeed.hpp"
+#include "board/data/StartLevelData.hpp"
+#include "board/entity/BoardContext.hpp"
+#include "board/field/Field.hpp"
+#include "board/pool/ObjectPoolManager.hpp"
+#include "board/pool/ObjectTool.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/routine/RoutineWaits.hpp"
+#include "engine/tween/TweenEngine.hpp"
+#include "frame/data/GameDataCache.hpp"
+#include "frame/data/LevelDataSet.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
+#include "frame/runtime/LogManager.hpp"
+
+#include <string>
+
+namespace MatchCore {
+
+namespace {
+constexpr float kInitFinishDelay = 2.f;
+constexpr float kCheckInterval = 1.f;
+constexpr float kCheckShortInterval = 0.05f;
+constexpr float kLoseTestDelay = 0.5f;
+} // namespace
+
+void CoreManager::Init(std::function<void()> InitFinish)
+{
+    if (isInited) {
+        if (InitFinish)
+            InitFinish();
+        return;
+    }
+    _debugSetting = Data::DataLoader::LoadDebugSettingData();
+    _gameAnimationData = Data::DataLoader::LoadGameAnimationData();
+    ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
+        CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
+    });
+    isInited = true;
+}
+
+void CoreManager::InitLevel(const StartLevelData* data)
+{
+    if (!data) {
+        LogManager::LogError("没有关卡信息");
+        return;
+    }
+    _currentLevelID = data->LevelID;
+    _preItemDict = data->PreItemDict;
+    ChangeGameState(MatchCore::GameState::InitLevel);
+}
+
+void CoreManager::StartLevel()
+{
+    ChangeGameState(MatchCore::GameState::PreLevel);
+}
+
+void CoreManager::ClearLevel()
+{
+    StopCheckFallEndEvent();
+    _isCheckingFallEndEvent = false;
+    _executeEnforceFallEndEvent = false;
+    for (const std::unique_ptr<Field>& field : _fieldList)
+        field->ClearField();
+    _fieldList.clear();
+    ObjectPoolManager::Instance().HideAllObject();
+    BoardContext::Instance().ClearLevel();
+    CoroutineManager::KillAllDelayToDo();
+    Engine::TweenEngine::Instance().KillAll();
+}
+
+MatchCore::GameState CoreManager::GameState() const
+{
+    return BoardContext::Instance().CurGameState();
+}
+
+void CoreManager::ChangeGameState(MatchCore::GameState state)
+{
+    if (state == GameState() && state != MatchCore::GameState::InitLevel)
+        return;
+    if (state == MatchCore::GameState::PreLevel && !_currentLevelData) {
+        LogManager::LogError("Level " + std::to_string(_currentLevelID) + " did not load; it does not start");
+        return;
+    }
+    BoardContext::Instance().SetGameState(state);
+    if (state != MatchCore::GameState::Pause)
+        LogManager::Log("GameState." + EnumName(state));
+    EnterState(state);
+}
+
+void CoreManager::EnterState(MatchCore::GameState state)
+{
+    using enum MatchCore::GameState;
+    switch (state) {
+    case InitLevel: {
+        ClearLevel();
+        const GameDataModule::LevelData* row
+            = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+                _currentLevelID);
+        if (!row) {
+            _currentLevelData.reset();
+            LogManager::LogError("Level " + std::to_string(_currentLevelID) + " is not in the level table");
+            return;
+        }
+        LoadData(row->levelAssetId, 0);
+        return;
+    }
+    case PreLevel:
+        InitSpeed();
+        GenLevel();
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::LevelLoadEnd);
+        ChangeGameState(PrePlay);
+        return;
+    case PrePlay:
+        ChangeGameState(ShowLevelTarget);
+        return;
+    case FillEmpty:
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosReq);
+        if (CurrentField() && CurrentField()->FillType() != FillType::FillEmpty)
+            StartCheckFallEndEvent(false, true);
+        else
+            ChangeGameState(GenPreProps);
+        return;
+    case GenPreProps:
+        ChangeGameState(Playing);
+        return;
+    default:
+        return;
+    }
+}
+
+bool CoreManager::LoadData(int levelAssetId, int levelSeed)
+{
+    _currentLevelData = Data::DataLoader::LoadLevel(levelAssetId);
+    if (!_currentLevelData)
+        return false;
+    const std::string fault = Data::LevelDataChecker::FindFault(
+        *_currentLevelData, "Level_" + std::to_string(levelAssetId));
+    if (!fault.empty()) {
+        LogManager::LogError("Level_" + std::to_string(levelAssetId) + " is refused: " + fault);
+        _currentLevelData.reset();
+        return false;
+    }
+    _currentLevelData->Seed = RandomSeed::Init(levelSeed != 0 ? levelSeed : _currentLevelData->Seed);
+    LogManager::Log("Level_" + std::to_string(levelAssetId) + " seed " + std::to_string(_currentLevelData->Seed));
+    _maxLimit = _currentLevelData->LimitValue;
+    return true;
+}
+
+void CoreManager::GenLevel()
+{
+    SetLimit(_maxLimit);
+    _bonus = 0;
+    _currentSubLevelID = 0;
+    _gameRunFrame = 0;
+    StopCheckFallEndEvent();
+    _isCheckingFallEndEvent = false;
+    _executeEnforceFallEndEvent = false;
+    BoardContext& context = BoardContext::Instance();
+    context.ClearLevel();
+    const std::vector<Data::FieldData>& records = _currentLevelData->Fields;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        std::unique_ptr<Field> field = ObjectTool::GenField();
+        if (!field) {
+            LogManager::LogError("Level " + std::to_string(_currentLevelID) + ": board " + std::to_string(i)
+                + " has no board object");
+            continue;
+        }
+        field->InitField(records[i], static_cast<int>(i));
+        context.LevelTargetCounter().AddTargetCounter(*field);
+        field->GenField();
+        _fieldList.push_back(std::move(field));
+    }
+    context.SetCurrentField(CurrentField());
+}
+
+bool CoreManager::GameIsCanFall() const
+{
+    using enum MatchCore::GameState;
+    const MatchCore::GameState state = GameState();
+    return state == FillEmpty || state == Playing || state == PreWin || state == PreLose;
+}
+
+bool CoreManager::IsSingleLevel() const
+{
+    return _currentLevelData && _currentLevelData->Fields.size() == 1;
+}
+
+void CoreManager::SetLimit(int limit)
+{
+    _limit = limit;
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::UpdateLevelLimit);
+}
+
+void CoreManager::ConsumeLimit()
+{
+    if (_limit <= 0)
+        return;
+    SetLimit(_limit - 1);
+    if (Field* field = CurrentField())
+        field->GeneratorPrepareSpwan();
+}
+
+void CoreManager::AddLimit(int add)
+{
+    SetLimit(_limit + add);
+}
+
+bool CoreManager::CanMoveFairy() const
+{
+    return GameIsPlaying() && (_limit > 0 || _debugSetting.InfiniteLimit);
+}
+
+bool CoreManager::CanUseItem() const
+{
+    return GameIsPlaying() && _limit > 0;
+}
+
+Field* CoreManager::CurrentField() const
+{
+    if (_currentSubLevelID < 0 || static_cast<std::size_t>(_currentSubLevelID) >= _fieldList.size())
+        return nullptr;
+    return _fieldList[static_cast<std::size_t>(_currentSubLevelID)].get();
+}
+
+void CoreManager::SetGameSpeed(float speed)
+{
+    _gameSpeed = speed;
+    ChangeGameSpeed();
+}
+
+void CoreManager::SetAwardSpeed(float speed)
+{
+    _awardSpeed = speed;
+    ChangeGameSpeed();
+}
+
+void CoreManager::ChangeGameSpeed()
+{
+    Engine::Time::Instance().SetTimeScale(1.f + _gameSpeed + _awardSpeed);
+}
+
+void CoreManager::InitSpeed()
+{
+    _gameSpeed = 0.f;
+    _awardSpeed = 0.f;
+    ChangeGameSpeed();
+}
+
+void CoreManager::FixedUpdate()
+{
+    StepEvent& event = BoardContext::Instance().onFixedUpdateEvent;
+    if (event.Count() > 0)
+        event.Invoke();
+    ++_gameRunFrame;
+}
+
+void CoreManager::StartCheckFallEndEvent(bool useInterval, bool executeOnFallEndEvent)
+{
+    if (_executeEnforceFallEndEvent)
+        if (Field* field = CurrentField())
+            field->EnforceFallEnd();
+    StopCheckFallEndEvent();
+    _useCheckFallEndEventInterval = useInterval;
+    _executeOnFallEndEvent = executeOnFallEndEvent;
+    _checkFallEndHandle = CoroutineManager::StartCoroutineHandleSafe(CheckFallEndEvent(useInterval, executeOnFallEndEvent));
+}
+
+void CoreManager::StopCheckFallEndEvent()
+{
+    if (!_checkFallEndHandle)
+        return;
+    CoroutineManager::StopCoroutineHandleSafe(_checkFallEndHandle);
+    _checkFallEndHandle = {};
+}
+
+void CoreManager::RestartCheckFallEndEvent()
+{
+    if (_checkFallEndHandle)
+        StartCheckFallEndEvent(_useCheckFallEndEventInterval, _executeOnFallEndEvent);
+}
+
+Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnFallEndEvent)
+{
+    _isCheckingFallEndEvent = true;
+    _executeEnforceFallEndEvent = true;
+    for (;;) {
+        auto wait = Engine::WaitForSeconds(useInterval ? kCheckInterval : kCheckShortInterval);
+        co_await wait;
+        bool listenersAtRest = true;
+        // A copy: an answer may add or remove listeners.
+        const auto listeners = BoardContext::Instance().FieldListeners();
+        for (const auto& listener : listeners) {
+            if (!listener->CheckMotionless()) {
+                listenersAtRest = false;
+                break;
+            }
+        }
+        Field* field = CurrentField();
+        if (listenersAtRest && (!field || field->IsMotionless()))
+            break;
+    }
+    _isCheckingFallEndEvent = false;
+    _executeEnforceFallEndEvent = false;
+
+    const MatchCore::GameState state = GameState();
+    if (state == MatchCore::GameState::Playing) {
+        Field* field = CurrentField();
+        if (executeOnFallEndEvent && field && field->OnFallEnd()) {
+            // Blockers acted at the end of the turn: let the board settle again. This routine
+            // gives up its handle first so that the start does not stop it while it runs.
+            _checkFallEndHandle = {};
+            StartCheckFallEndEvent(true, false);
+            _executeEnforceFallEndEvent = false;
+            co_return;
+        }
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnFieldStatic);
+        auto wait = Engine::WaitForSeconds(kLoseTestDelay);
+        co_await wait;
+        _checkFallEndHandle = {};
+        CheckGameLose();
+        co_return;
+    }
+    _checkFallEndHandle = {};
+    if (state == MatchCore::GameState::FillEmpty)
+        ChangeGameState(MatchCore::GameState::GenPreProps);
+}
+
+void CoreManager::CheckGameLose()
+{
+    if (!GameIsPlaying() || _debugSetting.IgnoreCheckWinOrLose)
+        return;
+    Field* field = CurrentField();
+    if (_limit == 0 && field && !BoardContext::Instance().LevelTargetCounter().IsCompleted(*field))
+        ChangeGameState(MatchCore::GameState::PreLose);
+}
+
+} // namespace MatchCore
