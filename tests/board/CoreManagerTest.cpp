@@ -2,6 +2,7 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/goals/DoLevelTargetArgs.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/bus/MessageBus.hpp"
@@ -226,6 +227,29 @@ TEST_F(CoreManagerTest, RestCheckWaitsForEveryListenerThenTestsTheLoss)
     EXPECT_EQ(core.GameState(), GameState::Playing); // the loss comes 0.5 s after rest
     StepSeconds(0.5);
     EXPECT_EQ(core.GameState(), GameState::PreLose);
+}
+
+TEST_F(CoreManagerTest, TheLastGoalWinsAtOnceEvenAtZeroMovesAndOnlyInPlaying)
+{
+    CoreManager& core = CoreManager::Instance();
+    core.Init({});
+    PlayLevel1(); // 12 red pieces to collect
+    BoardContext& context = BoardContext::Instance();
+    const DoLevelTargetArgs red(static_cast<int>(LevelTargetType::Red));
+    for (int i = 0; i < 11; ++i)
+        context.DoTarget(LevelTargetType::Red, red);
+    EXPECT_EQ(core.GameState(), GameState::Playing);
+
+    core.ChangeGameState(GameState::Pause);
+    context.DoTarget(LevelTargetType::Red, red);
+    EXPECT_EQ(core.GameState(), GameState::Pause);
+
+    core.ChangeGameState(GameState::Playing);
+    core.AddLimit(-core.Limit());
+    context.DoTarget(LevelTargetType::Red, red);
+    EXPECT_EQ(core.GameState(), GameState::PreWin);
+    EXPECT_TRUE(core.GameIsWinAfter());
+    EXPECT_TRUE(core.GameIsCanFall());
 }
 
 // Level files that must not start, in a level table of their own.

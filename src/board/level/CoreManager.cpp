@@ -39,6 +39,8 @@ void CoreManager::Init(std::function<void()> InitFinish)
     }
     _debugSetting = Data::DataLoader::LoadDebugSettingData();
     _gameAnimationData = Data::DataLoader::LoadGameAnimationData();
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
     ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
         CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
     });
@@ -129,6 +131,9 @@ void CoreManager::EnterState(MatchCore::GameState state)
         return;
     case GenPreProps:
         ChangeGameState(Playing);
+        return;
+    case PreWin:
+        _limitWhenWin = _limit;
         return;
     default:
         return;
@@ -330,6 +335,17 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
     _checkFallEndHandle = {};
     if (state == MatchCore::GameState::FillEmpty)
         ChangeGameState(MatchCore::GameState::GenPreProps);
+}
+
+void CoreManager::CheckGameWin()
+{
+    if (!GameIsPlaying() || _debugSetting.IgnoreCheckWinOrLose)
+        return;
+    Field* field = CurrentField();
+    if (!field || !BoardContext::Instance().LevelTargetCounter().IsCompleted(*field))
+        return;
+    const bool lastBoard = static_cast<std::size_t>(_currentSubLevelID) + 1 == _fieldList.size();
+    ChangeGameState(lastBoard ? MatchCore::GameState::PreWin : MatchCore::GameState::ChangeSubLevel);
 }
 
 void CoreManager::CheckGameLose()

@@ -28,7 +28,8 @@ struct StartLevelData;
 class CoreManager final : public MonoSingleton<CoreManager> {
 public:
     // Called each time the level scene opens; only the first call of the run reads the debug
-    // switches and animation timings and fills the object pools. `InitFinish` (may be empty) runs
+    // switches and animation timings, fills the object pools and starts the win test on every
+    // goal change (UpdateLevelTarget). `InitFinish` (may be empty) runs
     // 2 game seconds after the pools are ready; on a later call at once.
     void Init(std::function<void()> InitFinish);
     // Takes the level and pre-level boosters of an attempt and enters InitLevel (clears the old
@@ -109,6 +110,9 @@ private:
     void SetLimit(int limit);
     void InitSpeed();
     void EnterState(MatchCore::GameState state);
+    // Every goal of the board in play complete, in Playing: PreWin on the last board, else
+    // ChangeSubLevel. Runs at once on each goal change, also while the board still moves.
+    void CheckGameWin();
     void CheckGameLose();
     Engine::Routine CheckFallEndEvent(bool useInterval, bool executeOnFallEndEvent);
 
@@ -120,6 +124,7 @@ private:
     int _maxLimit = 30;
     std::map<int, ItemEffectType> _preItemDict;
     int _bonus = 0;
+    int _limitWhenWin = 0;
     Data::DebugSettingData _debugSetting;
     MatchCore::GameAnimationData _gameAnimationData;
     int _gameRunFrame = 0;
