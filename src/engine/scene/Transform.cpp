@@ -15,6 +15,9 @@ struct Turn {
 };
 Turn TurnOf(float degrees)
 {
+    // Most objects are not turned; cos 0 and sin 0 are exactly 1 and 0.
+    if (degrees == 0.f)
+        return {1.0, 0.0};
     double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
     return {std::cos(radians), std::sin(radians)};
 }
@@ -139,12 +142,8 @@ Vector3 Transform::TransformPoint(Vector3 point) const
 
 Vector3 Transform::InverseTransformPoint(Vector3 point) const
 {
-    std::vector<const Transform*> chain;
-    for (const Transform* t = this; t; t = t->parent_)
-        chain.push_back(t);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        point = (*it)->FromParent(point);
-    return point;
+    // From the root down, without a list: moves call this every physics step.
+    return FromParent(parent_ ? parent_->InverseTransformPoint(point) : point);
 }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
