@@ -7,35 +7,59 @@ namespace MatchCore {
 StepEvent::Token StepEvent::Add(Handler handler)
 {
     const Token token = nextToken_++;
-    entries_.push_back(std::make_shared<Entry>(Entry { token, std::move(handler) }));
+    entries_.push_back(std::make_unique<Entry>(Entry {token, std::move(handler)}));
     return token;
 }
 
 bool StepEvent::Remove(Token token)
 {
-    auto it = std::find_if(
-        entries_.begin(), entries_.end(), [token](const auto& e) { return e->token == token; });
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [token](const auto& e) { return e->token == token && !e->removed; });
     if (it == entries_.end())
         return false;
-    (*it)->removed = true;
-    entries_.erase(it);
+    if (invoking_ > 0) {
+        // It may be running: it goes when the pass is over.
+        (*it)->removed = true;
+        ++removedWhileRunning_;
+    } else {
+        entries_.erase(it);
+    }
     return true;
 }
 
 void StepEvent::Invoke()
 {
-    // The snapshot keeps removed entries alive while they may still be running.
-    const std::vector<std::shared_ptr<Entry>> snapshot = entries_;
-    for (const auto& entry : snapshot)
-        if (!entry->removed && entry->handler)
-            entry->handler();
+    ++invoking_;
+    const std::size_t end = entries_.size();
+    for (std::size_t i = 0; i < end && i < entries_.size(); ++i) {
+        Entry& entry = *entries_[i];
+        if (!entry.removed && entry.handler)
+            entry.handler();
+    }
+    --invoking_;
+    Compact();
 }
 
 void StepEvent::Clear()
 {
-    for (const auto& entry : entries_)
-        entry->removed = true;
-    entries_.clear();
+    if (invoking_ == 0) {
+        entries_.clear();
+        return;
+    }
+    for (const auto& entry : entries_) {
+        if (!entry->removed) {
+            entry->removed = true;
+            ++removedWhileRunning_;
+        }
+    }
+}
+
+void StepEvent::Compact()
+{
+    if (invoking_ > 0 || removedWhileRunning_ == 0)
+        return;
+    std::erase_if(entries_, [](const auto& e) { return e->removed; });
+    removedWhileRunning_ = 0;
 }
 
 } // namespace MatchCore

@@ -29,7 +29,8 @@ public:
     void Invoke();
     // Removes every handler; a running Invoke calls no further handler.
     void Clear();
-    std::size_t Count() const { return entries_.size(); }
+    // The handlers not removed.
+    std::size_t Count() const { return entries_.size() - removedWhileRunning_; }
 
 private:
     struct Entry {
@@ -38,7 +39,14 @@ private:
         bool removed = false;
     };
 
-    std::vector<std::shared_ptr<Entry>> entries_;
+    // Drops the entries removed while Invoke ran, once no Invoke runs.
+    void Compact();
+
+    // Entries stay where they are while Invoke runs (removed ones are only marked), so a pass
+    // walks them in place without a copy; those added meanwhile lie beyond the pass's end.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::size_t removedWhileRunning_ = 0;
+    int invoking_ = 0;
     Token nextToken_ = 1;
 };
 
