@@ -21,6 +21,7 @@ bool BaseFairy::LoadData(const Data::EntityAdditionalAttribute&)
 void BaseFairy::Init(int id, Square* square)
 {
     PlaceOnSquare(*this, id, square, EnumName(FairyType()));
+    InitMoveable();
 }
 
 } // namespace MatchCore

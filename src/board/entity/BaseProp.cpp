@@ -21,6 +21,7 @@ bool BaseProp::LoadData(const Data::EntityAdditionalAttribute&)
 void BaseProp::Init(int id, Square* square)
 {
     PlaceOnSquare(*this, id, square, EnumName(PropType()));
+    InitMoveable();
 }
 
 } // namespace MatchCore

@@ -4,8 +4,11 @@
 #include "board/effects/UVAnimator.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BoardContext.hpp"
+#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/level/CoreManager.hpp"
+#include "board/motion/Moveable.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/score/EliminateScoreArgs.hpp"
 #include "engine/anim/Animation.hpp"
@@ -15,6 +18,7 @@
 #include "engine/scene/Layers.hpp"
 #include "engine/tween/TransformTweens.hpp"
 #include "engine/tween/TweenEngine.hpp"
+#include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
@@ -66,6 +70,7 @@ void CoreEntity::Relase()
     context.onFixedUpdateEvent.Remove(stepToken_);
     stepToken_ = 0;
     context.RemoveFieldListener(*this);
+    RelaseMoveable();
     if (Engine::GameObject* tween = codeTweener_.Get())
         Engine::TweenEngine::Instance().Kill(Engine::TweenTargetOf(*tween));
     StopTipAnim();
@@ -208,6 +213,19 @@ bool CoreEntity::CanMatch()
     return CanDestroy();
 }
 
+void CoreEntity::OnReachFinalSquareHandle(Engine::Vector2 direction)
+{
+    StopFall();
+    AudioManager::Instance().PlayOneShot("ElementFall");
+    MatchCore::CoreObject* object = CoreObject();
+    UVAnimator* uv = object ? object->UVAnimator() : nullptr;
+    if (!uv || !square_)
+        return;
+    const Engine::Vector3 centre = square_->GetPosition();
+    uv->BounceMove({centre.x, centre.y},
+                   CoreManager::Instance().GameAnimationData().springbackAnimationData.Power, direction);
+}
+
 void CoreEntity::OnHorizontalVelocityChanged(Vector2Int direction)
 {
     if (direction == currentHorAnimDirection_)
@@ -302,12 +320,17 @@ void CoreEntity::SendEliminateScoreMessage(const std::shared_ptr<EliminateInfo>&
 void CoreEntity::InitCoreEntity(int id, Square* square)
 {
     ID_ = id;
-    square_ = square;
+    SetSquare(square);
     BoardContext& context = BoardContext::Instance();
     context.onFixedUpdateEvent.Remove(stepToken_);
     stepToken_ = context.onFixedUpdateEvent.Add([weak = weak_from_this()] {
-        if (const auto self = weak.lock())
-            self->OnFixedUpdate();
+        const auto self = weak.lock();
+        if (!self)
+            return;
+        self->OnFixedUpdate();
+        // Kept for the call: a landing may release the entity and its Moveable.
+        if (const std::shared_ptr<Moveable> moveable = self->moveable_)
+            moveable->OnFixedUpdate();
     });
     context.AddFieldListener(shared_from_this());
     ResetState();
@@ -339,6 +362,40 @@ bool CoreEntity::ChangeState(EntityState target)
     if (target == EntityState::Falling && CurState_ == EntityState::Switching)
         return false;
     CurState_ = target;
+    return true;
+}
+
+void CoreEntity::SetSquare(Square* square)
+{
+    square_ = square;
+    if (moveable_)
+        moveable_->ChangeCurrentSquare(square);
+}
+
+void CoreEntity::InitMoveable()
+{
+    RelaseMoveable();
+    moveable_ = std::make_shared<Moveable>(*this, square_);
+    moveable_->onReachFinalSquareHandle = [this](Engine::Vector2 direction) { OnReachFinalSquareHandle(direction); };
+    moveable_->onHorizontalVelocityChanged = [this](Vector2Int direction) { OnHorizontalVelocityChanged(direction); };
+}
+
+void CoreEntity::RelaseMoveable()
+{
+    if (!moveable_)
+        return;
+    moveable_->onReachFinalSquareHandle = {};
+    moveable_->onHorizontalVelocityChanged = {};
+    moveable_->BreakPath();
+    moveable_.reset();
+}
+
+bool CoreEntity::StartFall(Square* target, bool isInit)
+{
+    if (!moveable_ || !moveable_->AddTargetSquareToPath(target, isInit))
+        return false;
+    if (CurState_ != EntityState::Switching && CurState_ != EntityState::Destroying)
+        CurState_ = EntityState::Falling;
     return true;
 }
 

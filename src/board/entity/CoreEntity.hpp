@@ -33,6 +33,7 @@ struct AnimationClip;
 namespace MatchCore {
 
 class CoreObject;
+class Moveable;
 class Square;
 
 // The base of every board entity: coloured pieces, power-ups, blockers and edge walls. An entity
@@ -65,7 +66,8 @@ public:
     Engine::Transform* AnimatorTweenerTrans() const;
     // The square holding the entity. Squares outlive the entities of their level.
     Square* square() const { return square_; }
-    void SetSquare(Square* square) { square_ = square; }
+    // Also the current square of the entity's Moveable.
+    void SetSquare(Square* square);
     // The layer of the entity in its square (0-4); 2 after construction.
     int Order() const { return Order_; }
     void SetOrder(int order) { Order_ = order; }
@@ -82,7 +84,8 @@ public:
 
     // --- virtual operations
     virtual MatchCore::EntityType EntityType() const = 0;
-    // Leaves the per-step event and the field-listener list, kills the tweens on
+    // Leaves the per-step event and the field-listener list, drops the fall motion (its path
+    // squares forget it), kills the tweens on
     // CodeTweenerTrans (without completing them) and stops the tip clip; a pending return to idle
     // is cancelled. The kinds end their release by handing the object back to its
     // pool (CoreObject::Relase).
@@ -92,7 +95,8 @@ public:
     virtual void GetChild();
     // Finds the legacy animation on the "TweenAnimator" child.
     virtual void GetAnimtor();
-    // Called once per physics step while the entity is initialised; nothing in the base.
+    // Called once per physics step while the entity is initialised, before its fall motion moves;
+    // nothing in the base.
     virtual void OnFixedUpdate();
     // Reads the kind's record and the entity's extra settings from the level file before the
     // factory takes its template. False (logged) when the record cannot be read: the factory
@@ -132,6 +136,10 @@ public:
     virtual bool CanSwitch(); // Idle
     virtual bool CanDestroy(); // Idle or Unchaining
     virtual bool CanMatch(); // as CanDestroy
+    // The entity's fall came to rest on its square (raised by its Moveable, `direction` the
+    // square's fall direction): StopFall, the sound "ElementFall" and, with a UV animator, a bounce
+    // against the direction with the spring-back power.
+    virtual void OnReachFinalSquareHandle(Engine::Vector2 direction);
     // A new sideways-slide direction: (1, 0) plays "slant_right_start", (-1, 0) "slant_left_start".
     virtual void OnHorizontalVelocityChanged(Vector2Int direction);
     // The hint clip toward `direction`; `callback` runs when the clip ends. Nothing on a blocker.
@@ -162,6 +170,17 @@ public:
     // Destroying is never left; Switching is entered only from Idle; Falling is refused while
     // Switching. Returns whether the state is now `target`.
     bool ChangeState(EntityState target);
+    // Gives the entity a Moveable for its square (kinds that fall call it once their square is
+    // set); its motion then runs in the entity's slot of the per-step event. A second call
+    // replaces the first.
+    void InitMoveable();
+    // Breaks the path and drops the Moveable; Relase calls it.
+    void RelaseMoveable();
+    // The fall motion; null for an entity that does not fall.
+    Moveable* moveable() const { return moveable_.get(); }
+    // Appends `target` to the fall path; on success the state becomes Falling (unless Switching
+    // or Destroying) and the answer is true. False without a Moveable or when the path refuses.
+    bool StartFall(Square* target, bool isInit);
     // Back to Idle after a fall (not while Destroying), with the slide-end clip or the idle clip.
     void StopFall();
     // The clip of that name on the legacy animation; null without one. Valid until the animation's
@@ -204,6 +223,8 @@ private:
     bool IsFinished_ = true;
     Engine::RoutineHandle temp; // the pending return to idle
     StepEvent::Token stepToken_ = 0;
+    // Shared so that a step in progress keeps it alive when the entity is released meanwhile.
+    std::shared_ptr<Moveable> moveable_;
 };
 
 } // namespace MatchCore

@@ -6,6 +6,7 @@
 #include "board/entity/BaseFairy.hpp"
 #include "board/entity/BasePart.hpp"
 #include "board/entity/BaseProp.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/entity/CoreEntity.hpp"
 #include "board/field/Container.hpp"
 #include "board/field/Field.hpp"
@@ -95,7 +96,10 @@ std::string PositionText(Vector2Int pos)
 
 } // namespace
 
-Square::Square() = default;
+Square::Square()
+    : fall_(*this)
+{
+}
 
 Square::~Square() = default;
 
@@ -121,6 +125,10 @@ void Square::Init(int id, const Data::SquareData* data)
                 + PositionText(data->Direction) + " is no unit step; it falls down");
     }
     SetFloor();
+    fall_.Init();
+    StepEvent& step = BoardContext::Instance().onFixedUpdateEvent;
+    step.Remove(stepToken_);
+    stepToken_ = step.Add([this] { fall_.FindFalling(); });
 }
 
 void Square::SetFloor()
@@ -234,6 +242,9 @@ void Square::SetSequence(std::vector<Square*> sequence, int orderInSequence)
 
 void Square::Relase()
 {
+    BoardContext::Instance().onFixedUpdateEvent.Remove(stepToken_);
+    stepToken_ = 0;
+    fall_.Clear();
     for (int order = MatchGlobalData::INDEX_BOTTOMMOST; order <= MatchGlobalData::INDEX_TOPMOST; ++order)
         ReleaseLayer(order);
     if (AirPlanePropEntity_) {

@@ -10,7 +10,9 @@
 #include "board/data/SquareData.hpp"
 #include "board/data/Vector2Int.hpp"
 #include "board/entity/MaskLevel.hpp"
+#include "board/entity/StepEvent.hpp"
 #include "board/generator/EntityGeneratorObject.hpp"
+#include "board/motion/FallSearch.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
 
@@ -50,9 +52,10 @@ public:
 
     // --- set-up (the board build drives these, in this order)
     // Called once by its Container, already linked to it: keeps the id and the level file's
-    // record for its cell (none: a hole), copies the roles and fall direction from it and lays its
-    // floor. A missing record, or a fall direction that is not one of the four unit steps, is
-    // logged; the square is then a hole, or falls down.
+    // record for its cell (none: a hole), copies the roles and fall direction from it, lays its
+    // floor and joins the per-step event, where it runs its fall search. A missing record, or a
+    // fall direction that is not one of the four unit steps, is logged; the square is then a
+    // hole, or falls down.
     void Init(int id, const Data::SquareData* data);
     void SetContainer(MatchCore::Container* container) { container_ = container; }
     // Parts pass. First (`isSecond` false): the spawn point (with its own spawn table on a
@@ -66,8 +69,8 @@ public:
     void UpdateEntities();
     // Leaves its chain bookkeeping to the board: its chain and its index in it (0 most downstream).
     void SetSequence(std::vector<Square*> sequence, int orderInSequence);
-    // Releases every entity of its layers (layer 0 first), its spawn point and markers, and hands
-    // its object back to its pool. The square is not used afterwards.
+    // Leaves the per-step event, releases every entity of its layers (layer 0 first), its spawn
+    // point and markers, and hands its object back to its pool. The square is not used afterwards.
     void Relase();
 
     // --- identity and place
@@ -234,7 +237,11 @@ public:
     bool OnFallEnd();
     void EnforceFallEnd();
 
-    // --- fall bookkeeping (the moves hand entities from square to square)
+    // --- fall (the search runs each physics step; the moves hand entities from square to square)
+    FallSearch& Fall() { return fall_; }
+    const FallSearch& Fall() const { return fall_; }
+    void FindFalling() { fall_.FindFalling(); }
+    bool IsPathed() const { return fall_.IsPathed(); }
     void OnEntityMoveInLogic(std::shared_ptr<CoreEntity> entity);
     void OnEntityMoveOutLogic();
 
@@ -309,6 +316,9 @@ private:
     std::vector<std::shared_ptr<BasePart>> basePartList_;
     // The side table, indexed Up, Down, Left, Right; it also serves as the four side fields.
     std::array<std::shared_ptr<BasePart>, 4> basePartDict_;
+
+    FallSearch fall_;
+    StepEvent::Token stepToken_ = 0;
 };
 
 } // namespace MatchCore

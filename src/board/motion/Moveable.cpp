@@ -1,0 +1,240 @@
+#include "board/motion/Moveable.hpp"
+
+#include "board/data/GameTime.hpp"
+#include "board/entity/CoreEntity.hpp"
+#include "board/field/Field.hpp"
+#include "board/field/Square.hpp"
+#include "board/level/CoreManager.hpp"
+#include "board/motion/FallSearch.hpp"
+#include "engine/scene/Transform.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace MatchCore {
+namespace {
+
+constexpr float kSamePosition = 0.00001f;
+
+Engine::Vector2 ToVector2(Vector2Int v)
+{
+    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+}
+
+// The component of `v` along the fall direction.
+float Along(Engine::Vector3 v, Engine::Vector2 direction)
+{
+    return v.x * direction.x + v.y * direction.y;
+}
+
+// The scene position of `square`, from that of `known` on the same board (one unit per cell), so
+// a step reads one square object instead of two.
+Engine::Vector3 PositionBeside(const Square& square, const Square& known, Engine::Vector3 knownPosition)
+{
+    if (square.Field() != known.Field())
+        return square.GetPosition();
+    const Vector2Int offset = square.GetFieldPosition() - known.GetFieldPosition();
+    return {knownPosition.x + static_cast<float>(offset.x), knownPosition.y + static_cast<float>(offset.y),
+            knownPosition.z};
+}
+
+} // namespace
+
+Moveable::Moveable(CoreEntity& entity, Square* square)
+    : entity_(entity)
+    , initVelocity_Ver_(CoreManager::Instance().GameAnimationData().dropAnimationData.initVelocity_Ver)
+    , acc_Ver_(CoreManager::Instance().GameAnimationData().dropAnimationData.acc_Ver)
+    , velocity_Ver_(initVelocity_Ver_)
+    , currentSquare_(square)
+{
+    if (square)
+        currentDirection_ = ToVector2(square->Direction());
+    path_.reserve(4);
+}
+
+Moveable::~Moveable()
+{
+    BreakPath();
+}
+
+Engine::Transform* Moveable::transform() const
+{
+    return entity_.transform();
+}
+
+bool Moveable::AddTargetSquareToPath(Square* square, bool)
+{
+    if (!square)
+        return false;
+    if (!path_.empty()) {
+        const Vector2Int last = path_.back()->Direction();
+        const Vector2Int next = square->Direction();
+        if ((last.y != 0 && next.x == last.x) || (last.x != 0 && next.y == last.y))
+            return false;
+    }
+    if (std::find(path_.begin(), path_.end(), square) != path_.end())
+        return false;
+    path_.push_back(square);
+    square->Fall().OnAddToPath(this);
+    square->Fall().SetWillEnterCoreEntity(entity_.shared_from_this());
+    if (!needFalling_) {
+        currentTargetPosition_ = path_.front()->GetPosition();
+        if (Engine::Transform* own = transform()) {
+            Engine::Vector3 position = own->position();
+            UpdateHorAcc(position);
+            own->SetPosition(position);
+        } else {
+            Engine::Vector3 ignored;
+            UpdateHorAcc(ignored);
+        }
+    }
+    needFalling_ = true;
+    return true;
+}
+
+void Moveable::BreakPath()
+{
+    needFalling_ = false;
+    if (!path_.empty())
+        path_.front()->SetHasNearEntity(false);
+    for (Square* square : path_)
+        square->Fall().OnRemoveFormPath(this);
+    path_.clear();
+}
+
+void Moveable::ChangeCurrentSquare(Square* square)
+{
+    currentSquare_ = square;
+    if (square && !needFalling_)
+        currentDirection_ = ToVector2(square->Direction());
+}
+
+void Moveable::PopHead()
+{
+    Square* head = path_.front();
+    path_.erase(path_.begin());
+    head->Fall().OnRemoveFormPath(this);
+}
+
+void Moveable::OnFixedUpdate()
+{
+    Engine::Transform* own = transform();
+    if (!needFalling_ || !own)
+        return;
+    const float dt = GameTime::fixedDeltaTime();
+    velocity_Ver_ += acc_Ver_ * dt;
+    velocity_Hor_ += acc_Hor_ * dt;
+
+    const Engine::Vector2 direction = currentDirection_;
+    const Engine::Vector3 position = own->position();
+    const Engine::Vector3 offset = direction.x == 0.f
+        ? Engine::Vector3 {velocity_Hor_ * dt, direction.y * velocity_Ver_ * dt, 0.f}
+        : Engine::Vector3 {direction.x * velocity_Ver_ * dt, velocity_Hor_ * dt, 0.f};
+    Engine::Vector3 p = position + offset;
+
+    // The three tests look at the step before anything changes.
+    const Engine::Vector3 centre = currentSquare_ ? currentSquare_->GetPosition() : position;
+    bool leaving = false;
+    if (currentSquare_) {
+        leaving = std::fabs(position.x - centre.x) <= kSamePosition && std::fabs(position.y - centre.y) <= kSamePosition
+            && Along(p - centre, direction) > 0.f;
+    }
+    bool crossing = false;
+    if (!path_.empty()) {
+        const Engine::Vector3 head
+            = currentSquare_ ? PositionBeside(*path_.front(), *currentSquare_, centre) : path_.front()->GetPosition();
+        const Engine::Vector3 line {head.x - direction.x * 0.5f, head.y - direction.y * 0.5f, head.z};
+        crossing = Along(position - line, direction) * Along(p - line, direction) < 0.f;
+    }
+    const bool arriving
+        = Along(position - currentTargetPosition_, direction) * Along(p - currentTargetPosition_, direction) <= 0.f;
+
+    if (leaving)
+        MoveState_ = MoveStates::MoveOut;
+
+    Square* const crossedFrom = currentSquare_;
+    if (crossing) {
+        if (path_.front() == currentSquare_) {
+            PopHead();
+        } else {
+            Square* old = currentSquare_;
+            const std::shared_ptr<CoreEntity> self = entity_.shared_from_this();
+            if (old && old->Fall().willEnterCoreEntity() == self)
+                old->Fall().SetWillEnterCoreEntity(nullptr);
+            Square* next = path_.front();
+            PopHead();
+            currentSquare_ = next;
+            next->OnEntityMoveInLogic(self);
+            if (old && old->MiddleEntity() == self)
+                old->OnEntityMoveOutLogic();
+        }
+        MoveState_ = MoveStates::MoveIn;
+    }
+
+    if (arriving) {
+        ++count_;
+        if (currentSquare_)
+            currentDirection_ = ToVector2(currentSquare_->Direction());
+        if (!path_.empty())
+            currentTargetPosition_ = crossedFrom ? PositionBeside(*path_.front(), *crossedFrom, centre)
+                                                 : path_.front()->GetPosition();
+        UpdateHorAcc(p);
+        if (path_.empty()) {
+            // At rest. Everything is settled before the landing is announced: whoever hears it may
+            // pull, strike or release the entity.
+            needFalling_ = false;
+            velocity_Ver_ = initVelocity_Ver_;
+            velocity_Hor_ = 0.f;
+            MoveState_ = MoveStates::Static;
+            own->SetPosition(currentTargetPosition_);
+            if (onReachFinalSquareHandle)
+                onReachFinalSquareHandle(currentDirection_);
+            return;
+        }
+    }
+
+    if (!IsFallSliding() && currentSquare_) {
+        // The current square may have changed above.
+        const Engine::Vector3 own = crossedFrom ? PositionBeside(*currentSquare_, *crossedFrom, centre)
+                                                : currentSquare_->GetPosition();
+        if (currentDirection_.x == 0.f)
+            p.x = own.x;
+        else
+            p.y = own.y;
+    }
+    own->SetPosition(p);
+}
+
+void Moveable::UpdateHorAcc(Engine::Vector3& position)
+{
+    const Engine::Vector3 centre = currentSquare_ ? currentSquare_->GetPosition() : currentTargetPosition_;
+    const bool vertical = currentDirection_.x == 0.f;
+    const float across = vertical ? currentTargetPosition_.x - centre.x : currentTargetPosition_.y - centre.y;
+    if (std::fabs(across) <= kSamePosition) {
+        acc_Hor_ = 0.f;
+        velocity_Hor_ = 0.f;
+        if (vertical)
+            position.x = currentTargetPosition_.x;
+        else
+            position.y = currentTargetPosition_.y;
+        position.z = 0.f;
+        return;
+    }
+    const float sign = across > 0.f ? 1.f : -1.f;
+    acc_Hor_ = sign * acc_Ver_;
+    velocity_Hor_ = sign * std::fabs(velocity_Ver_);
+    if (onHorizontalVelocityChanged)
+        onHorizontalVelocityChanged({static_cast<int>(sign), 0});
+}
+
+std::string Moveable::GetPathIdString() const
+{
+    std::string text;
+    for (const Square* square : path_)
+        text += std::to_string(square->ID()) + "--->";
+    while (!text.empty() && (text.back() == '-' || text.back() == '>'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace MatchCore
