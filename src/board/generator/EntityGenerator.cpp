@@ -115,6 +115,14 @@ EntityGenerator::Element EntityGenerator::HandToBoardTable()
         if (EntityGenerator* board = field_->GlobalGenerator())
             return board->GetGeneratorElement();
     }
+    // A draw that found only kinds already tried (at their caps) hands the choice to this very
+    // table: a fresh choice draws again and may find a kind below its cap.
+    if (ElementIsValid() && freshChoices_ < kMaxFreshChoices) {
+        ++freshChoices_;
+        const Element fresh = GetGeneratorElement();
+        --freshChoices_;
+        return fresh;
+    }
     if (!reportedEmpty_) {
         reportedEmpty_ = true;
         LogManager::LogWarning(

@@ -66,11 +66,16 @@ public:
     std::size_t AwaitSpwanCount() const { return awaitSpwan_.size(); }
 
 private:
+    // Enough for a draw to miss every kind at its cap many times over; with all of them capped
+    // no draw can succeed.
+    static constexpr int kMaxFreshChoices = 32;
+
     bool IsBoardTable() const;
     bool WasTried(const Element& element) const;
     Element FindMinimum() const;
     Element DrawByWeight();
-    // The board's table's choice, or none (logged) when this is the board's table.
+    // The board's table's choice. The board's table itself makes a fresh choice with a new draw,
+    // at most kMaxFreshChoices times in a row; then none (logged).
     Element HandToBoardTable();
     // The entry's cap on the board: its own Max, else the board table's Max for the kind.
     int CapOf(const EntityGeneratorElement& element) const;
@@ -83,6 +88,7 @@ private:
     std::deque<Element> prepareSpwan_;
     std::deque<Element> awaitSpwan_;
     bool reportedEmpty_ = false;
+    int freshChoices_ = 0; // fresh choices the board's table is making inside one another
 };
 
 } // namespace MatchCore
