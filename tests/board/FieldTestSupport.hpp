@@ -62,12 +62,6 @@ public:
         return TryEliminate(info, result);
     }
     bool CheckMotionless() override { return CurState() == MatchCore::EntityState::Idle; }
-    void Relase() override
-    {
-        CoreEntity::Relase();
-        if (MatchCore::CoreObject* object = CoreObject())
-            object->Relase();
-    }
 };
 
 inline MatchCore::FairyType ColourOf(char letter)

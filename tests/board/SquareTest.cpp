@@ -63,6 +63,7 @@ public:
         return false;
     }
     bool CheckMotionless() override { return true; }
+    std::vector<Square*> NoNearEliminateSquares(Square*) override { return {}; }
 
     int struck = 0;
 };

@@ -10,6 +10,7 @@ namespace MatchCore {
 
 class CoreEntity;
 class Square;
+struct CombineInfoArgs;
 
 // One elimination request. A single request is often shared by every square of one strike (held
 // by shared pointer), so what it remembers is per strike, not per square. Main thread only.
@@ -44,6 +45,9 @@ public:
     bool CoverID = false; // a power-up fired by this request takes its ID
     bool FromRainbow = false;
     bool NearEliminateWait = false; // while set, the near strikes of this request wait
+    // The match record of the square being struck; a match writes a new one before each of its
+    // squares. None for every strike that is not a match.
+    std::shared_ptr<CombineInfoArgs> CombieInfo;
 
 private:
     std::vector<std::function<void()>> _postEliminateActoin;

@@ -27,6 +27,11 @@ void BoardContext::RemoveFieldListener(const IFieldListener& listener)
     std::erase_if(fieldListeners_, [&](const auto& entry) { return entry.get() == &listener; });
 }
 
+bool BoardContext::IsUncompletedOfTargetType(LevelTargetType kind)
+{
+    return currentField_ && levelTargetCounter_.IsUncompleteLevelTarget(*currentField_, kind);
+}
+
 void BoardContext::DoTarget(LevelTargetType kind, const DoLevelTargetArgs& args)
 {
     if (currentField_)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/data/GameAnimationData.hpp"
 #include "board/data/LevelTargetType.hpp"
 #include "board/entity/GameState.hpp"
 #include "board/entity/IFieldListener.hpp"
@@ -7,6 +8,7 @@
 #include "board/goals/LevelTargetCounter.hpp"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace MatchCore {
@@ -36,6 +38,8 @@ public:
     const std::vector<std::shared_ptr<IFieldListener>>& FieldListeners() const { return fieldListeners_; }
 
     Target::LevelTargetCounter& LevelTargetCounter() { return levelTargetCounter_; }
+    // Whether the board in play still has an open goal of `kind`; false outside a level.
+    bool IsUncompletedOfTargetType(LevelTargetType kind);
     // The board in play; null outside a level.
     Field* CurrentField() const { return currentField_; }
     void SetCurrentField(Field* field) { currentField_ = field; }
@@ -46,6 +50,11 @@ public:
     // One more `kind` to collect on `field`, then UpdateLevelTarget with AddCount set.
     void AddLevelTarget(const Field& field, LevelTargetType kind);
 
+    // The animation timings every board action reads at the moment it needs them; the records'
+    // defaults until the level controller sets the ones it read.
+    const MatchCore::GameAnimationData& GameAnimationData() const { return gameAnimationData_; }
+    void SetGameAnimationData(MatchCore::GameAnimationData data) { gameAnimationData_ = std::move(data); }
+
     // Forgets the level: the per-step event, the listeners, the goals and the board in play.
     void ClearLevel();
 
@@ -54,6 +63,7 @@ private:
     std::vector<std::shared_ptr<IFieldListener>> fieldListeners_;
     Target::LevelTargetCounter levelTargetCounter_;
     Field* currentField_ = nullptr;
+    MatchCore::GameAnimationData gameAnimationData_;
 };
 
 } // namespace MatchCore
