@@ -1,0 +1,166 @@
+#pragma once
+
+// Boards for the pieces' tests, built from the shipped records and templates with the kinds of
+// this library registered, and drawn as ASCII, one character per square, top row first:
+//
+//     Build({"R.#",    // a red piece, an empty square, a hole
+//            "*BB"});  // row 0: a bomb and two blue pieces
+//
+// Colours: R B Y P G O (Bread). Power-ups: * Bomb, - HorStrip, | VerStrip, A AirPlane, @ Rainbow.
+// The boards do not fill themselves, so what is drawn is what stands. The per-step event runs in
+// each physics step, the game state is Playing and the board's goals are counted.
+
+#include "board/data/EntityType.hpp"
+#include "board/data/FairyType.hpp"
+#include "board/data/FieldData.hpp"
+#include "board/data/FillType.hpp"
+#include "board/data/PropType.hpp"
+#include "board/data/RandomSeed.hpp"
+#include "board/entity/BaseFairy.hpp"
+#include "board/entity/BaseProp.hpp"
+#include "board/entity/BoardContext.hpp"
+#include "board/field/Field.hpp"
+#include "board/field/Square.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
+#include "board/pool/ObjectTool.hpp"
+#include "engine/core/FrameHooks.hpp"
+#include "engine/templates/ComponentFactory.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
+#include "pieces/PieceKinds.hpp"
+
+#include "support/EngineFixture.hpp"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace PieceTest {
+
+inline constexpr std::string_view kColourLetters = ".RBYPGO";
+inline constexpr std::string_view kPropLetters = ".*-|A@";
+
+// The entity a letter places, as (entity type, kind); None for '.', '#' and anything else.
+inline std::pair<MatchCore::EntityType, int> EntityOf(char letter)
+{
+    if (letter != '.') {
+        if (const auto colour = kColourLetters.find(letter); colour != std::string_view::npos)
+            return { MatchCore::EntityType::Fairy, static_cast<int>(colour) };
+        if (const auto prop = kPropLetters.find(letter); prop != std::string_view::npos)
+            return { MatchCore::EntityType::Prop, static_cast<int>(prop) };
+    }
+    return { MatchCore::EntityType::None, 0 };
+}
+
+// A board record from rows drawn top row first; nothing spawns.
+inline MatchCore::Data::FieldData AsciiBoard(const std::vector<std::string>& rows)
+{
+    MatchCore::Data::FieldData data;
+    data.MaxRows = static_cast<int>(rows.size());
+    data.FillType = static_cast<int>(MatchCore::FillType::NoFill);
+    for (std::size_t line = 0; line < rows.size(); ++line) {
+        const int row = static_cast<int>(rows.size() - 1 - line);
+        data.MaxCols = std::max(data.MaxCols, static_cast<int>(rows[line].size()));
+        for (std::size_t col = 0; col < rows[line].size(); ++col) {
+            MatchCore::Data::SquareData square;
+            square.Position = { static_cast<int>(col), row };
+            square.Direction = { 0, -1 };
+            square.IsNull = rows[line][col] == '#';
+            square.EntityArr.resize(5);
+            const auto [type, kind] = EntityOf(rows[line][col]);
+            square.EntityArr[2].EntityType = static_cast<int>(type);
+            square.EntityArr[2].Type = kind;
+            data.LevelSquares.push_back(square);
+        }
+    }
+    return data;
+}
+
+// The board drawn back in the same letters; '#' for a hole, '?' for anything else.
+inline std::vector<std::string> Draw(const MatchCore::Field& field)
+{
+    std::vector<std::string> rows;
+    for (int row = field.MaxRows() - 1; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < field.MaxCols(); ++col) {
+            const MatchCore::Square* square = field.GetSquare(col, row);
+            if (square->IsNull())
+                line += '#';
+            else if (square->HasFairy())
+                line += kColourLetters[static_cast<std::size_t>(square->Fairy()->FairyType())];
+            else if (square->HasProp())
+                line += kPropLetters[static_cast<std::size_t>(square->Prop()->PropType())];
+            else
+                line += square->HasMiddleEntity() ? '?' : '.';
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+class PieceBoardFixture : public TestSupport::EngineFixture {
+protected:
+    // With TempAssets::Yes the shipped board assets are copied into the temporary assets folder, so
+    // that a test can add records and templates of its own.
+    explicit PieceBoardFixture(TestSupport::TempAssets assets = TestSupport::TempAssets::No)
+        : EngineFixture(assets)
+    {
+        if (assets == TestSupport::TempAssets::Yes)
+            for (const char* folder :
+                { "MatchCoreAtlas", "MatchCoreEffects", "MatchCoreJsonDatas", "MatchCorePrefabs" })
+                std::filesystem::copy(std::filesystem::path(GAME_ASSETS_DIR) / folder, assetsDir() / folder,
+                    std::filesystem::copy_options::recursive);
+        MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
+        MatchCore::RegisterPieceKinds();
+        Engine::FrameHooks::Instance().Add(Engine::FramePhase::FixedUpdate, 0,
+            [] { MatchCore::BoardContext::Instance().onFixedUpdateEvent.Invoke(); });
+    }
+
+    void TearDown() override
+    {
+        CoroutineManager::KillAllDelayToDo();
+        if (field_)
+            field_->ClearField();
+        MatchCore::BoardContext::Instance().ClearLevel();
+        EngineFixture::TearDown();
+    }
+
+    // The board in play, drawn as above, with `goals` as its (kind, count) goals and the level's
+    // random source seeded with `seed`.
+    MatchCore::Field& Build(const std::vector<std::string>& rows,
+        const std::vector<std::pair<MatchCore::LevelTargetType, int>>& goals = {}, int seed = 7)
+    {
+        MatchCore::Data::FieldData data = AsciiBoard(rows);
+        for (const auto& [kind, count] : goals)
+            data.LevelTargetDatas.push_back({ static_cast<int>(kind), count });
+        return Build(std::move(data), seed);
+    }
+
+    // The board in play from a record made by the test.
+    MatchCore::Field& Build(MatchCore::Data::FieldData data, int seed = 7)
+    {
+        MatchCore::RandomSeed::Init(seed);
+        field_ = MatchCore::ObjectTool::GenField();
+        field_->InitField(std::move(data), 0);
+        field_->GenField();
+        MatchCore::BoardContext& context = MatchCore::BoardContext::Instance();
+        context.SetCurrentField(field_.get());
+        context.LevelTargetCounter().AddTargetCounter(*field_);
+        context.SetGameState(MatchCore::GameState::Playing);
+        return *field_;
+    }
+
+    MatchCore::Field& field() { return *field_; }
+    MatchCore::Square* At(int col, int row) const { return field_->GetSquare(col, row); }
+    std::vector<std::string> Drawn() const { return Draw(*field_); }
+    int Remaining(MatchCore::LevelTargetType kind)
+    {
+        return MatchCore::BoardContext::Instance().LevelTargetCounter().GetCurrentFieldCount(*field_, kind);
+    }
+
+private:
+    std::unique_ptr<MatchCore::Field> field_;
+};
+
+} // namespace PieceTest
