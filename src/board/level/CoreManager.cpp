@@ -38,13 +38,18 @@ void CoreManager::Init(std::function<void()> InitFinish)
         return;
     }
     _debugSetting = Data::DataLoader::LoadDebugSettingData();
-    _gameAnimationData = Data::DataLoader::LoadGameAnimationData();
+    BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
     Engine::MessageBus::Instance().AddListener(
         Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
     ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
         CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
     });
     isInited = true;
+}
+
+const MatchCore::GameAnimationData& CoreManager::GameAnimationData() const
+{
+    return BoardContext::Instance().GameAnimationData();
 }
 
 void CoreManager::InitLevel(const StartLevelData* data)

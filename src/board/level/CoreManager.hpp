@@ -82,7 +82,8 @@ public:
     // Physics steps since the boards were built (counted also with nothing on the event).
     int GameRunFrame() const { return _gameRunFrame; }
     const Data::DebugSettingData& DebugSetting() const { return _debugSetting; }
-    const MatchCore::GameAnimationData& GameAnimationData() const { return _gameAnimationData; }
+    // The animation timings read by the first Init, kept in BoardContext where the board reads them.
+    const MatchCore::GameAnimationData& GameAnimationData() const;
 
     // Speed-ups (0 or 0.5 each); setting one applies the time scale 1 + game + award speed.
     float GameSpeed() const { return _gameSpeed; }
@@ -126,7 +127,6 @@ private:
     int _bonus = 0;
     int _limitWhenWin = 0;
     Data::DebugSettingData _debugSetting;
-    MatchCore::GameAnimationData _gameAnimationData;
     int _gameRunFrame = 0;
     bool isInited = false;
     bool _isCheckingFallEndEvent = false;
