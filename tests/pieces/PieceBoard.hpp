@@ -7,8 +7,9 @@
 //            "*BB"});  // row 0: a bomb and two blue pieces
 //
 // Colours: R B Y P G O (Bread). Power-ups: * Bomb, - HorStrip, | VerStrip, A AirPlane, @ Rainbow.
-// The boards do not fill themselves, so what is drawn is what stands. The per-step event runs in
-// each physics step, the game state is Playing and the board's goals are counted.
+// The boards do not fill themselves and nothing spawns; pieces fall into empty squares below them
+// as the board's gravity says. The per-step event runs in each physics step, the game state is
+// Playing and the board's goals are counted.
 
 #include "board/data/EntityType.hpp"
 #include "board/data/FairyType.hpp"
@@ -21,9 +22,9 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/level/CoreManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "board/pool/ObjectTool.hpp"
-#include "engine/core/FrameHooks.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "pieces/PieceKinds.hpp"
@@ -113,8 +114,7 @@ protected:
                     std::filesystem::copy_options::recursive);
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
-        Engine::FrameHooks::Instance().Add(Engine::FramePhase::FixedUpdate, 0,
-            [] { MatchCore::BoardContext::Instance().onFixedUpdateEvent.Invoke(); });
+        MatchCore::CoreManager::Instance(); // runs the per-step event in each physics step
     }
 
     void TearDown() override

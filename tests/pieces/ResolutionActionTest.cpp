@@ -240,7 +240,8 @@ TEST_F(ResolutionActionTest, APowerUpMatchStopsCountingOnceItsGoalIsMet)
     EXPECT_EQ(Remaining(LevelTargetType::Red), 0);
     StepFrames(30);
     EXPECT_EQ(Remaining(LevelTargetType::Red), 0);
-    EXPECT_EQ(At(0, 1)->Prop()->PropType(), PropType::HorStrip);
+    // The row rocket was made on the third square from the top and has fallen to the bottom since.
+    EXPECT_EQ(PieceTest::Draw(field()), (std::vector<std::string> { ".", ".", ".", "-" }));
 }
 
 TEST_F(ResolutionActionTest, OutsidePlayingAPowerUpMatchCountsNoGoal)

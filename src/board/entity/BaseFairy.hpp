@@ -48,8 +48,9 @@ public:
     // colour's name; the attribute is not read. False when the record cannot be read.
     bool LoadData(const Data::EntityAdditionalAttribute& attribute) override;
     // Called by the factory once the object is set: initialises the entity, stores it in the
-    // middle layer of `square` at the square's position, names its object "{kind}_{id}", sorting
-    // orders from 30 (remembered as the base orders), one more in the board's count of its kind.
+    // middle layer of `square` at the square's position, names its object "{kind}_{id}", gives it
+    // its fall motion, sorting orders from 30 (remembered as the base orders), one more in the
+    // board's count of its kind.
     virtual void Init(int id, Square* square);
 
     // --- lifecycle

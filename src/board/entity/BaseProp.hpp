@@ -54,8 +54,8 @@ public:
     bool LoadData(const Data::EntityAdditionalAttribute& attribute) override;
     // Called by the factory once the object is set: initialises the entity, stores it in the
     // middle layer of `square` at the square's position, names its object "{kind}_{id}", makes its
-    // effect, sorting orders from 30 (remembered as the base orders), one more in the board's
-    // count of its kind, not waiting for a rainbow.
+    // effect, gives it its fall motion, sorting orders from 30 (remembered as the base orders),
+    // one more in the board's count of its kind, not waiting for a rainbow.
     virtual void Init(int id, Square* square);
 
     // --- lifecycle
