@@ -12,6 +12,7 @@
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/LevelTargetTool.hpp"
+#include "board/match/CombineManager.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "engine/bus/MessageBus.hpp"
@@ -278,6 +279,14 @@ Engine::Vector3 BaseFairy::Position() const
 }
 
 // --- looks
+
+// --- motion
+
+void BaseFairy::OnReachFinalSquareHandle(Engine::Vector2 direction)
+{
+    CoreEntity::OnReachFinalSquareHandle(direction);
+    CombineManager::Instance().AddCombineCheckList(std::static_pointer_cast<BaseFairy>(shared_from_this()));
+}
 
 void BaseFairy::PlayTipAnim(Engine::Vector2 direction, std::function<void()> callback)
 {

@@ -78,6 +78,10 @@ public:
     // plain endings, true. No result flag, no score, no piece-eliminated event.
     bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
 
+    // --- motion
+    // CoreEntity's landing, then the match search's landing check of this piece.
+    void OnReachFinalSquareHandle(Engine::Vector2 direction) override;
+
     // --- looks
     // CoreEntity's hint clip, the renderers raised by 201, and the hint effect of its colour
     // (order 202 above its layer's) under the animator child.
