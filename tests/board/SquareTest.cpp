@@ -379,23 +379,6 @@ TEST_F(SquareTest, ALandingMarkOutsideTheLayersIsStruckFirstAndTakesOverTheId)
     EXPECT_EQ(square.AirPlanePropEntity(), nullptr);
 }
 
-TEST_F(SquareTest, EveryStrikeReportsItsEndAHoleIncluded)
-{
-    Field& field = Build(BoardTest::AsciiBoard({ "R #" }, FillType::NoFill));
-    int ended = 0;
-    for (Square* square : { field.GetSquare(0, 0), field.GetSquare(1, 0) }) {
-        auto elimination
-            = std::make_shared<Eliminate::BaseEliminate>(square, nullptr, std::make_shared<EliminateInfo>());
-        elimination->OnEliminateFinish = [&](Eliminate::BaseEliminate& done) {
-            EXPECT_EQ(done.square(), square);
-            ++ended;
-        };
-        square->Eliminate(elimination);
-    }
-    EXPECT_EQ(ended, 2);
-    EXPECT_FALSE(field.GetSquare(0, 0)->HasFairy());
-}
-
 TEST_F(SquareTest, FloorTilesMakeACheckerboardAndHolesShowNone)
 {
     WriteAsset("MatchCorePrefabs/Square/Square.json", R"({

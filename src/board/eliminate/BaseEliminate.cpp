@@ -1,15 +1,35 @@
 #include "board/eliminate/BaseEliminate.hpp"
 
 #include "board/data/MatchGlobalData.hpp"
+#include "board/eliminate/CombineInfoArgs.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
-#include "board/eliminate/EliminateResult.hpp"
+#include "board/entity/BasePart.hpp"
 #include "board/entity/CoreEntity.hpp"
+#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/level/CoreManager.hpp"
+#include "engine/routine/RoutineWaits.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
+
+#include <algorithm>
 
 namespace MatchCore::Eliminate {
+namespace {
+
+RelativeLocation SideToward(const Square& from, const Square& to)
+{
+    const Vector2Int step = to.GetFieldPosition() - from.GetFieldPosition();
+    if (step.y > 0)
+        return RelativeLocation::Up;
+    if (step.y < 0)
+        return RelativeLocation::Down;
+    return step.x < 0 ? RelativeLocation::Left : RelativeLocation::Right;
+}
+
+} // namespace
 
 BaseEliminate::BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
-    std::shared_ptr<EliminateInfo> eliminateInfo)
+                             std::shared_ptr<EliminateInfo> eliminateInfo)
     : square_(square)
     , AirPlanePropEntity_(std::move(airPlanePropEntity))
     , eliminateInfo_(std::move(eliminateInfo))
@@ -18,31 +38,79 @@ BaseEliminate::BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlan
 
 void BaseEliminate::Eliminate()
 {
-    EliminateResult result;
+    if (square_->IsNull())
+        return;
+    const std::shared_ptr<EliminateInfo>& info = eliminateInfo_;
+    if (!info->CombieInfo || !info->CombieInfo->IsNormalEliminate)
+        square_->HighLightSquare();
+    if (info->IsSpread)
+        square_->SetGrass();
+    result_ = {};
     if (AirPlanePropEntity_) {
-        eliminateInfo_->CoverID = true;
-        AirPlanePropEntity_->TryEliminate(eliminateInfo_, result);
-        result.CanNearEliminate = false;
+        info->CoverID = true;
+        AirPlanePropEntity_->TryEliminate(info, result_);
+        result_.CanNearEliminate = false;
     }
-    const bool absolute = eliminateInfo_->DestroyType == DestroyType::Absolute;
+    const bool absolute = info->DestroyType == DestroyType::Absolute;
     for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order) {
-        if (result.IsBreaker)
+        if (result_.IsBreaker)
             break;
         // An entity that goes away during its strike must outlive the call.
         const std::shared_ptr<CoreEntity> entity = square_->GetEntityByIndex(order);
         if (!entity)
             continue;
         if (absolute)
-            entity->TryAbsoluteEliminate(eliminateInfo_, result);
+            entity->TryAbsoluteEliminate(info, result_);
         else
-            entity->TryEliminate(eliminateInfo_, result);
+            entity->TryEliminate(info, result_);
     }
-    PostEliminate(eliminateInfo_, result);
+    CoroutineManager::StartCoroutineHandleSafe(WaitThenPostEliminate(shared_from_this()));
 }
 
-void BaseEliminate::PostEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&)
+Engine::Routine BaseEliminate::WaitThenPostEliminate(std::shared_ptr<BaseEliminate> self)
 {
+    auto delay = Engine::WaitForSeconds(
+        CoreManager::Instance().GameAnimationData().eliminateFairyAnimationData.nearEliminateDelay);
+    co_await delay;
+    while (self->eliminateInfo_->NearEliminateWait) {
+        auto frame = Engine::NextFrame();
+        co_await frame;
+    }
+    self->PostEliminate(self->eliminateInfo_, self->result_);
+}
+
+void BaseEliminate::PostEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
+{
+    info->ExcutePostEliminateActoin();
+    square_->CollectBlock();
+    if (result.CanNearEliminate)
+        NearEliminateNeighbors(info, result);
     EliminateFinish();
+}
+
+void BaseEliminate::NearEliminateNeighbors(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
+{
+    for (Square* near : square_->GetAllNeghborsCross()) {
+        if (const std::shared_ptr<BasePart>& wall = square_->GetBasePart(SideToward(*square_, *near));
+            wall && wall->CanBlockNearEliminate())
+            continue;
+        if (std::find(info->range.begin(), info->range.end(), near) != info->range.end())
+            continue;
+        result.IsBreaker = false;
+        NearEliminate(near, info, result);
+    }
+}
+
+void BaseEliminate::NearEliminate(Square* nearSq, const std::shared_ptr<EliminateInfo>& info,
+                                  EliminateResult& result)
+{
+    for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order) {
+        if (result.IsBreaker)
+            break;
+        if (const std::shared_ptr<CoreEntity> entity = nearSq->GetEntityByIndex(order))
+            entity->TryNearEliminate(info, result);
+    }
+    nearSq->CollectBlock();
 }
 
 void BaseEliminate::EliminateFinish()

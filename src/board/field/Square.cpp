@@ -1,6 +1,7 @@
 #include "board/field/Square.hpp"
 
 #include "board/effects/SpriteManager.hpp"
+#include "board/effects/UVAnimator.hpp"
 #include "board/eliminate/BaseEliminate.hpp"
 #include "board/entity/BaseBlock.hpp"
 #include "board/entity/BaseFairy.hpp"
@@ -13,13 +14,23 @@
 #include "board/field/PathBlockerChecker.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
 #include "board/generator/ExitArrow.hpp"
+#include "board/level/CoreManager.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectTool.hpp"
+#include "board/score/SetGrassArgs.hpp"
+#include "engine/anim/Animation.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/io/Resources.hpp"
+#include "engine/json/JsonRecord.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "frame/audio/AudioManager.hpp"
+#include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 namespace MatchCore {
@@ -704,6 +715,20 @@ void Square::CollectBlock()
             block->TryCollectBlock();
 }
 
+void Square::SetGrass()
+{
+    if (!IsEmtpySquare())
+        return;
+    const std::shared_ptr<BaseBlock> grass = GenBlock(BlockType::Grass, 1, {});
+    if (!grass)
+        return;
+    AudioManager::Instance().PlayOneShot("CarpetRollTap");
+    grass->DoTarget(false);
+    SetGrassArgs args;
+    args.baseblock = grass;
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetSetGrassScore, std::move(args));
+}
+
 bool Square::OnFallEnd()
 {
     bool acted = false;
@@ -729,6 +754,64 @@ void Square::OnEntityMoveInLogic(std::shared_ptr<CoreEntity> entity)
 void Square::OnEntityMoveOutLogic()
 {
     SetEntity(MatchGlobalData::INDEX_MIDDLE, nullptr, false);
+}
+
+// --- presentation
+
+void Square::HighLightSquare()
+{
+    if (!IsNull_)
+        PlayAnim("gezi_liang");
+}
+
+void Square::PlayAnim(std::string_view name, bool hardPlay)
+{
+    if (!hardPlay) {
+        switch (CoreManager::Instance().GameState()) {
+        case GameState::PreWin:
+        case GameState::Win:
+        case GameState::PreLose:
+        case GameState::Lose:
+            return;
+        default:
+            break;
+        }
+    }
+    MatchCore::CoreObject* object = CoreObject();
+    Engine::Transform* animator = object ? TransformExt::FindTransform(object->transform(), "TweenAnimator") : nullptr;
+    Engine::Animation* animation = animator ? animator->gameObject().GetComponent<Engine::Animation>() : nullptr;
+    if (!animation)
+        return;
+    if (std::none_of(animation->clips().begin(), animation->clips().end(),
+                     [&](const Engine::AnimationClip& clip) { return clip.name == name; })) {
+        const std::string key = std::string(MatchGlobalData::PREFAB_FOLDER) + "MatchCoreAnim/Square/" + std::string(name);
+        const std::optional<std::string> text = Engine::Resources::LoadText(key);
+        Engine::AnimationClip clip;
+        Engine::Json::DocumentScope scope(key);
+        if (!text || !Engine::Json::ReadRecord(Engine::Json::Parse(*text, key), clip)) {
+            LogManager::LogError(std::string(name) + " 动画文件未找到");
+            return;
+        }
+        clip.name = std::string(name);
+        animation->AddClip(std::move(clip));
+    }
+    animation->Play(name);
+}
+
+void Square::StripBoomMove(Engine::Vector2 position, float power)
+{
+    if (!_canPushed)
+        return;
+    if (const std::shared_ptr<CoreEntity> middle = MiddleEntity()) {
+        MatchCore::CoreObject* object = middle->CoreObject();
+        if (UVAnimator* uv = object ? object->UVAnimator() : nullptr) {
+            const Engine::Vector3 at = GetPosition();
+            uv->StripBoomMove(position, {at.x, at.y}, power);
+        }
+    }
+    for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order)
+        if (const std::shared_ptr<CoreEntity> entity = GetEntityByIndex(order))
+            entity->OnPushed();
 }
 
 // --- teleports and generators

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace MatchCore {
@@ -232,6 +233,9 @@ public:
     void Eliminate(const std::shared_ptr<MatchCore::Eliminate::BaseEliminate>& elimination);
     // Every blocker's TryCollectBlock, layer 4 down to 0.
     void CollectBlock();
+    // Grass on a square without blockers: a new grass blocker, the sound "CarpetRollTap", its
+    // goal counted and "GetSetGrassScore" sent. Nothing on a square with a blocker.
+    void SetGrass();
     // At rest: every blocker's OnFallEndEvent, layer 4 down to 1 (never layer 0); true when any
     // answered true. The enforced form ignores the answers.
     bool OnFallEnd();
@@ -244,6 +248,19 @@ public:
     bool IsPathed() const { return fall_.IsPathed(); }
     void OnEntityMoveInLogic(std::shared_ptr<CoreEntity> entity);
     void OnEntityMoveOutLogic();
+
+    // --- presentation
+    // The clip "gezi_liang", unless the square is a hole or the level is ending (PreWin, Win,
+    // PreLose, Lose).
+    void HighLightSquare();
+    // Plays the square clip `name` on the "TweenAnimator" child; in the ending states only with
+    // `hardPlay`. A clip the animation lacks is read from "MatchCorePrefabs/MatchCoreAnim/Square/"
+    // + name and kept; a missing file is logged. Nothing without an animation.
+    void PlayAnim(std::string_view name, bool hardPlay = false);
+    // A rocket's push from `position` (scene units) with `power`: only on a square that lets its
+    // pieces be pushed, the middle entity's picture wobbles away from it, then every entity,
+    // layer 4 down, hears OnPushed.
+    void StripBoomMove(Engine::Vector2 position, float power);
 
     // --- teleports and generators
     Square* TeleportEnter() const { return _teleportEnter; }
