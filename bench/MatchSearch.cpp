@@ -1,21 +1,19 @@
-// The whole-board match search of a 9 x 9 board, headless, with the shipped piece records and
-// templates: on a board filled without matches (the search after every move that finds nothing)
-// and on one with a match in every column. "allocs" counts heap allocations per search.
+// The whole-board match search of a 9 x 9 board, headless, with the game's pieces and shape rule:
+// on a board filled without matches (the search after every move that finds nothing) and on one
+// with three lines of three in every column. "allocs" counts heap allocations per search.
 
 #include "board/combine/Combine.hpp"
 #include "board/data/FieldData.hpp"
 #include "board/data/RandomSeed.hpp"
-#include "board/eliminate/EliminateResult.hpp"
-#include "board/entity/BaseFairy.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/match/CombineManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
-#include "board/pool/EntityKindRegistry.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "pieces/PieceKinds.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -52,28 +50,12 @@ namespace {
 
 using namespace MatchCore;
 
-template <MatchCore::FairyType Kind> class PlainFairy final : public BaseFairy {
-public:
-    MatchCore::FairyType FairyType() const override { return Kind; }
-    void SetIcon() override { }
-    bool TryEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
-    bool CheckMotionless() override { return true; }
-};
-
 constexpr int kSize = 9;
 
 std::unique_ptr<Field> BuildBoard(bool withMatches)
 {
     RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
-    EntityKindRegistry& registry = EntityKindRegistry::Instance();
-    registry.Register<PlainFairy<FairyType::Red>>("MatchCore.RedFairy");
-    registry.Register<PlainFairy<FairyType::Blue>>("MatchCore.BlueFairy");
-    registry.Register<PlainFairy<FairyType::Yellow>>("MatchCore.YellowFairy");
-    registry.Register<PlainFairy<FairyType::Purple>>("MatchCore.PurpleFairy");
-    registry.Register<PlainFairy<FairyType::Green>>("MatchCore.GreenFairy");
+    RegisterPieceKinds();
 
     Data::FieldData data;
     data.MaxCols = data.MaxRows = kSize;

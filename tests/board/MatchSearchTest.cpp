@@ -6,6 +6,8 @@
 #include "board/combine/IPropCombineChecker.hpp"
 #include "board/data/CrossRopeEntityData.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
 #include "board/entity/BaseBlock.hpp"
 #include "board/entity/BasePart.hpp"
 #include "board/motion/Moveable.hpp"
@@ -268,7 +270,11 @@ TEST_F(MatchSearchTest, APlayerMoveOffersTheMovedPiecesSquareToTheShapeRule)
 
 class LandingCheckTest : public MatchSearchTest {
 protected:
-    LandingCheckTest() { BoardContext::Instance().SetGameState(GameState::Playing); }
+    LandingCheckTest()
+    {
+        BoardContext::Instance().SetGameState(GameState::Playing);
+        CoreManager::Instance(); // its physics step drives the board
+    }
 
     // Physics steps through the main loop until nothing on the board is moving.
     void Land(const Field& field)

@@ -4,10 +4,9 @@
 #include "board/eliminate/CombineInfoArgs.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BasePart.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/entity/CoreEntity.hpp"
-#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
-#include "board/level/CoreManager.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 
@@ -70,7 +69,7 @@ void BaseEliminate::Eliminate()
 Engine::Routine BaseEliminate::WaitThenPostEliminate(std::shared_ptr<BaseEliminate> self)
 {
     auto delay = Engine::WaitForSeconds(
-        CoreManager::Instance().GameAnimationData().eliminateFairyAnimationData.nearEliminateDelay);
+        BoardContext::Instance().GameAnimationData().eliminateFairyAnimationData.nearEliminateDelay);
     co_await delay;
     while (self->eliminateInfo_->NearEliminateWait) {
         auto frame = Engine::NextFrame();

@@ -1,9 +1,8 @@
 #include "board/eliminate/StirpEliminate.hpp"
 
 #include "board/eliminate/EliminateInfo.hpp"
-#include "board/field/Field.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/field/Square.hpp"
-#include "board/level/CoreManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 
 namespace MatchCore::Eliminate {
@@ -20,7 +19,7 @@ StirpEliminate::StirpEliminate(Square* stripOriginaSquare, bool beObstruct, Matc
 
 void StirpEliminate::Eliminate()
 {
-    const StripedAnimationData& timing = CoreManager::Instance().GameAnimationData().stripedAnimationData;
+    const StripedAnimationData& timing = BoardContext::Instance().GameAnimationData().stripedAnimationData;
     const auto self = std::static_pointer_cast<StirpEliminate>(shared_from_this());
     CoroutineManager::DelayToDo(timing.destoryDelay, [self] {
         Square* square = self->square();

@@ -4,10 +4,8 @@
 #include "board/effects/UVAnimator.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BoardContext.hpp"
-#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
-#include "board/level/CoreManager.hpp"
 #include "board/motion/Moveable.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/score/EliminateScoreArgs.hpp"
@@ -223,7 +221,7 @@ void CoreEntity::OnReachFinalSquareHandle(Engine::Vector2 direction)
         return;
     const Engine::Vector3 centre = square_->GetPosition();
     uv->BounceMove({centre.x, centre.y},
-                   CoreManager::Instance().GameAnimationData().springbackAnimationData.Power, direction);
+                   BoardContext::Instance().GameAnimationData().springbackAnimationData.Power, direction);
 }
 
 void CoreEntity::OnHorizontalVelocityChanged(Vector2Int direction)

@@ -7,9 +7,9 @@
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BaseFairy.hpp"
 #include "board/entity/BasePart.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
-#include "board/level/CoreManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 
@@ -33,40 +33,54 @@ CombineManager::~CombineManager() = default;
 
 // --- the flood fill
 
-void CombineManager::TakeSnapshot(const Field& field)
+void CombineManager::BeginSearch(const Field& field)
 {
+    field_ = &field;
     cols_ = field.MaxCols();
     rows_ = field.MaxRows();
     const std::size_t count = static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_);
-    cells_.assign(count, Cell {});
-    if (visits_.size() != count)
-        visits_.assign(count, fill_);
-    for (int col = 0; col < cols_; ++col) {
-        for (int row = 0; row < rows_; ++row) {
-            const Square* square = field.GetSquare(col, row);
-            if (!square || square->IsNull())
-                continue;
-            Cell& cell = cells_[static_cast<std::size_t>(col * rows_ + row)];
-            cell.hole = false;
-            const std::shared_ptr<BaseFairy>& fairy = square->Fairy();
-            if (fairy && !square->IsBlocking() && square->IsFairyVisible() && fairy->CanMatch()) {
-                cell.fairy = &fairy;
-                cell.kind = fairy->FairyType();
-            }
-            if (!square->ArroundHasBasePart())
-                continue;
-            for (int side = 0; side < 4; ++side) {
-                const std::shared_ptr<BasePart>& wall = square->GetBasePart(kSides[side]);
-                cell.blocked[side] = wall && wall->CanBlockMatch();
-            }
+    if (cells_.size() != count) {
+        cells_.assign(count, Cell {});
+        readIn_.assign(count, 0);
+        visits_.assign(count, 0);
+    }
+    if (++search_ == 0) {
+        // After four thousand million searches the stamps start again.
+        std::fill(readIn_.begin(), readIn_.end(), 0);
+        search_ = 1;
+    }
+}
+
+const CombineManager::Cell& CombineManager::CellAt(int col, int row)
+{
+    const std::size_t at = static_cast<std::size_t>(col * rows_ + row);
+    Cell& cell = cells_[at];
+    if (readIn_[at] == search_)
+        return cell;
+    readIn_[at] = search_;
+    cell = {};
+    const Square* square = field_->GetSquare(col, row);
+    if (!square || square->IsNull())
+        return cell;
+    cell.hole = false;
+    const std::shared_ptr<BaseFairy>& fairy = square->Fairy();
+    if (fairy && !square->IsBlocking() && square->IsFairyVisible() && fairy->CanMatch()) {
+        cell.fairy = &fairy;
+        cell.kind = fairy->FairyType();
+    }
+    if (square->ArroundHasBasePart()) {
+        for (int side = 0; side < 4; ++side) {
+            const std::shared_ptr<BasePart>& wall = square->GetBasePart(kSides[side]);
+            cell.blocked[side] = wall && wall->CanBlockMatch();
         }
     }
+    return cell;
 }
 
 bool CombineManager::FindMatchesAround(int col, int row)
 {
     _foundMatchList.clear();
-    const FairyType kind = cells_[static_cast<std::size_t>(col * rows_ + row)].kind;
+    const FairyType kind = CellAt(col, row).kind;
     if (kind == FairyType::None)
         return false;
     if (++fill_ == 0) {
@@ -81,7 +95,7 @@ bool CombineManager::FindMatchesAround(int col, int row)
 void CombineManager::FindMoreMatches(int col, int row, FairyType kind)
 {
     const std::size_t at = static_cast<std::size_t>(col * rows_ + row);
-    const Cell& cell = cells_[at];
+    const Cell& cell = CellAt(col, row);
     if (cell.kind != kind || visits_[at] == fill_)
         return;
     visits_[at] = fill_;
@@ -91,8 +105,7 @@ void CombineManager::FindMoreMatches(int col, int row, FairyType kind)
     for (int side = 0; side < 4; ++side) {
         const int c = col + steps[side][0];
         const int r = row + steps[side][1];
-        if (c < 0 || r < 0 || c >= cols_ || r >= rows_ || cell.blocked[side]
-            || cells_[static_cast<std::size_t>(c * rows_ + r)].hole)
+        if (c < 0 || r < 0 || c >= cols_ || r >= rows_ || cell.blocked[side] || CellAt(c, r).hole)
             continue;
         FindMoreMatches(c, r, kind);
     }
@@ -134,7 +147,7 @@ std::shared_ptr<Combine> CombineManager::GetCombine(const std::shared_ptr<BaseFa
     const Field* field = square ? square->Field() : nullptr;
     if (!field || square->Fairy() != fairy)
         return nullptr;
-    TakeSnapshot(*field);
+    BeginSearch(*field);
     if (!FindMatchesAround(square->Col(), square->Row()))
         return nullptr;
     return TakeCandidate();
@@ -171,7 +184,7 @@ std::vector<std::shared_ptr<Combine>> CombineManager::CheckPropCombines(
 std::vector<std::shared_ptr<Combine>> CombineManager::GetCombines(Field& field)
 {
     _foundCombines.clear();
-    TakeSnapshot(field);
+    BeginSearch(field);
     _foundFairyMarks.assign(cells_.size(), false);
     for (int col = 0; col < cols_; ++col) {
         for (int row = 0; row < rows_; ++row) {
@@ -268,7 +281,7 @@ void CombineManager::AddCombineCheckList(const std::shared_ptr<BaseFairy>& fairy
         && below->Fairy()->FairyType() == fairy->FairyType())
         CancelCheck(below->Fairy()->ID());
 
-    const float delay = CoreManager::Instance().GameAnimationData().combineAnimData.fallOnReachCheckDelay;
+    const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.fallOnReachCheckDelay;
     const int id = fairy->ID();
     const Engine::RoutineHandle handle
         = CoroutineManager::DelayToDo(delay, [this, id, weak = std::weak_ptr<BaseFairy>(fairy)] {

@@ -70,7 +70,7 @@ public:
     std::size_t PendingCheckCount() const { return CombineCheckListenerDict.size(); }
 
 private:
-    // What the flood fill reads of one square, taken once per search.
+    // What the flood fill reads of one square, taken the first time a search looks at it.
     struct Cell {
         const std::shared_ptr<BaseFairy>* fairy = nullptr; // the square's piece; squares outlive a search
         FairyType kind = FairyType::None; // None: no piece that can join a group
@@ -78,8 +78,9 @@ private:
         bool blocked[4] {}; // a wall that blocks matches on the side Up, Down, Left, Right
     };
 
-    // Reads the board into `cells_`.
-    void TakeSnapshot(const Field& field);
+    // Starts a search of `field`: every cell is read again when first looked at.
+    void BeginSearch(const Field& field);
+    const Cell& CellAt(int col, int row);
     // The connected same-coloured pieces around the cell's piece, depth first (top, bottom,
     // left, right), into `_foundMatchList`; false when the cell's piece cannot start one.
     bool FindMatchesAround(int col, int row);
@@ -88,10 +89,13 @@ private:
     std::shared_ptr<Combine> TakeCandidate();
     void CancelCheck(int fairyId);
 
+    const Field* field_ = nullptr; // the board of the running search
     int cols_ = 0;
     int rows_ = 0;
     std::vector<Cell> cells_; // [col * rows + row]
+    std::vector<std::uint32_t> readIn_; // the search that last read each cell
     std::vector<std::uint32_t> visits_; // the fill that last took each cell
+    std::uint32_t search_ = 0;
     std::uint32_t fill_ = 0;
     std::vector<std::shared_ptr<BaseFairy>> _foundMatchList; // flood-fill result, reused
     std::vector<std::shared_ptr<Combine>> _foundCombines;

@@ -1,10 +1,9 @@
 #include "board/motion/Moveable.hpp"
 
 #include "board/data/GameTime.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/entity/CoreEntity.hpp"
-#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
-#include "board/level/CoreManager.hpp"
 #include "board/motion/FallSearch.hpp"
 #include "engine/scene/Transform.hpp"
 
@@ -42,8 +41,8 @@ Engine::Vector3 PositionBeside(const Square& square, const Square& known, Engine
 
 Moveable::Moveable(CoreEntity& entity, Square* square)
     : entity_(entity)
-    , initVelocity_Ver_(CoreManager::Instance().GameAnimationData().dropAnimationData.initVelocity_Ver)
-    , acc_Ver_(CoreManager::Instance().GameAnimationData().dropAnimationData.acc_Ver)
+    , initVelocity_Ver_(BoardContext::Instance().GameAnimationData().dropAnimationData.initVelocity_Ver)
+    , acc_Ver_(BoardContext::Instance().GameAnimationData().dropAnimationData.acc_Ver)
     , velocity_Ver_(initVelocity_Ver_)
     , currentSquare_(square)
 {

@@ -81,8 +81,8 @@ private:
 
     MoveStates MoveState_ = MoveStates::Static;
     CoreEntity& entity_;
-    // The drop timings of the level controller, taken when the Moveable is made (they are read
-    // once per run, before any entity exists).
+    // The level's drop timings (BoardContext), taken when the Moveable is made: they are read
+    // once per run, before any entity exists.
     float initVelocity_Ver_ = 0.f;
     float acc_Ver_ = 0.f;
     float acc_Hor_ = 0.f;
