@@ -1,5 +1,6 @@
 #include "backend/BackendServices.hpp"
 
+#include "backend/BuffManager.hpp"
 #include "backend/ChannelHelper.hpp"
 #include "backend/GameVersionController.hpp"
 #include "backend/LoginController.hpp"
@@ -66,4 +67,42 @@ std::string BackendServices::AssetsURL()
 {
     const auto& server = GameVersionController::ServerInfo();
     return server ? server->assetsURL : std::string();
+}
+
+namespace {
+
+const LevelInfoData* LevelRecord(int levelId)
+{
+    const auto& levels = PersistantData::levelDataDict();
+    const auto it = levels.find(levelId);
+    return it == levels.end() ? nullptr : &it->second;
+}
+
+} // namespace
+
+int BackendServices::GetFailedCount(int levelId)
+{
+    const LevelInfoData* record = LevelRecord(levelId);
+    return record ? record->failedCount : 0;
+}
+
+int BackendServices::GetLevelStar(int levelId)
+{
+    const LevelInfoData* record = LevelRecord(levelId);
+    return record ? record->levelStar : 0;
+}
+
+const std::vector<LevelInfoData>& BackendServices::allLevelInfoList()
+{
+    return PersistantData::allLevelInfoList();
+}
+
+bool BackendServices::HasBuff(int itemEffectType)
+{
+    return BuffManager::HasBuff(itemEffectType);
+}
+
+void BackendServices::TakeBuff(int itemEffectType)
+{
+    BuffManager::TakeBuff(itemEffectType);
 }

@@ -2,8 +2,8 @@
 
 #include "frame/startup/IBackendServices.hpp"
 
-// The backend's answers to the start-up chain, over ChannelHelper, LoginController,
-// PersistantData and GameVersionController.
+// The backend's answers to the start-up chain and the level flow, over ChannelHelper,
+// LoginController, PersistantData, GameVersionController and BuffManager.
 class BackendServices final : public IBackendServices {
 public:
     void InitChannel(const std::string& bundleIdentifier, int appID) override;
@@ -23,4 +23,9 @@ public:
     void InitNetwork() override { }
     void InitEnergy() override { }
     void InitBuff() override { }
+    int GetFailedCount(int levelId) override;
+    int GetLevelStar(int levelId) override;
+    const std::vector<LevelInfoData>& allLevelInfoList() override;
+    bool HasBuff(int itemEffectType) override;
+    void TakeBuff(int itemEffectType) override;
 };

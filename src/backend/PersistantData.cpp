@@ -49,6 +49,19 @@ std::map<int, LevelInfoData>& PersistantData::levelDataDict()
 {
     return State().levelDataDict_;
 }
+std::map<int, BuffSaveData>& PersistantData::buffDict()
+{
+    return State().buffDict_;
+}
+
+const std::vector<LevelInfoData>& PersistantData::allLevelInfoList()
+{
+    auto& self = State();
+    self.allLevelInfoList_.clear();
+    for (const auto& [id, record] : self.levelDataDict_)
+        self.allLevelInfoList_.push_back(record);
+    return self.allLevelInfoList_;
+}
 
 int PersistantData::star()
 {
@@ -91,6 +104,7 @@ void PersistantData::InitData()
     self.star_ = 0;
     life(5);
     self.lifesRegainStamp_ = 0;
+    self.buffDict_.clear();
     self.levelDataDict_.clear();
 }
 

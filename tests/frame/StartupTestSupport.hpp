@@ -88,6 +88,11 @@ public:
     void InitNetwork() override { trace_.push_back("call:InitNetwork"); }
     void InitEnergy() override { trace_.push_back("call:InitEnergy"); }
     void InitBuff() override { trace_.push_back("call:InitBuff"); }
+    int GetFailedCount(int) override { return 0; }
+    int GetLevelStar(int) override { return 0; }
+    const std::vector<LevelInfoData>& allLevelInfoList() override { return levels_; }
+    bool HasBuff(int) override { return false; }
+    void TakeBuff(int) override { }
 
     bool isRegister = false;
     int currentLevel = 1;
@@ -97,6 +102,7 @@ public:
 
 private:
     Trace& trace_;
+    std::vector<LevelInfoData> levels_;
 };
 
 class FakeLocalWindows final : public ILocalWindows {
@@ -136,6 +142,11 @@ public:
     {
         return key == "LevelType" ? levelType : std::nullopt;
     }
+    void EnterLevel(int, int, const std::map<int, std::string>&) override { }
+    void ExitLevel(int, int, MatchCore::Statistics::LevelEndType, int,
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>&, int) override { }
+    void UseItemInLevel(const std::string&, int, int, int,
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>&) override { }
 
     std::optional<std::string> levelType;
 

@@ -1,11 +1,31 @@
 #pragma once
 
-#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace MatchCore::Statistics {
+
+// How a level attempt ended, as analytics reports it.
+enum class LevelEndType : int {
+    UnCompleted = 0,
+    Success = 1,
+    Fail = 2,
+};
+
+// One goal of the level as analytics reports it: the goal kind's member name (a LevelTargetType
+// name) and how many are still to collect.
+struct LevelTargetInfo {
+    std::string targetType;
+    int targetLeft = 0;
+};
+
+} // namespace MatchCore::Statistics
 
 // What the frame asks of the analytics-and-ads subsystem, which registers its implementation at
-// start-up (ServiceSlot<IAnalyticsServices>). Main thread only.
+// start-up (ServiceSlot<IAnalyticsServices>). The level reports hand every board's goals, in board
+// order, and booster kinds by their ItemEffectType member names. Main thread only.
 class IAnalyticsServices {
 public:
     virtual ~IAnalyticsServices() = default;
@@ -19,4 +39,16 @@ public:
     virtual void ShowBannerAd(int adsId) = 0;
     // The general analytics sink's remote-configuration value of `key` as text, or none.
     virtual std::optional<std::string> RemoteConfig(const std::string& key) = 0;
+
+    // StatisticsManager.EnterLevel: an attempt at `levelID` (level file `assetID`) starts, with the
+    // pre-level boosters chosen for it (item id, -1 for the ad-funded one -> booster kind name).
+    // Starts the attempt's duration.
+    virtual void EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict) = 0;
+    // StatisticsManager.ExitLevel: the attempt ends; `remainStep` the moves left (at the win for a
+    // Success), `score` the level's current score.
+    virtual void ExitLevel(int levelID, int assetID, MatchCore::Statistics::LevelEndType endType, int remainStep,
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets, int score) = 0;
+    // StatisticsManager.UseItemInLevel: one booster use (or bought moves) named `itemName`.
+    virtual void UseItemInLevel(const std::string& itemName, int levelId, int assetID, int remainStep,
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets) = 0;
 };

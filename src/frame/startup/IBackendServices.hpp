@@ -2,9 +2,20 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+// One level of the player: level id, best score, failed and won plays, stars earned.
+struct LevelInfoData {
+    int id = 0;
+    int score = 0;
+    int failedCount = 0;
+    int winCount = 0;
+    int levelStar = 0;
+};
 
 // What the start-up chain asks of the backend and player-data subsystem: the store channel, the
-// login, the player profile, the version check and the managers started once the player is known.
+// login, the player profile, the version check and the managers started once the player is known;
+// and what the level flow reads of the profile and the buffs.
 // That subsystem registers its implementation at start-up (ServiceSlot<IBackendServices>). The
 // request families the chain starts by name are not here: they are reached through the
 // TypeRegistry. Main thread only.
@@ -49,4 +60,19 @@ public:
     // is known. Called once per run.
     virtual void InitEnergy() = 0;
     virtual void InitBuff() = 0;
+
+    // The player's failed attempts at `levelId` from the saved level record; 0 without a record.
+    virtual int GetFailedCount(int levelId) = 0;
+    // The stars saved for `levelId`; 0 without a record.
+    virtual int GetLevelStar(int levelId) = 0;
+    // PersistantData.allLevelInfoList: every saved level record in level-id order, rebuilt at each
+    // call. The list belongs to the profile and stays valid until the next call.
+    virtual const std::vector<LevelInfoData>& allLevelInfoList() = 0;
+    // BuffManager.HasBuff by booster kind (an ItemEffectType value): the pre-level kinds 1-4 ask for
+    // the entrance buff of the same booster, every other kind for none (false). True while such a
+    // buff runs.
+    virtual bool HasBuff(int itemEffectType) = 0;
+    // BuffManager.TakeBuff by booster kind, same mapping: a running single-use buff of that kind is
+    // used up (the stop-buff request); a time-limited one stays. No result.
+    virtual void TakeBuff(int itemEffectType) = 0;
 };
