@@ -12,6 +12,7 @@
 #include "frame/render/RenderTemplateTypes.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/StartScene.hpp"
+#include "map/InterfaceServices.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
         demo.emplace();
     } else {
         BackendTypes::Register();
+        InterfaceServices::Register();
         LocalWindowsService::Register();
         GameManager::Instance().DirectEnterLevelID = options->level;
         StartScene::Open();
