@@ -297,6 +297,11 @@ TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
         (std::vector<std::shared_ptr<BasePart>> { plank, nullptr, nullptr, nullptr }));
     EXPECT_FALSE(middle.HasPathBlocker(RelativeLocation::Down));
     EXPECT_EQ(field.GetAllBaseParts().size(), 2u);
+    // Only a wall that cannot be crossed blocks its side.
+    EXPECT_TRUE(PathBlockerChecker::CheckBlockerByRelativeLocation(&middle, RelativeLocation::Up));
+    EXPECT_TRUE(PathBlockerChecker::CheckBlockerByRelativeLocation(&above, RelativeLocation::Down));
+    EXPECT_FALSE(PathBlockerChecker::CheckBlockerByRelativeLocation(&middle, RelativeLocation::Down));
+    EXPECT_FALSE(PathBlockerChecker::CheckBlockerByRelativeLocation(field.GetSquare(0, 0), RelativeLocation::Right));
 
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(&middle, &above)); // straight, either way
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(&above, &middle));
@@ -333,6 +338,8 @@ TEST_F(SquareTest, ADiagonalMoveNeedsAnOpenWayRoundTheCorner)
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(1, 0), field.GetSquare(0, 1)));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(0, 1), field.GetSquare(1, 0)));
     EXPECT_TRUE(PathBlockerChecker::CanMoveIn(field.GetSquare(0, 0), field.GetSquare(1, 0)));
+    EXPECT_TRUE(PathBlockerChecker::CheckNull(field.GetSquare(1, 1)));
+    EXPECT_FALSE(PathBlockerChecker::CheckNull(field.GetSquare(0, 1)));
 }
 
 TEST_F(SquareTest, AStrikeGoesDownTheLayersUntilABlockerBreaksIt)

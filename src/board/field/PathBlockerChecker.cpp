@@ -55,7 +55,103 @@ bool TeleportPassOpen(const Square& exit, const Square& entrance)
     return !entrance.HasPathBlocker(along) && !exit.HasPathBlocker(against);
 }
 
+// The unit step of one of the eight named directions; false for any other value.
+bool StepOf(Direction direction, Vector2Int& step)
+{
+    switch (direction) {
+    case Direction::Up:
+    case Direction::Down:
+    case Direction::Left:
+    case Direction::Right:
+    case Direction::UpLeft:
+    case Direction::UpRight:
+    case Direction::DownLeft:
+    case Direction::DownRight:
+        break;
+    default:
+        return false;
+    }
+    const int flags = static_cast<int>(direction);
+    const auto has = [flags](Direction side) { return (flags & static_cast<int>(side)) != 0 ? 1 : 0; };
+    step = {has(Direction::Right) - has(Direction::Left), has(Direction::Up) - has(Direction::Down)};
+    return true;
+}
+
+// `step` turned from the grid into the frame of the fall direction.
+Vector2Int IntoFallFrame(Vector2Int fallDirection, Vector2Int step)
+{
+    if (fallDirection == Vector2Int {0, 1})
+        return {-step.x, -step.y};
+    if (fallDirection == Vector2Int {-1, 0})
+        return {step.y, -step.x}; // a quarter turn clockwise
+    if (fallDirection == Vector2Int {1, 0})
+        return {-step.y, step.x}; // a quarter turn counter-clockwise
+    return step;
+}
+
 } // namespace
+
+bool PathBlockerChecker::CheckNull(const Square* square)
+{
+    return !square || square->IsNull() || !square->IsAvailable();
+}
+
+bool PathBlockerChecker::CheckBlockerByRelativeLocation(const Square* square, RelativeLocation side)
+{
+    if (!square)
+        return true;
+    const std::shared_ptr<BasePart>& wall = square->GetBasePart(side);
+    return wall && !wall->CanAcross();
+}
+
+Direction PathBlockerChecker::GetEntryAbsoluteDirectionByPosition(Engine::Vector2 v)
+{
+    int flags = 0;
+    if (v.x > 0.f)
+        flags |= static_cast<int>(Direction::Right);
+    else if (v.x < 0.f)
+        flags |= static_cast<int>(Direction::Left);
+    if (v.y > 0.f)
+        flags |= static_cast<int>(Direction::Up);
+    else if (v.y < 0.f)
+        flags |= static_cast<int>(Direction::Down);
+    return static_cast<Direction>(flags);
+}
+
+Direction PathBlockerChecker::GetEntryRelativeDirectionByDirection(Vector2Int fallDirection, Direction direction)
+{
+    Vector2Int step;
+    if (!StepOf(direction, step))
+        return direction;
+    const Vector2Int turned = IntoFallFrame(fallDirection, step);
+    return GetEntryAbsoluteDirectionByPosition({static_cast<float>(turned.x), static_cast<float>(turned.y)});
+}
+
+RelativeLocation PathBlockerChecker::GetRelativeRelativeLocationByRelation(Vector2Int fallDirection,
+                                                                           RelativeLocation side)
+{
+    // A side has the value of the direction it faces, and turns the same way.
+    switch (side) {
+    case RelativeLocation::Up:
+    case RelativeLocation::Down:
+    case RelativeLocation::Left:
+    case RelativeLocation::Right:
+        return static_cast<RelativeLocation>(
+            static_cast<int>(GetEntryRelativeDirectionByDirection(fallDirection, static_cast<Direction>(side))));
+    }
+    return side;
+}
+
+RelativeLocation PathBlockerChecker::GetRelativeLocationByPosition(Engine::Vector2 selfPos, Engine::Vector2 otherPos)
+{
+    const float dx = otherPos.x - selfPos.x;
+    const float dy = otherPos.y - selfPos.y;
+    if (dx < 0.f)
+        return RelativeLocation::Right;
+    if (dx > 0.f)
+        return RelativeLocation::Left;
+    return dy < 0.f ? RelativeLocation::Down : RelativeLocation::Up;
+}
 
 bool PathBlockerChecker::CanMoveIn(const Square* toSquare, const Square* fromSquare)
 {
