@@ -53,6 +53,7 @@ protected:
         registry.Register<BoardTest::TestFairy<FairyType::Purple>>("MatchCore.PurpleFairy");
         registry.Register<BoardTest::TestFairy<FairyType::Green>>("MatchCore.GreenFairy");
         registry.Register<BoardTest::TestFairy<FairyType::Bread>>("MatchCore.BreadFairy");
+        BoardTest::RegisterPlainShapes();
         std::ifstream file(std::filesystem::path(GAME_ASSETS_DIR) / "JsonData" / "LevelDataSet.json");
         std::stringstream text;
         text << file.rdbuf();

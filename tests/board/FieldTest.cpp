@@ -1,9 +1,10 @@
 #include "board/field/Field.hpp"
 
+#include "board/combine/Combine.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/entity/BaseFairy.hpp"
-#include "board/field/FieldMatchCheck.hpp"
 #include "board/field/Square.hpp"
+#include "board/match/CombineManager.hpp"
 #include "board/generator/EntityGenerator.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
 
@@ -46,6 +47,11 @@ std::map<char, int> Census(const std::vector<std::string>& drawing)
     return count;
 }
 
+std::vector<std::shared_ptr<Combine>> Matches(Field& field)
+{
+    return CombineManager::Instance().GetCombines(field);
+}
+
 class FieldTest : public BoardTest::FieldFixture { };
 
 TEST_F(FieldTest, GeneratorsOnTheTopRowGiveOneChainPerColumn)
@@ -67,9 +73,8 @@ TEST_F(FieldTest, AFillOfNineByNineHasNoMatchAMoveAndRepeatsForItsSeed)
     Field& first = Build(NineByNine(), 1234);
     const std::vector<std::string> drawn = Draw(first);
     const int draws = RandomSeed::CallTimes();
-    FieldMatchCheck check(first);
-    EXPECT_FALSE(check.HasMatch());
-    EXPECT_TRUE(check.HasMove());
+    EXPECT_TRUE(Matches(first).empty());
+    EXPECT_TRUE(first.HasMove());
     EXPECT_EQ(Census(drawn).count('.'), 0u); // every square holds a piece
 
     Field& again = Build(NineByNine(), 1234);
@@ -114,7 +119,9 @@ TEST_F(FieldTest, AFillThatCannotLoseItsMatchKeepsTheBestBoardAndSaysSo)
     EXPECT_TRUE(log.Has(Engine::LogType::Warning,
         { "the first fill", std::to_string(Field::MAX_REGEN_ROUNDS) + " tries", "best board" }));
     // The best board found has no match beyond the fixed one.
-    EXPECT_EQ(FieldMatchCheck(field).MatchedSquares().size(), 3u);
+    const std::vector<std::shared_ptr<Combine>> matches = Matches(field);
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0]->Fairies.size(), 3u);
 }
 
 TEST_F(FieldTest, AReshuffleOfABoardWithoutMovesGivesABoardWithAMove)
@@ -128,13 +135,12 @@ TEST_F(FieldTest, AReshuffleOfABoardWithoutMovesGivesABoardWithAMove)
             "Y P G R",
         },
         FillType::NoFill));
-    ASSERT_FALSE(FieldMatchCheck(field).HasMove());
+    ASSERT_FALSE(field.HasMove());
     const auto before = Census(Draw(field));
 
     field.RealignItems();
-    FieldMatchCheck after(field);
-    EXPECT_FALSE(after.HasMatch());
-    EXPECT_TRUE(after.HasMove());
+    EXPECT_TRUE(Matches(field).empty());
+    EXPECT_TRUE(field.HasMove());
     EXPECT_EQ(Census(Draw(field)), before); // pieces keep their kinds
     for (Square* square : field.GetAllSquare(false))
         EXPECT_EQ(square->Fairy()->square(), square);
@@ -252,3 +258,28 @@ TEST_F(FieldTest, ClearingTheBoardReleasesEveryPiece)
 }
 
 } // namespace
+
+TEST_F(FieldTest, AMoveIsASwapWithANeighbourOrAnEmptySquareThatLeavesAMatch)
+{
+    const struct {
+        std::vector<std::string> rows;
+        bool hasMove;
+    } cases[] = {
+        {{"R B R R"}, true}, // swapping the first two makes a line of three
+        {{"R . R R"}, true}, // a piece may move into an empty square
+        {{"R # R R"}, false}, // not through a hole
+        {{"R B Y R"}, false},
+        {{"B R", "R B", "R B"}, true}, // the top pair swapped makes a column of three
+    };
+    for (const auto& c : cases) {
+        Field& field = Build(AsciiBoard(c.rows, FillType::NoFill));
+        const std::vector<std::string> before = Draw(field);
+        EXPECT_EQ(field.HasMove(), c.hasMove) << c.rows[0];
+        EXPECT_EQ(Draw(field), before); // the trial swaps are put back
+        for (Square* square : field.GetAllSquare(false)) {
+            if (square->HasFairy()) {
+                EXPECT_EQ(square->Fairy()->square(), square);
+            }
+        }
+    }
+}

@@ -14,6 +14,8 @@
 // optionally followed by '^' (a generator). Teleports, walls, blockers and spawn tables are set on
 // the record afterwards (`Cell`).
 
+#include "board/combine/CombineRules.hpp"
+#include "board/combine/IPropCombineChecker.hpp"
 #include "board/data/FieldData.hpp"
 #include "board/data/LevelAssetData.hpp"
 #include "board/data/RandomSeed.hpp"
@@ -63,6 +65,21 @@ public:
     }
     bool CheckMotionless() override { return CurState() == MatchCore::EntityState::Idle; }
 };
+
+// A shape rule that keeps every candidate group whole and makes no power-up: the board's own
+// tests need the match search, not the pieces library's shapes.
+class PlainShapes final : public MatchCore::IPropCombineChecker {
+public:
+    void Init(int, int, MatchCore::Vector2Int) override { }
+    void SetPropInfoFromComb(MatchCore::Combine&) override { }
+};
+
+// Registers PlainShapes with no resolution actions; a test that resolves matches registers its own.
+inline void RegisterPlainShapes()
+{
+    MatchCore::CombineRules::Instance().Register(
+        [] { return std::make_unique<PlainShapes>(); }, nullptr, nullptr);
+}
 
 inline MatchCore::FairyType ColourOf(char letter)
 {
@@ -186,6 +203,7 @@ protected:
         RegisterColour<MatchCore::FairyType::Yellow>("Yellow");
         RegisterColour<MatchCore::FairyType::Purple>("Purple");
         RegisterColour<MatchCore::FairyType::Green>("Green");
+        RegisterPlainShapes();
     }
 
     void TearDown() override

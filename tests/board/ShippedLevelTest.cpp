@@ -2,7 +2,7 @@
 #include "board/data/LevelDataChecker.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/field/Field.hpp"
-#include "board/field/FieldMatchCheck.hpp"
+#include "board/match/CombineManager.hpp"
 #include "board/field/Square.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
 #include "board/generator/ExitArrow.hpp"
@@ -37,6 +37,7 @@ protected:
         registry.Register<BoardTest::TestFairy<FairyType::Purple>>("MatchCore.PurpleFairy");
         registry.Register<BoardTest::TestFairy<FairyType::Green>>("MatchCore.GreenFairy");
         registry.Register<BoardTest::TestFairy<FairyType::Bread>>("MatchCore.BreadFairy");
+        BoardTest::RegisterPlainShapes();
     }
 
     void TearDown() override
@@ -81,7 +82,7 @@ TEST_F(ShippedLevelTest, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatches)
             field.InitField(level->Fields[i], static_cast<int>(i));
             field.GenField();
             EXPECT_FALSE(field.GetAllSquare(false).empty());
-            EXPECT_FALSE(FieldMatchCheck(field).HasMatch());
+            EXPECT_TRUE(CombineManager::Instance().GetCombines(field).empty());
         }
         EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
         EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);

@@ -151,6 +151,7 @@ void Field::ClearField()
     LocalGenerators_.clear();
     GlobalGenerator_.reset();
     spwanedDict_.clear();
+    allFoundCombines_.clear();
     CurrentEntityCountDict_.clear();
     fieldDelegate_.Clear();
     if (MatchCore::CoreObject* object = CoreObject())

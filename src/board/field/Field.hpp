@@ -22,6 +22,7 @@ class BaseBlock;
 class BaseFairy;
 class BasePart;
 class BaseProp;
+class Combine;
 class Container;
 class CoreObject;
 class Square;
@@ -128,6 +129,11 @@ public:
     // the board has no match and a move; after MAX_REGEN_ROUNDS tries the best board found is kept
     // and logged. Pieces keep their kinds; squares without a regenerable piece are untouched.
     void RealignItems();
+    // Whether the player has a move: a power-up that can be used, or two side neighbours whose
+    // swap leaves a match the match search resolves. The swaps are tried on the board and put
+    // back; a 2 x 2 block found this way draws from the level's random source, as its resolution
+    // would.
+    bool HasMove();
 
     // --- spawning
     // Draws from the player's failed attempts and returns the weight list of the last spawn table
@@ -160,7 +166,10 @@ private:
     void DeleteMatches();
     void ResetEntityGenerator();
     void RegenItems();
-    void ChangeFoundCombines(const std::vector<Square*>& matched, bool noRegenTutorial);
+    void ChangeFoundCombines(const std::vector<std::shared_ptr<Combine>>& matches, bool noRegenTutorial);
+    // Whole-board match search into allFoundCombines_; 0 for a board without a match and with a
+    // move, lower is better otherwise.
+    int SearchMatches();
     void SetPreSpwan();
     template <class Filter>
     std::vector<std::shared_ptr<BaseFairy>> GetRandomFairys(int count, Filter filter) const;
@@ -182,6 +191,7 @@ private:
     std::vector<std::unique_ptr<EntityGenerator>> LocalGenerators_;
     int activeCount_ = 0;
     std::map<int, int> spwanedDict_;
+    std::vector<std::shared_ptr<Combine>> allFoundCombines_; // the last whole-board search of the fill
     std::map<int, int> CurrentEntityCountDict_;
     MatchCore::FieldDelegate fieldDelegate_;
     // The wall pair table, both orders of every pair; an entry may hold no wall.

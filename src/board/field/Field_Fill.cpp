@@ -3,11 +3,14 @@
 
 #include "board/field/Field.hpp"
 
+#include "board/combine/Combine.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/entity/BaseFairy.hpp"
+#include "board/entity/BaseProp.hpp"
 #include "board/field/Container.hpp"
-#include "board/field/FieldMatchCheck.hpp"
+#include "board/field/PathBlockerChecker.hpp"
 #include "board/field/Square.hpp"
+#include "board/match/CombineManager.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frame/runtime/LogManager.hpp"
 
@@ -46,7 +49,62 @@ void ShowMove(const std::shared_ptr<BaseFairy>& piece, Square& to)
         arrive();
 }
 
+// Both squares take part in swaps, their middle layers hold a piece or nothing, and at least one
+// holds a piece.
+bool Swappable(const Square& a, const Square& b)
+{
+    const auto open = [](const Square& square) {
+        return square.IsAvailable() && !square.IsBlocking() && square.MiddleEntity() == square.Fairy();
+    };
+    return open(a) && open(b) && (a.HasFairy() || b.HasFairy()) && PathBlockerChecker::CanMoveIn(&b, &a);
+}
+
+bool MakesMatch(const std::shared_ptr<BaseFairy>& piece)
+{
+    if (!piece)
+        return false;
+    const std::shared_ptr<Combine> combine = CombineManager::Instance().GetVaildCombine(piece);
+    return combine && !combine->Fairies.empty();
+}
+
+// Exchanges the two middle pieces, asks the match search about both, and puts them back.
+bool SwapMakesMatch(Square& a, Square& b)
+{
+    const std::shared_ptr<BaseFairy> first = a.Fairy();
+    const std::shared_ptr<BaseFairy> second = b.Fairy();
+    a.SetEntity(MatchGlobalData::INDEX_MIDDLE, second, true);
+    b.SetEntity(MatchGlobalData::INDEX_MIDDLE, first, true);
+    const bool made = MakesMatch(first) || MakesMatch(second);
+    a.SetEntity(MatchGlobalData::INDEX_MIDDLE, first, true);
+    b.SetEntity(MatchGlobalData::INDEX_MIDDLE, second, true);
+    return made;
+}
+
 } // namespace
+
+bool Field::HasMove()
+{
+    for (Square* square : GetAllSquare(false)) {
+        if (square->HasProp() && square->IsAvailable() && square->Prop()->CanDestroy())
+            return true;
+        for (Square* other : {GetSquare(square->Col() + 1, square->Row()), GetSquare(square->Col(), square->Row() + 1)})
+            if (other && Swappable(*square, *other) && SwapMakesMatch(*square, *other))
+                return true;
+    }
+    return false;
+}
+
+int Field::SearchMatches()
+{
+    allFoundCombines_ = CombineManager::Instance().GetCombines(*this);
+    int matched = 0;
+    for (const std::shared_ptr<Combine>& combine : allFoundCombines_)
+        matched += static_cast<int>(combine->Fairies.size());
+    // A board without a match but also without a move is worse than any board with matches.
+    if (matched > 0)
+        return matched;
+    return HasMove() ? 0 : MaxCols_ * MaxRows_ + 1;
+}
 
 void Field::GenFairies()
 {
@@ -82,7 +140,7 @@ void Field::DeleteMatches()
     std::vector<std::pair<Square*, FairyType>> best;
     int bestBadness = INT_MAX;
     for (int round = 0;; ++round) {
-        const int badness = FieldMatchCheck(*this).Badness();
+        const int badness = SearchMatches();
         if (badness == 0)
             return;
         if (badness < bestBadness) {
@@ -100,7 +158,8 @@ void Field::DeleteMatches()
         }
         ResetEntityGenerator();
         RegenItems();
-        ChangeFoundCombines(FieldMatchCheck(*this).MatchedSquares(), true);
+        allFoundCombines_ = CombineManager::Instance().GetCombines(*this);
+        ChangeFoundCombines(allFoundCombines_, true);
     }
 }
 
@@ -123,13 +182,16 @@ void Field::RegenItems()
     }
 }
 
-void Field::ChangeFoundCombines(const std::vector<Square*>& matched, bool noRegenTutorial)
+void Field::ChangeFoundCombines(const std::vector<std::shared_ptr<Combine>>& matches, bool noRegenTutorial)
 {
-    for (Square* square : matched) {
-        if (noRegenTutorial && square->HasEntityByEdit())
-            continue;
-        square->ClearEntity(MatchGlobalData::INDEX_MIDDLE);
-        square->GenFairyByGlobal();
+    for (const std::shared_ptr<Combine>& combine : matches) {
+        for (const std::shared_ptr<BaseFairy>& fairy : combine->Fairies) {
+            Square* square = fairy->square();
+            if (!square || (noRegenTutorial && square->HasEntityByEdit()))
+                continue;
+            square->ClearEntity(MatchGlobalData::INDEX_MIDDLE);
+            square->GenFairyByGlobal();
+        }
     }
 }
 
@@ -175,7 +237,7 @@ void Field::RealignItems()
             pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
         }
         place(order);
-        const int badness = FieldMatchCheck(*this).Badness();
+        const int badness = SearchMatches();
         if (badness == 0)
             break;
         if (badness < bestBadness) {
