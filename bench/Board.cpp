@@ -1,5 +1,6 @@
 // The board's build and reshuffle on the shipped 9 x 9 level (Level_9001), headless.
 
+#include "board/combine/CombineRules.hpp"
 #include "board/data/DataLoader.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/eliminate/EliminateResult.hpp"
@@ -12,6 +13,7 @@
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "pieces/combine/PropCombineChecker.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -44,9 +46,12 @@ public:
     }
 };
 
+// Plain pieces in place of the game's colours, and the game's shape rule, which the match search
+// of the fill and the reshuffle runs.
 void RegisterColours()
 {
     RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
+    CombineRules::Instance().Register([] { return std::make_unique<PropCombineChecker>(); }, nullptr, nullptr);
     EntityKindRegistry& registry = EntityKindRegistry::Instance();
     registry.Register<PlainFairy<FairyType::Red>>("MatchCore.RedFairy");
     registry.Register<PlainFairy<FairyType::Blue>>("MatchCore.BlueFairy");
