@@ -9,6 +9,7 @@
 #include "board/field/Field.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "board/pool/ObjectTool.hpp"
+#include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/routine/RoutineWaits.hpp"
@@ -107,6 +108,7 @@ void CoreManager::EnterState(MatchCore::GameState state)
     switch (state) {
     case InitLevel: {
         ClearLevel();
+        ScoreManager::Instance().Reset();
         const GameDataModule::LevelData* row
             = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
                 _currentLevelID);
