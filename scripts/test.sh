@@ -24,4 +24,6 @@ done
 
 echo "== game smoke"
 build/bin/game --headless --frames 300 --data-dir "$(mktemp -d)" || status=1
+level_log="$(build/bin/game --headless --level 1 --frames 600 --data-dir "$(mktemp -d)" 2>&1)" || status=1
+grep -q "GameState.Playing" <<<"$level_log" || { tail -20 <<<"$level_log"; echo "game --level 1 did not reach Playing"; status=1; }
 exit $status

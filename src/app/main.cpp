@@ -1,6 +1,8 @@
 #include "app/ArtDemo.hpp"
 #include "app/Options.hpp"
 #include "backend/BackendTypes.hpp"
+#include "board/level/LevelFlow.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
@@ -13,6 +15,7 @@
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/StartScene.hpp"
 #include "map/InterfaceServices.hpp"
+#include "pieces/PieceKinds.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -89,6 +92,9 @@ int main(int argc, char** argv)
         BackendTypes::Register();
         InterfaceServices::Register();
         LocalWindowsService::Register();
+        MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
+        MatchCore::RegisterPieceKinds();
+        MatchCore::LevelFlow::Register();
         GameManager::Instance().DirectEnterLevelID = options->level;
         StartScene::Open();
     }

@@ -3,26 +3,35 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
-#include "board/pool/BoardTemplateTypes.hpp"
+#include "board/level/ItemRegistry.hpp"
+#include "board/level/LevelFlow.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/templates/ComponentFactory.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/tween/TweenEngine.hpp"
+#include "frame/audio/AudioManager.hpp"
+#include "frame/data/GameDataCache.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/events/Native/LevelPrepareWindowArgs.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
+#include "frame/startup/ServiceSlot.hpp"
 #include "frame/tween/TweenManager.hpp"
 
-#include "FieldTestSupport.hpp"
-#include "support/EngineFixture.hpp"
+#include "LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
+#include <set>
 
 using namespace MatchCore;
+using LevelTest::Core;
+using Windows = NativeEnforceWindows;
 
 namespace {
 
@@ -34,87 +43,109 @@ std::size_t CountLines(const TestSupport::LogCapture& log, std::string_view text
     return count;
 }
 
+std::vector<std::string> States(const TestSupport::LogCapture& log)
+{
+    std::vector<std::string> states;
+    for (const auto& line : log.lines)
+        if (line.text.rfind("GameState.", 0) == 0)
+            states.push_back(line.text);
+    return states;
+}
+
 class HeldListener final : public IFieldListener {
 public:
     bool CheckMotionless() override { return atRest; }
     bool atRest = false;
 };
 
-// The shipped level files and level table, with the test piece kind standing in for the colours.
-class CoreManagerTest : public TestSupport::EngineFixture {
+void Collect(LevelTargetType kind, int count)
+{
+    const DoLevelTargetArgs args(static_cast<int>(kind));
+    for (int i = 0; i < count; ++i)
+        BoardContext::Instance().DoTarget(kind, args);
+}
+
+Engine::Vector3 MainCameraPosition()
+{
+    return RenderManager::Instance().MainCamera()->gameObject().transform().position();
+}
+
+// Shipped level 1 (12 red pieces to collect in 20 moves) and small boards of the test kind.
+class CoreManagerTest : public LevelTest::LevelRunner {
 protected:
     CoreManagerTest()
     {
-        RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
-        EntityKindRegistry& registry = EntityKindRegistry::Instance();
-        registry.Register<BoardTest::TestFairy<FairyType::Red>>("MatchCore.RedFairy");
-        registry.Register<BoardTest::TestFairy<FairyType::Blue>>("MatchCore.BlueFairy");
-        registry.Register<BoardTest::TestFairy<FairyType::Yellow>>("MatchCore.YellowFairy");
-        registry.Register<BoardTest::TestFairy<FairyType::Purple>>("MatchCore.PurpleFairy");
-        registry.Register<BoardTest::TestFairy<FairyType::Green>>("MatchCore.GreenFairy");
-        registry.Register<BoardTest::TestFairy<FairyType::Bread>>("MatchCore.BreadFairy");
-        BoardTest::RegisterPlainShapes();
-        std::ifstream file(std::filesystem::path(GAME_ASSETS_DIR) / "JsonData" / "LevelDataSet.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        GameDataModule::GameDataManager::CacheDataSet("LevelDataSet", text.str());
         Engine::MessageBus::Instance().AddListener(
             Native::GameEvent::UpdateLevelLimit, [this](const std::any&) { ++limitEvents; });
     }
 
-    void TearDown() override
-    {
-        CoreManager::Instance().ClearLevel();
-        EngineFixture::TearDown();
-    }
-
-    // Level 1 through the pre-play pop-up's hand-over to FillEmpty.
-    void PlayLevel1()
-    {
-        StartLevelData data;
-        data.LevelID = 1;
-        CoreManager& core = CoreManager::Instance();
-        core.InitLevel(&data);
-        core.StartLevel();
-        ASSERT_EQ(core.GameState(), GameState::ShowLevelTarget);
-        core.ChangeGameState(GameState::FillEmpty);
-    }
+    // Level 1 up to Playing, through the pre-play pop-up.
+    void PlayLevel1() { ASSERT_TRUE(Play(1)); }
 
     int limitEvents = 0;
 };
 
-TEST_F(CoreManagerTest, ShippedLevelLoadsBuildsItsBoardAndReachesPlaying)
+TEST_F(CoreManagerTest, ShippedLevelLoadsBuildsItsBoardAndReachesPlayingThroughThePrePlayPopup)
 {
     TestSupport::LogCapture log;
-    PlayLevel1();
-    CoreManager& core = CoreManager::Instance();
+    Start(1);
+    EXPECT_EQ(Core().GameState(), GameState::ShowLevelTarget);
+    EXPECT_EQ(bridge.Windows(), std::vector<Windows> { Windows::EnforcePrePlayWindow });
+    StepFrames(1);
+    CoreManager& core = Core();
     EXPECT_EQ(core.GameState(), GameState::Playing);
     const std::vector<std::string> expected { "GameState.InitLevel", "GameState.PreLevel", "GameState.PrePlay",
         "GameState.ShowLevelTarget", "GameState.FillEmpty", "GameState.GenPreProps", "GameState.Playing" };
-    std::vector<std::string> states;
-    for (const auto& line : log.lines)
-        if (line.text.rfind("GameState.", 0) == 0)
-            states.push_back(line.text);
-    EXPECT_EQ(states, expected);
+    EXPECT_EQ(States(log), expected);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 
     ASSERT_TRUE(core.CurrentLevelData().has_value());
     EXPECT_EQ(core.CurrentLevelData()->Seed, 1037);
-    EXPECT_EQ(RandomSeed::Seed(), 1037);
     EXPECT_TRUE(log.Has(Engine::LogType::Log, { "Level_1", "1037" }));
     EXPECT_EQ(core.Limit(), 20);
     ASSERT_EQ(core.FieldList().size(), 1u);
-    ASSERT_NE(core.CurrentField(), nullptr);
     EXPECT_EQ(BoardContext::Instance().CurrentField(), core.CurrentField());
-    EXPECT_FALSE(core.CurrentField()->GetAllSquare(false).empty());
     EXPECT_TRUE(core.IsSingleLevel());
     EXPECT_TRUE(core.CanMoveFairy());
+    // The one board fills the camera, which stands on it.
+    const Engine::Vector2 board = core.CurrentField()->GetPosition();
+    EXPECT_FLOAT_EQ(MainCameraPosition().x, board.x);
+    EXPECT_FLOAT_EQ(MainCameraPosition().y, board.y);
+    EXPECT_FLOAT_EQ(MainCameraPosition().z, -10.f);
+    EXPECT_FLOAT_EQ(RenderManager::Instance().MainCamera()->orthographicSize, core.GetCameraSiza());
+}
+
+// A build without the hot-update layer: nobody would close the pop-ups the level waits on.
+class CoreManagerWithoutLayerTest : public LevelTest::LevelRunner {
+protected:
+    CoreManagerWithoutLayerTest()
+        : LevelRunner(LevelTest::RegisterTestKinds, LevelTest::Bridge::Absent)
+    {
+    }
+};
+
+TEST_F(CoreManagerWithoutLayerTest, TheLevelGoesOnPastThePopupsItWouldWaitFor)
+{
+    TestSupport::LogCapture log;
+    Start(1);
+    EXPECT_EQ(Core().GameState(), GameState::Playing);
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, { "pop-up 3", "not there yet" }));
+    Collect(LevelTargetType::Red, 12);
+    StepSeconds(0.6);
+    EXPECT_EQ(Core().GameState(), GameState::Win);
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, { "FinishLevelEvent.SendEvent is not there yet" }));
+
+    Start(1);
+    Core().AddLimit(-Core().Limit());
+    Core().ChangeGameState(GameState::PreLose);
+    EXPECT_EQ(Core().GameState(), GameState::Lose);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(CoreManagerTest, SameStateIsIgnoredExceptInitLevelAndPauseIsNotLogged)
 {
     PlayLevel1();
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     TestSupport::LogCapture log;
     core.ChangeGameState(GameState::Playing);
     EXPECT_EQ(CountLines(log, "GameState.Playing"), 0u);
@@ -139,7 +170,7 @@ TEST_F(CoreManagerTest, SameStateIsIgnoredExceptInitLevelAndPauseIsNotLogged)
 TEST_F(CoreManagerTest, MovesAreCountedAndStopAtZero)
 {
     PlayLevel1();
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     limitEvents = 0;
     core.ConsumeLimit();
     core.ConsumeLimit();
@@ -158,21 +189,22 @@ TEST_F(CoreManagerTest, MovesAreCountedAndStopAtZero)
 
 TEST_F(CoreManagerTest, EachPhysicsStepInvokesTheEventOnceAndIsCounted)
 {
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     StepFrames(3);
     EXPECT_EQ(core.GameRunFrame(), 3);
-    PlayLevel1();
+    Start(1);
     EXPECT_EQ(core.GameRunFrame(), 0);
+    StepFrames(1);
     int calls = 0;
     BoardContext::Instance().onFixedUpdateEvent.Add([&] { ++calls; });
     StepFrames(5);
     EXPECT_EQ(calls, 5);
-    EXPECT_EQ(core.GameRunFrame(), 5);
+    EXPECT_EQ(core.GameRunFrame(), 6);
 }
 
 TEST_F(CoreManagerTest, TimeScaleFollowsTheSpeedsAndAStartResetsIt)
 {
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     core.SetGameSpeed(0.5f);
     EXPECT_FLOAT_EQ(Engine::Time::Instance().TimeScale(), 1.5f);
     core.SetAwardSpeed(0.5f);
@@ -185,7 +217,7 @@ TEST_F(CoreManagerTest, TimeScaleFollowsTheSpeedsAndAStartResetsIt)
 TEST_F(CoreManagerTest, ClearingALevelLeavesNoListenerRoutineOrTweenBehind)
 {
     PlayLevel1();
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     BoardContext& context = BoardContext::Instance();
     ASSERT_GT(context.onFixedUpdateEvent.Count(), 0u);
     context.AddFieldListener(std::make_shared<HeldListener>());
@@ -207,10 +239,10 @@ TEST_F(CoreManagerTest, ClearingALevelLeavesNoListenerRoutineOrTweenBehind)
     EXPECT_FALSE(tweened);
 }
 
-TEST_F(CoreManagerTest, RestCheckWaitsForEveryListenerThenTestsTheLoss)
+TEST_F(CoreManagerTest, TheLossComesOnlyAtRestThenTheOutOfMovesPopupAndGivingUpReportsIt)
 {
     PlayLevel1();
-    CoreManager& core = CoreManager::Instance();
+    CoreManager& core = Core();
     int statics = 0;
     Engine::MessageBus::Instance().AddListener(Native::GameEvent::OnFieldStatic, [&](const std::any&) { ++statics; });
     auto listener = std::make_shared<HeldListener>();
@@ -220,6 +252,7 @@ TEST_F(CoreManagerTest, RestCheckWaitsForEveryListenerThenTestsTheLoss)
     StepSeconds(1.0);
     EXPECT_FALSE(core.IsFieldStatic());
     EXPECT_EQ(statics, 0);
+    EXPECT_EQ(core.GameState(), GameState::Playing);
 
     listener->atRest = true;
     StepSeconds(0.1);
@@ -228,30 +261,327 @@ TEST_F(CoreManagerTest, RestCheckWaitsForEveryListenerThenTestsTheLoss)
     EXPECT_EQ(core.GameState(), GameState::Playing); // the loss comes 0.5 s after rest
     StepSeconds(0.5);
     EXPECT_EQ(core.GameState(), GameState::PreLose);
+    EXPECT_EQ(bridge.Windows().back(), Windows::EnforcePreFailedWindow);
+
+    // Buying moves plays on; the next loss test waits for the next rest.
+    core.AddLimit(3);
+    core.ChangeGameState(GameState::Playing);
+    core.AddLimit(-3);
+    StepSeconds(2.0);
+    EXPECT_EQ(core.GameState(), GameState::Playing);
+
+    core.ChangeGameState(GameState::Lose);
+    ASSERT_EQ(bridge.Count("FinishLevelEvent", "SendEvent"), 1u);
+    const Engine::Arguments& sent = *bridge.LastArgs("FinishLevelEvent", "SendEvent");
+    EXPECT_EQ(std::any_cast<int>(sent.at(0)), 1);
+    EXPECT_EQ(std::any_cast<int>(sent.at(2)), 0);
+    EXPECT_FALSE(std::any_cast<bool>(sent.at(3)));
+    ASSERT_EQ(bridge.Windows().back(), Windows::LevelPrepareWindow);
+    const auto args = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
+    EXPECT_EQ(args.enterLevelId, 1);
+    EXPECT_EQ(args.levelPrepareType, 2);
 }
 
 TEST_F(CoreManagerTest, TheLastGoalWinsAtOnceEvenAtZeroMovesAndOnlyInPlaying)
 {
-    CoreManager& core = CoreManager::Instance();
-    core.Init({});
     PlayLevel1(); // 12 red pieces to collect
-    BoardContext& context = BoardContext::Instance();
-    const DoLevelTargetArgs red(static_cast<int>(LevelTargetType::Red));
-    for (int i = 0; i < 11; ++i)
-        context.DoTarget(LevelTargetType::Red, red);
+    CoreManager& core = Core();
+    Collect(LevelTargetType::Red, 11);
     EXPECT_EQ(core.GameState(), GameState::Playing);
 
     core.ChangeGameState(GameState::Pause);
-    context.DoTarget(LevelTargetType::Red, red);
+    Collect(LevelTargetType::Red, 1);
     EXPECT_EQ(core.GameState(), GameState::Pause);
 
     core.ChangeGameState(GameState::Playing);
     core.AddLimit(-core.Limit());
-    context.DoTarget(LevelTargetType::Red, red);
+    Collect(LevelTargetType::Red, 1);
     EXPECT_EQ(core.GameState(), GameState::PreWin);
     EXPECT_TRUE(core.GameIsWinAfter());
     EXPECT_TRUE(core.GameIsCanFall());
 }
+
+TEST_F(CoreManagerTest, AWinShowsTheWordsThenReportsTheWinAndOpensTheCompletedPopup)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    core.ConsumeLimit();
+    Collect(LevelTargetType::Red, 12);
+    ASSERT_EQ(core.GameState(), GameState::PreWin);
+    StepSeconds(0.4);
+    EXPECT_FALSE(bridge.Opened(Windows::EnforcePopupWordsWindow));
+    StepSeconds(0.2);
+    ASSERT_TRUE(bridge.Opened(Windows::EnforcePopupWordsWindow));
+    EXPECT_EQ(std::any_cast<std::string>(bridge.WindowData(Windows::EnforcePopupWordsWindow)), "Completed");
+    StepFrames(3); // the words hide, no bonus is installed: Win, the request, its reply
+    EXPECT_EQ(core.GameState(), GameState::Win);
+    EXPECT_FLOAT_EQ(Engine::Time::Instance().TimeScale(), 1.f);
+    ASSERT_EQ(bridge.Count("FinishLevelEvent", "SendEvent"), 1u);
+    EXPECT_EQ(bridge.Windows().back(), Windows::EnforceCompletedWindow);
+    EXPECT_EQ(std::any_cast<int>(bridge.WindowData(Windows::EnforceCompletedWindow)), 1);
+}
+
+TEST_F(CoreManagerTest, ARefusedFinishReplyOpensTheLevelPreparePopupInsteadOfAnEmptyBoard)
+{
+    bridge.finishLevelReply = LevelTest::RecordingBridge::FinishLevelReply::Refuse;
+    PlayLevel1();
+    TestSupport::LogCapture log;
+    Collect(LevelTargetType::Red, 12);
+    ASSERT_TRUE(StepUntil([] { return Core().GameState() == GameState::Win; }));
+    StepFrames(2);
+    EXPECT_FALSE(bridge.Opened(Windows::EnforceCompletedWindow));
+    ASSERT_EQ(bridge.Windows().back(), Windows::LevelPrepareWindow);
+    const auto args = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
+    EXPECT_EQ(args.enterLevelId, 1);
+    EXPECT_EQ(args.levelPrepareType, 1);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "refused" }));
+
+    // Another mask hiding later opens nothing more.
+    const std::size_t opened = bridge.Windows().size();
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::HideLoadingMask);
+    EXPECT_EQ(bridge.Windows().size(), opened);
+}
+
+TEST_F(CoreManagerTest, SkippingTheWinAnimationFreezesTheBoardAndWinsAtOnce)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    Collect(LevelTargetType::Red, 12);
+    ASSERT_EQ(core.GameState(), GameState::PreWin);
+    core.StartCheckFallEndEvent(true, true);
+    core.SkipWinAnim();
+    EXPECT_EQ(core.GameState(), GameState::Win);
+    EXPECT_TRUE(core.IsFieldStatic());
+    EXPECT_EQ(BoardContext::Instance().onFixedUpdateEvent.Count(), 0u);
+    EXPECT_EQ(bridge.Count("FinishLevelEvent", "SendEvent"), 1u);
+}
+
+TEST_F(CoreManagerTest, TwoBoardsArePlayedInTurnWithTheCameraFlyingBetweenThem)
+{
+    Data::LevelAssetData level = LevelTest::AsciiLevel({ "R B Y", "B Y R", "Y R B" }, 10);
+    level.Fields.push_back(level.Fields.front());
+    LevelTest::AddGoal(level, LevelTargetType::Red, 2, 0);
+    LevelTest::AddGoal(level, LevelTargetType::Blue, 2, 1);
+    const int id = AddLevel(level);
+    TestSupport::LogCapture log;
+    Start(id);
+    CoreManager& core = Core();
+    ASSERT_EQ(core.FieldList().size(), 2u);
+    const Engine::Vector2 first = core.FieldList()[0]->GetPosition();
+    const Engine::Vector2 second = core.FieldList()[1]->GetPosition();
+    EXPECT_FLOAT_EQ(second.x - first.x, 20.f);
+    // From beside the last board to the first, over two seconds, then the goals.
+    EXPECT_EQ(core.GameState(), GameState::PrePlay);
+    EXPECT_FLOAT_EQ(MainCameraPosition().x, second.x + 15.f);
+    StepSeconds(1.0);
+    EXPECT_GT(MainCameraPosition().x, first.x);
+    EXPECT_EQ(core.GameState(), GameState::PrePlay);
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 1.2));
+    EXPECT_FLOAT_EQ(MainCameraPosition().x, first.x);
+    EXPECT_TRUE(bridge.Opened(Windows::EnforcePrePlayWindow));
+
+    core.ConsumeLimit();
+    Collect(LevelTargetType::Red, 2);
+    EXPECT_EQ(core.GameState(), GameState::ChangeSubLevel);
+    StepSeconds(1.4);
+    EXPECT_EQ(core.CurrentSubLevelID(), 0);
+    StepSeconds(0.2);
+    EXPECT_EQ(core.CurrentSubLevelID(), 1);
+    EXPECT_EQ(BoardContext::Instance().CurrentField(), core.FieldList()[1].get());
+    StepSeconds(1.0);
+    EXPECT_EQ(core.GameState(), GameState::ChangeSubLevel);
+    const float halfWay = MainCameraPosition().x;
+    EXPECT_GT(halfWay, first.x);
+    EXPECT_LT(halfWay, second.x);
+    // The effect and interface cameras fly along.
+    EXPECT_FLOAT_EQ(RenderManager::Instance().EffectCamera()->gameObject().transform().position().x, halfWay);
+    EXPECT_FLOAT_EQ(RenderManager::Instance().UICamera()->gameObject().transform().position().x, halfWay);
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 1.2));
+    EXPECT_FLOAT_EQ(MainCameraPosition().x, second.x);
+    EXPECT_EQ(core.Limit(), 9);
+    EXPECT_EQ(bridge.Windows(), std::vector<Windows> { Windows::EnforcePrePlayWindow });
+
+    // The first board's goal does not count on the second.
+    Collect(LevelTargetType::Red, 2);
+    EXPECT_TRUE(core.GameIsPlaying());
+    Collect(LevelTargetType::Blue, 2);
+    EXPECT_EQ(core.GameState(), GameState::PreWin);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST(CoreManagerCameraTest, TheCameraSizeFitsTheBoardToTheScreen)
+{
+    const struct {
+        Engine::Rect board;
+        Engine::Vector2 screen;
+        float size;
+    } cases[] = {
+        // 1920 / 1080 rounds to 1.78: the width decides.
+        { { 0.f, 0.f, 9.f, 9.f }, { 1080.f, 1920.f }, 9.f * 1.78f * 0.5f + 1.f },
+        { { 0.f, 0.f, 7.f, 7.f }, { 1080.f, 1920.f }, 7.f * 1.78f * 0.5f + 2.4f },
+        // A tall narrow board: the height decides.
+        { { 0.f, 0.f, 5.f, 20.f }, { 1080.f, 1920.f }, 11.f },
+        // Small boards keep the least size.
+        { { 0.f, 0.f, 1.f, 1.f }, { 1920.f, 1080.f }, 6.6f + 0.28f },
+        { { 0.f, 0.f, 12.f, 2.f }, { 1000.f, 1000.f }, 4.9f },
+        { { 0.f, 0.f, 20.f, 2.f }, { 1920.f, 1080.f }, 3.f },
+        // 1.125 rounds half to even: 1.12.
+        { { 0.f, 0.f, 10.f, 1.f }, { 1600.f, 1800.f }, 10.f * 1.12f * 0.5f + 0.3f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.board.width);
+        EXPECT_NEAR(CoreManager::CameraSizeFor(c.board, c.screen), c.size, 1e-4f);
+    }
+}
+
+TEST_F(CoreManagerTest, LevelMusicIsDrawnFromEveryLevelTrackAndAnEmptyTableStillDrawsOnce)
+{
+    // The table's two level tracks, in row order.
+    AudioManager& audio = AudioManager::Instance();
+    const std::vector<std::string> tracks { "game_music_2", "Match3BonusPoints_track" };
+    for (const std::string& track : tracks)
+        audio.LoadFinish(std::make_shared<Engine::AudioClip>(track, 1.f));
+    std::set<std::string> played;
+    for (int seed = 1; seed <= 40 && played.size() < tracks.size(); ++seed) {
+        RandomSeed::Init(seed);
+        const int expected = RandomSeed::Range(0, static_cast<int>(tracks.size()));
+        RandomSeed::Init(seed);
+        audio.StopBGM(true);
+        Core().PlayRandomBGM();
+        EXPECT_EQ(RandomSeed::CallTimes(), 1);
+        ASSERT_NE(audio.BgmSource().Clip(), nullptr);
+        EXPECT_EQ(audio.BgmSource().Clip()->Name(), tracks[static_cast<std::size_t>(expected)]);
+        played.insert(audio.BgmSource().Clip()->Name());
+    }
+    EXPECT_EQ(played.size(), tracks.size());
+
+    // No level track: one draw all the same, and no error.
+    TestSupport::LogCapture log;
+    GameDataModule::GameDataManager::CacheDataSet("AudioDataSet", R"({"AudioDataList": []})");
+    GameDataModule::GameDataCache::Clear();
+    RandomSeed::Init(5);
+    RandomSeed::Range(0, 1);
+    const int second = RandomSeed::Range(0, 1000);
+    RandomSeed::Init(5);
+    Core().PlayRandomBGM();
+    EXPECT_EQ(RandomSeed::CallTimes(), 1);
+    EXPECT_EQ(RandomSeed::Range(0, 1000), second);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(CoreManagerTest, AReshuffleShowsTheNoMovesPopupThenPlaysOn)
+{
+    PlayLevel1();
+    TestSupport::LogCapture log;
+    Core().ReGenField(true);
+    EXPECT_EQ(Core().GameState(), GameState::RegenField);
+    EXPECT_FALSE(Core().CanMoveFairy());
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 10.0));
+    EXPECT_TRUE(bridge.Opened(Windows::EnforceNoMovesWindow));
+    EXPECT_EQ(States(log), (std::vector<std::string> { "GameState.RegenField", "GameState.Playing" }));
+}
+
+// A booster kind that records what it is asked.
+class TestItem final : public BaseItem {
+public:
+    explicit TestItem(ItemEffectType type, std::vector<std::pair<int, ItemEffectType>>& fired)
+        : type_(type)
+        , fired_(fired)
+    {
+    }
+    ItemEffectType ItemType() const override { return type_; }
+    void Execute(Field&) override { fired_.emplace_back(ItemID(), type_); }
+
+private:
+    ItemEffectType type_;
+    std::vector<std::pair<int, ItemEffectType>>& fired_;
+};
+
+class CoreManagerItemTest : public CoreManagerTest {
+protected:
+    CoreManagerItemTest()
+    {
+        for (ItemEffectType type : { ItemEffectType::MultipleBomb, ItemEffectType::MultipleStrip,
+                 ItemEffectType::SingleExplode })
+            ItemRegistry::Instance().Register(type, [this, type] { return std::make_shared<TestItem>(type, fired); });
+    }
+
+    std::vector<std::pair<int, ItemEffectType>> fired;
+};
+
+TEST_F(CoreManagerItemTest, PreLevelBoostersFireOnTheFirstBoardInItemOrderAndUnknownKindsAreSkipped)
+{
+    Start(1, { { 7, ItemEffectType::MultipleStrip }, { 3, ItemEffectType::MultipleBomb },
+                 { 5, ItemEffectType::ExtraMoves }, { 9, ItemEffectType::MultipleAirPlane } });
+    StepFrames(1);
+    EXPECT_TRUE(Core().GameIsPlaying());
+    const std::vector<std::pair<int, ItemEffectType>> expected { { 3, ItemEffectType::MultipleBomb },
+        { 7, ItemEffectType::MultipleStrip } };
+    EXPECT_EQ(fired, expected);
+}
+
+TEST_F(CoreManagerItemTest, ABoosterIsArmedOnlyWithMovesLeftAndCancellingDisarmsIt)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    core.UseItem(ItemEffectType::SingleExplode, 42, { 1.f, 2.f, 0.f });
+    ASSERT_NE(core.ActivatedItem(), nullptr);
+    EXPECT_EQ(core.ActivatedItem()->ItemType(), ItemEffectType::SingleExplode);
+    EXPECT_EQ(core.ActivatedItem()->ItemID(), 42);
+    EXPECT_EQ(bridge.Count("HotfixModule.ItemDataManager", "LockItems"), 1u);
+    EXPECT_EQ(bridge.Count("HotfixModule.LevelMaskManager", "ShowItemInfoOnMaskUI"), 1u);
+    core.CancelUseItem();
+    EXPECT_EQ(core.ActivatedItem(), nullptr);
+    EXPECT_EQ(bridge.Count("HotfixModule.ItemDataManager", "UnlockItems"), 1u);
+    EXPECT_EQ(bridge.Count("HotfixModule.LevelMaskManager", "HideItemInfoOnMaskUI"), 1u);
+
+    core.AddLimit(-core.Limit());
+    core.UseItem(ItemEffectType::SingleExplode, 42, {});
+    EXPECT_EQ(core.ActivatedItem(), nullptr);
+    EXPECT_EQ(bridge.Count("HotfixModule.ItemDataManager", "LockItems"), 1u);
+}
+
+TEST_F(CoreManagerTest, TheBonusGrowsOnlyInPreWinAndIsCapped)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    core.AddPropBonus(10);
+    EXPECT_EQ(core.Bonus(), 0);
+    Collect(LevelTargetType::Red, 12);
+    core.AddPropBonus(30);
+    EXPECT_EQ(core.Bonus(), 30);
+    core.AddPropBonus(30);
+    EXPECT_EQ(core.Bonus(), 50); // "MaxLevelBonus"
+}
+
+TEST_F(CoreManagerTest, TheLevelFlowIsReachedThroughItsSlot)
+{
+    MatchCore::LevelFlow::Register();
+    ILevelFlow* flow = ServiceSlot<ILevelFlow>::Get();
+    ASSERT_NE(flow, nullptr);
+    flow->InitLevel(flow->NewStartLevelData(1));
+    flow->StartLevel();
+    EXPECT_EQ(Core().CurrentLevelID(), 1);
+    EXPECT_EQ(Core().GameState(), GameState::ShowLevelTarget);
+    flow->EnterLevel(2, false);
+    ASSERT_EQ(bridge.Count("StartLevelEvent", "SendEvent"), 1u);
+    EXPECT_EQ(std::any_cast<int>(bridge.calls.back().args.at(0)), 2);
+
+    TestSupport::LogCapture log;
+    flow->InitLevel(std::any());
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "没有关卡信息" }));
+}
+
+#ifndef NDEBUG
+TEST_F(CoreManagerTest, DeveloperCommandsWinOrLoseTheLevelInDebugBuilds)
+{
+    PlayLevel1();
+    Core().DebugLevelFaild();
+    EXPECT_EQ(Core().GameState(), GameState::PreLose);
+    Core().DebugLevelComplete();
+    EXPECT_EQ(Core().GameState(), GameState::PreWin);
+}
+#endif
 
 // Level files that must not start, in a level table of their own.
 class CoreManagerRefusalTest : public TestSupport::EngineFixture {

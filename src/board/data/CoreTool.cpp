@@ -5,6 +5,11 @@
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/PartType.hpp"
 #include "board/data/RandomSeed.hpp"
+#include "board/level/BaseItem.hpp"
+#include "board/level/ItemRegistry.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 #include <cmath>
@@ -21,7 +26,60 @@ int ParseKind(std::string_view name)
     return 0;
 }
 
+void SendFinishLevel(int level, int bonus, int scoreValue, bool isWin, int levelStar)
+{
+    CoreTool::CallIfOffered("FinishLevelEvent", "SendEvent",
+        [&] { HotfixAdapter::FinishLevelEvent(level, bonus, scoreValue, isWin, levelStar); });
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::ShowLoadingMask);
+}
+
 } // namespace
+
+void CoreTool::EnterLevel(int level, bool showLoadingImage)
+{
+    CallIfOffered("StartLevelEvent", "SendEvent", [level] { HotfixAdapter::StartLevelEvent(level); });
+    if (showLoadingImage)
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::ShowLoadingMask);
+}
+
+void CoreTool::FinishLevel(int level, int bonus, int scoreValue, int levelStar)
+{
+    SendFinishLevel(level, bonus, scoreValue, true, levelStar);
+}
+
+void CoreTool::LevelFailed(int level)
+{
+    SendFinishLevel(level, 0, 0, false, 0);
+}
+
+std::shared_ptr<BaseItem> CoreTool::GetItem(ItemEffectType itemType, int itemID)
+{
+    switch (itemType) {
+    case ItemEffectType::None:
+    case ItemEffectType::ExtraMoves:
+    case ItemEffectType::ExtraTime:
+        return nullptr;
+    default:
+        break;
+    }
+    std::shared_ptr<BaseItem> item = ItemRegistry::Instance().Make(itemType);
+    if (!item) {
+        LogManager::LogError("CoreTool.GetItem: no booster kind for " + EnumName(itemType));
+        return nullptr;
+    }
+    item->SetItemID(itemID);
+    return item;
+}
+
+bool CoreTool::CallIfOffered(std::string_view type, std::string_view operation, const std::function<void()>& call)
+{
+    if (!HotfixAdapter::HasHotfixFunc(std::string(type), std::string(operation))) {
+        LogManager::Log(std::string(type) + "." + std::string(operation) + " is not there yet");
+        return false;
+    }
+    call();
+    return true;
+}
 
 PropType CoreTool::RandomStrip() { return static_cast<PropType>(RandomSeed::Range(2, 4)); }
 

@@ -2,10 +2,13 @@
 
 #include "board/data/EntityType.hpp"
 #include "board/data/GameAnimationData.hpp"
+#include "board/data/ItemEffectType.hpp"
 #include "board/data/PropType.hpp"
 #include "board/data/RelativeLocation.hpp"
 #include "engine/core/Math.hpp"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -13,11 +16,30 @@
 
 namespace MatchCore {
 
-// Static helpers the level flow and the board share: entity keys and kind names, power-up
+class BaseItem;
+
+// Static helpers the level flow and the board share: the hand-over of a level's start, finish
+// and failure to the backend, the booster factory, entity keys and kind names, power-up
 // priority, and a few geometric helpers.
 class CoreTool final {
 public:
     CoreTool() = delete;
+
+    // Sends the start-level request of `level` through the bridge; with `showLoadingImage` also
+    // ShowLoadingMask. The windows that start a level and the start-up step that opens one call it.
+    static void EnterLevel(int level, bool showLoadingImage);
+    // Sends the finish-level request of a won level (`scoreValue` points, `levelStar` stars,
+    // `bonus` coins) through the bridge, then ShowLoadingMask.
+    static void FinishLevel(int level, int bonus, int scoreValue, int levelStar);
+    // Sends the finish-level request of a lost attempt (no bonus, score or stars), then
+    // ShowLoadingMask.
+    static void LevelFailed(int level);
+    // A new booster of `itemType` paid by `itemID` (-1: free), or null for a type without a
+    // board object (None, ExtraMoves, ExtraTime) or whose kind is not registered (logged).
+    static std::shared_ptr<BaseItem> GetItem(ItemEffectType itemType, int itemID);
+    // Runs `call` (one HotfixAdapter entry) when the hot-update layer offers `type`.`operation`;
+    // otherwise logs "<type>.<operation> is not there yet" and goes on. Whether it ran.
+    static bool CallIfOffered(std::string_view type, std::string_view operation, const std::function<void()>& call);
 
     // HorStrip or VerStrip, one draw from the level random source.
     static PropType RandomStrip();

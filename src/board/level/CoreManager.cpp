@@ -1,12 +1,17 @@
 #include "board/level/CoreManager.hpp"
 
+#include "board/data/CoreTool.hpp"
 #include "board/data/DataLoader.hpp"
 #include "board/data/FillType.hpp"
 #include "board/data/LevelDataChecker.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/data/StartLevelData.hpp"
+#include "board/effects/EffectManager.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/level/BaseItem.hpp"
+#include "board/level/IWinAfterAward.hpp"
+#include "board/match/CombineManager.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "board/score/ScoreManager.hpp"
@@ -14,9 +19,13 @@
 #include "engine/core/Time.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/tween/TweenEngine.hpp"
+#include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataCache.hpp"
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/events/Native/LevelPrepareWindowArgs.hpp"
+#include "frame/events/Native/LevelWindowUIPosArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 
@@ -29,6 +38,7 @@ constexpr float kInitFinishDelay = 2.f;
 constexpr float kCheckInterval = 1.f;
 constexpr float kCheckShortInterval = 0.05f;
 constexpr float kLoseTestDelay = 0.5f;
+constexpr float kChangeSubLevelDelay = 1.5f;
 } // namespace
 
 void CoreManager::Init(std::function<void()> InitFinish)
@@ -40,8 +50,18 @@ void CoreManager::Init(std::function<void()> InitFinish)
     }
     _debugSetting = Data::DataLoader::LoadDebugSettingData();
     BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
-    Engine::MessageBus::Instance().AddListener(
-        Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
+    Engine::MessageBus& bus = Engine::MessageBus::Instance();
+    bus.AddListener(Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
+    bus.AddListener(Native::GameEvent::FinishLevelAck, [this](const std::any& payload) { OnFinishLevelAck(payload); });
+    bus.AddListener(Native::GameEvent::HideLoadingMask, [this](const std::any&) { OnLoadingMaskHidden(); });
+    bus.AddListener(Native::GameEvent::PopupWordsWindowOnHide, [this](const std::any& payload) {
+        if (const bool* completed = std::any_cast<bool>(&payload); completed && *completed)
+            ShowWinAfterAward();
+    });
+    bus.AddListener(Native::GameEvent::GetLevelWindowWorldPosAck, [this](const std::any& payload) {
+        if (const auto* args = std::any_cast<Native::LevelWindowUIPosArgs>(&payload))
+            _limitUIViewport = { args->LimitViewport.x, args->LimitViewport.y };
+    });
     ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
         CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
     });
@@ -69,14 +89,26 @@ void CoreManager::StartLevel()
     ChangeGameState(MatchCore::GameState::PreLevel);
 }
 
+void CoreManager::RestartLevel()
+{
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
+    AudioManager::Instance().PlayOneShot("FlightFlightCombo");
+    ChangeGameState(MatchCore::GameState::PreLevel);
+}
+
 void CoreManager::ClearLevel()
 {
     StopCheckFallEndEvent();
     _isCheckingFallEndEvent = false;
     _executeEnforceFallEndEvent = false;
+    _activatedItem.reset();
+    _awaitingFinishLevelAck = false;
     for (const std::unique_ptr<Field>& field : _fieldList)
         field->ClearField();
     _fieldList.clear();
+    if (_winAfterAward)
+        _winAfterAward->Clear();
+    CombineManager::Instance().Clear();
     ObjectPoolManager::Instance().HideAllObject();
     BoardContext::Instance().ClearLevel();
     CoroutineManager::KillAllDelayToDo();
@@ -126,25 +158,80 @@ void CoreManager::EnterState(MatchCore::GameState state)
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::LevelLoadEnd);
         ChangeGameState(PrePlay);
         return;
-    case PrePlay:
-        ChangeGameState(ShowLevelTarget);
+    case ChangeSubLevel:
+        CoroutineManager::DelayToDo(kChangeSubLevelDelay, [this] {
+            SetCurrentSubLevel(_currentSubLevelID + 1);
+            MoveCamera();
+        });
         return;
+    case PrePlay:
+        SetCameraAttribute();
+        if (_fieldList.size() > 1)
+            MoveCamera();
+        else
+            ChangeGameState(ShowLevelTarget);
+        return;
+    case ShowLevelTarget: {
+        // Without the pre-play pop-up nobody would close it: the level goes on as if it had.
+        const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePrePlayWindow);
+        AudioManager::Instance().PlayOneShot("LevelTargetShow");
+        if (!shown)
+            ChangeGameState(FillEmpty);
+        return;
+    }
     case FillEmpty:
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosReq);
+        PlayRandomBGM();
         if (CurrentField() && CurrentField()->FillType() != FillType::FillEmpty)
             StartCheckFallEndEvent(false, true);
         else
             ChangeGameState(GenPreProps);
         return;
     case GenPreProps:
+        SetPreItem();
         ChangeGameState(Playing);
         return;
     case PreWin:
         _limitWhenWin = _limit;
+        CoroutineManager::StartCoroutineHandleSafe(WinRoutine());
+        return;
+    case Win:
+        AudioManager::Instance().PlayBGM("Match3BonusPoints_track");
+        SetAwardSpeed(0.f);
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::HideSkipWinAnimBtn);
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowDisappearAni);
+        AudioManager::Instance().PlayOneShot("field_appear");
+        FinishLevel();
+        return;
+    case PreLose: {
+        AudioManager::Instance().StopBGM(false);
+        LogManager::Log("游戏失败");
+        AudioManager::Instance().PlayOneShot("Match3Lose_Jingle");
+        // Without the out-of-moves pop-up there is no offer to take: the player gives up.
+        const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePreFailedWindow);
+        Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowDisappearAni);
+        if (!shown)
+            ChangeGameState(Lose);
+        return;
+    }
+    case Lose:
+        LevelFailed();
+        OpenEnforceWindow(NativeEnforceWindows::LevelPrepareWindow,
+            Native::LevelPrepareWindowArgs(_currentLevelID, static_cast<int>(Native::LevelPrepareType::TryAgain)));
         return;
     default:
         return;
     }
+}
+
+bool CoreManager::OpenEnforceWindow(NativeEnforceWindows window, std::any data)
+{
+    const bool offered = HotfixAdapter::HasHotfixFunc("HotfixModule.UIManager", "ShowEnforceWindow");
+    if (offered)
+        HotfixAdapter::ShowEnforceWindow(static_cast<int>(window), std::move(data));
+    else
+        LogManager::Log("CoreManager: the pop-up " + std::to_string(static_cast<int>(window)) + " is not there yet");
+    return offered;
 }
 
 bool CoreManager::LoadData(int levelAssetId, int levelSeed)
@@ -171,6 +258,7 @@ void CoreManager::GenLevel()
     _bonus = 0;
     _currentSubLevelID = 0;
     _gameRunFrame = 0;
+    _curWatchAdsCount = 0;
     StopCheckFallEndEvent();
     _isCheckingFallEndEvent = false;
     _executeEnforceFallEndEvent = false;
@@ -189,7 +277,14 @@ void CoreManager::GenLevel()
         field->GenField();
         _fieldList.push_back(std::move(field));
     }
-    context.SetCurrentField(CurrentField());
+    SetCurrentSubLevel(0);
+    PlaceCameraAtLastField();
+}
+
+void CoreManager::SetCurrentSubLevel(int subLevelID)
+{
+    _currentSubLevelID = subLevelID;
+    BoardContext::Instance().SetCurrentField(CurrentField());
 }
 
 bool CoreManager::GameIsCanFall() const
@@ -314,8 +409,9 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
                 break;
             }
         }
+        // At rest only when a search of the whole board finds no new match either.
         Field* field = CurrentField();
-        if (listenersAtRest && (!field || field->IsMotionless()))
+        if (listenersAtRest && (!field || (field->IsMotionless() && !CombineManager::Instance().TryCombineAndGenPropInCurField(*field))))
             break;
     }
     _isCheckingFallEndEvent = false;
@@ -342,6 +438,8 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
     _checkFallEndHandle = {};
     if (state == MatchCore::GameState::FillEmpty)
         ChangeGameState(MatchCore::GameState::GenPreProps);
+    else if (state == MatchCore::GameState::PreWin && _winAfterAward)
+        WinAfterAwardAtRest();
 }
 
 void CoreManager::CheckGameWin()

@@ -4,12 +4,16 @@
 #include "board/data/GameAnimationData.hpp"
 #include "board/data/ItemEffectType.hpp"
 #include "board/data/LevelAssetData.hpp"
+#include "board/data/PropType.hpp"
 #include "board/entity/GameState.hpp"
+#include "board/level/NativeEnforceWindows.hpp"
+#include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "frame/runtime/MonoSingleton.hpp"
 
 #include <functional>
+#include <any>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +21,9 @@
 
 namespace MatchCore {
 
+class BaseItem;
 class Field;
+class IWinAfterAward;
 struct StartLevelData;
 
 // The level controller: loads a level for each attempt, builds its boards, walks the game states,
@@ -32,17 +38,23 @@ public:
     // goal change (UpdateLevelTarget). `InitFinish` (may be empty) runs
     // 2 game seconds after the pools are ready; on a later call at once.
     void Init(std::function<void()> InitFinish);
-    // Takes the level and pre-level boosters of an attempt and enters InitLevel (clears the old
-    // level, loads and checks the level file, seeds the random source). Null: logs "没有关卡信息"
-    // and changes nothing.
+    // Takes the level and pre-level boosters of an attempt, enters InitLevel (clears the old
+    // level, loads and checks the level file, seeds the random source) and reports the start to
+    // the statistics. Null: logs "没有关卡信息" and changes nothing.
     void InitLevel(const StartLevelData* data);
     // Enters PreLevel: builds the boards and walks on towards the goal pop-up. A level that did not
     // load (missing or faulty file) is refused with an error and the state stays as it is.
     void StartLevel();
+    // A new attempt after InitLevel (the failed-level pop-up, once the backend took it): sends
+    // PlayLevelWindowAppearAni, plays "FlightFlightCombo" and enters PreLevel.
+    void RestartLevel();
     // Forgets the level: every board is cleared, every pooled object hidden, the per-step event,
-    // the field listeners and the goals emptied, every scheduler routine (delayed calls included)
-    // and every tween killed.
+    // the field listeners, the goals and the bonus emptied, the armed booster dropped, every
+    // scheduler routine (delayed calls included) and every tween killed.
     void ClearLevel();
+    // The attempt is lost (Lose, or the player gives up in the leave-level pop-up): stops the
+    // board-at-rest check, hides the board and sends the lost finish-level request.
+    void LevelFailed();
 
     // Stores `state` and runs its entry work (which may walk on to further states inside this
     // call). A change to the current state is ignored, except InitLevel, which reloads the level.
@@ -101,6 +113,63 @@ public:
     // Only while a check runs: starts it again with its parameters (a listener just left).
     void RestartCheckFallEndEvent();
 
+    // --- camera
+    // Sizes the main and effect cameras to the board in play and places them (PrePlay).
+    void SetCameraAttribute();
+    // The orthographic size that fits the board in play on the screen; 5 without a board.
+    float GetCameraSiza() const;
+    // The size for a board spanning `fieldRect` (scene units) on a screen `screenSize` pixels
+    // large: max(height / 2 + 1, width x aspect / 2 + (10 - width) x 0.7 + 0.3), at least 3,
+    // with aspect = height / width of the screen rounded to 2 decimals (half to even).
+    static float CameraSizeFor(Engine::Rect fieldRect, Engine::Vector2 screenSize);
+    // One unit lower when the constant "IsNeedBannerAdapte" is on.
+    Engine::Vector3 GetCameraOffsetForBanner(Engine::Vector3 position) const;
+    // Flies the main camera (the effect and interface cameras with it) to the board in play,
+    // linear, over as many game seconds as the level has boards; then Playing on a later board,
+    // ShowLevelTarget on the first.
+    void MoveCamera();
+    // The scene position (x, y) of the HUD's moves counter, from its viewport point.
+    Engine::Vector2 GetLimitUIPos() const;
+
+    // --- boosters
+    // Arms the booster `itemType` paid by `itemID` (-1 free), only when CanUseItem: shows the
+    // mask at `maskPos` (scene position), locks the booster bar and shows the booster's info.
+    void UseItem(ItemEffectType itemType, int itemID, Engine::Vector3 maskPos);
+    // Drops the armed booster, hides the mask, unlocks the bar and hides the info.
+    void CancelUseItem();
+    // The armed booster waiting for its touch, or null.
+    const std::shared_ptr<BaseItem>& ActivatedItem() const { return _activatedItem; }
+    // Fires the pre-level boosters of this attempt on the board in play, in item-id order (with
+    // the debug switch TestPreItem also a free MultipleBomb and MultipleStrip).
+    void SetPreItem();
+    // One random piece of the board in play becomes a `propType` power-up (either rocket for a
+    // rocket); Normal does nothing.
+    void SetProp(PropType propType);
+    // Only in PreWin: Bonus grows by `bonus`, capped by the constant "MaxLevelBonus".
+    void AddPropBonus(int bonus);
+    // Counts one rewarded ad watched in this level; CanWatchAds while fewer than 5.
+    void WatchAds() { ++_curWatchAdsCount; }
+    bool CanWatchAds() const { return _curWatchAdsCount < _watchAdsMax; }
+
+    // --- end of the level
+    // The HUD's skip button: stops the check and every board motion, and in PreWin enters Win.
+    void SkipWinAnim();
+    // The reshuffle when no move is left (the hints call it): RegenField, with `showAnim` the
+    // no-moves pop-up, the board realigned, back to Playing. A scheduler routine.
+    void ReGenField(bool showAnim);
+    // Plays one level track (audio rows of Type 1) drawn from the level random source; one draw
+    // also when the table has none, so the draws after it stay the same.
+    void PlayRandomBGM();
+    // The bonus that runs between the "Completed" words and Win; without one the level waits
+    // for the board to settle and wins.
+    void SetWinAfterAward(std::shared_ptr<IWinAfterAward> winAfterAward);
+
+#ifndef NDEBUG
+    // Developer commands (debug builds only): the level in play is won or lost at once.
+    void DebugLevelComplete();
+    void DebugLevelFaild();
+#endif
+
 protected:
     // Invokes the per-step event when it has handlers, then counts the step.
     void FixedUpdate() override;
@@ -111,6 +180,22 @@ private:
     void SetLimit(int limit);
     void InitSpeed();
     void EnterState(MatchCore::GameState state);
+    void FinishLevel();
+    void ShowWinAfterAward();
+    // The board-at-rest check reached rest in PreWin: the bonus goes on, or the level is won.
+    void WinAfterAwardAtRest();
+    // Every board object and effect hidden (the level is over).
+    void HideFieldObjects();
+    void PlaceCameraAtLastField();
+    void ClearTouchSelection();
+    void OnFinishLevelAck(const std::any& payload);
+    void OnLoadingMaskHidden();
+    // Opens the pop-up through the bridge; false (logged) when the layer has none.
+    bool OpenEnforceWindow(NativeEnforceWindows window, std::any data = {});
+    // The board in play becomes the one at CurrentSubLevelID.
+    void SetCurrentSubLevel(int subLevelID);
+    Engine::Routine WinRoutine();
+    Engine::Routine ReGenFieldRoutine(bool showAnim);
     // Every goal of the board in play complete, in Playing: PreWin on the last board, else
     // ChangeSubLevel. Runs at once on each goal change, also while the board still moves.
     void CheckGameWin();
@@ -123,9 +208,16 @@ private:
     std::vector<std::unique_ptr<Field>> _fieldList;
     int _limit = 0;
     int _maxLimit = 30;
+    std::shared_ptr<BaseItem> _activatedItem;
     std::map<int, ItemEffectType> _preItemDict;
     int _bonus = 0;
+    int _watchAdsMax = 5;
+    int _curWatchAdsCount = 0;
     int _limitWhenWin = 0;
+    Engine::Vector2 _limitUIViewport;
+    std::shared_ptr<IWinAfterAward> _winAfterAward;
+    // A won level's finish request went out and its reply has not come.
+    bool _awaitingFinishLevelAck = false;
     Data::DebugSettingData _debugSetting;
     int _gameRunFrame = 0;
     bool isInited = false;

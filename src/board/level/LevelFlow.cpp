@@ -1,0 +1,51 @@
+#include "board/level/LevelFlow.hpp"
+
+#include "board/data/CoreTool.hpp"
+#include "board/data/StartLevelData.hpp"
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
+#include "frame/startup/ServiceSlot.hpp"
+
+#include <memory>
+#include <utility>
+
+namespace MatchCore {
+
+void LevelFlow::Register()
+{
+    ServiceSlot<ILevelFlow>::Register(std::make_shared<LevelFlow>());
+}
+
+void LevelFlow::Init(std::function<void()> initFinish)
+{
+    CoreManager::Instance().Init(std::move(initFinish));
+}
+
+void LevelFlow::InitLevel(const std::any& startLevelData)
+{
+    CoreManager::Instance().InitLevel(std::any_cast<StartLevelData>(&startLevelData));
+}
+
+void LevelFlow::StartLevel()
+{
+    CoreManager::Instance().StartLevel();
+}
+
+void LevelFlow::ClearLevel()
+{
+    CoreManager::Instance().ClearLevel();
+}
+
+void LevelFlow::EnterLevel(int level, bool showLoadingImage)
+{
+    CoreTool::EnterLevel(level, showLoadingImage);
+}
+
+std::any LevelFlow::NewStartLevelData(int levelID)
+{
+    StartLevelData data;
+    data.LevelID = levelID;
+    return data;
+}
+
+} // namespace MatchCore
