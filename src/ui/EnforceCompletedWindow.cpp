@@ -1,0 +1,57 @@
+#include "ui/EnforceCompletedWindow.hpp"
+
+#include "backend/PersistantData.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/NormalConstantDataSet.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "ui/GameLoadingWindow.hpp"
+
+namespace HotfixModule {
+
+void EnforceCompletedWindow::GetChild()
+{
+    EnforceWindow::GetChild();
+    const char* stars[] = { "_LeftStarImg", "_MiddleStarImg", "_RightStarImg" };
+    for (std::size_t i = 0; i < _allLightStarImgList.size(); ++i)
+        _allLightStarImgList[i] = FindChildObject(stars[i]);
+    _bestScoreText = FindChild<Engine::UI::Text>("_BestScoreText");
+    _curLevelText = FindChild<Engine::UI::Text>("TitleText");
+    AddButtonListener(FindChild<Engine::UI::Button>("_NextButton"), [this] { OnClickEnterBtn(); });
+}
+
+void EnforceCompletedWindow::Show(std::any data)
+{
+    if (const int* level = std::any_cast<int>(&data))
+        _levelId = *level;
+    else
+        LogManager::LogError("EnforceCompletedWindow: the data is not a level id");
+    const auto& levels = PersistantData::levelDataDict();
+    const auto record = levels.find(_levelId);
+    const LevelInfoData saved = record == levels.end() ? LevelInfoData {} : record->second;
+    for (std::size_t i = 0; i < _allLightStarImgList.size(); ++i)
+        if (Engine::GameObject* star = _allLightStarImgList[i].Get())
+            star->SetActive(static_cast<int>(i) < saved.levelStar);
+    if (Engine::UI::Text* best = _bestScoreText.Get())
+        best->SetText("Best " + std::to_string(saved.score));
+    if (Engine::UI::Text* title = _curLevelText.Get())
+        title->SetText("Level " + std::to_string(_levelId));
+    EnforceWindow::Show(std::move(data));
+}
+
+void EnforceCompletedWindow::OnClickEnterBtn()
+{
+    const int straightUpTo = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>()
+                                 .GetIntByKey("GoStraightToTheNextLevelBeforeLevel");
+    if (_levelId > straightUpTo || PersistantData::life() <= 0) {
+        DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+        return;
+    }
+    MatchCore::StartLevelData next;
+    next.LevelID = PersistantData::CurrentLevel();
+    _levelEntry.Start(*this, next);
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,46 @@
+#include "ui/EnforcePrePlayWindow.hpp"
+
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/LevelDataSet.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "ui/LevelTargetText.hpp"
+#include "ui/UIManager.hpp"
+
+namespace HotfixModule {
+
+void EnforcePrePlayWindow::GetChild()
+{
+    EnforceWindow::GetChild();
+    _targetText = FindChild<Engine::UI::Text>("TargetText");
+}
+
+void EnforcePrePlayWindow::Show(std::any data)
+{
+    if (Engine::UI::Text* text = _targetText.Get())
+        text->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    EnforceWindow::Show(std::move(data));
+}
+
+void EnforcePrePlayWindow::OnShowAnimFinish()
+{
+    EnforceWindow::OnShowAnimFinish();
+    UIManager::HideEnforceWindow(EnforceWindows::EnforcePrePlayWindow);
+    auto& level = MatchCore::CoreManager::Instance();
+    level.ChangeGameState(MatchCore::GameState::FillEmpty);
+    if (!level.DebugSetting().IsShowLevelGuide)
+        return;
+    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+        level.CurrentLevelID());
+    if (!row) {
+        LogManager::LogError("EnforcePrePlayWindow: level " + std::to_string(level.CurrentLevelID()) + " has no row");
+        return;
+    }
+    if (HotfixAdapter::HasHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel"))
+        HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { row->levelAssetId });
+}
+
+} // namespace HotfixModule

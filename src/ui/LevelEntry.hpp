@@ -1,0 +1,21 @@
+#pragma once
+
+#include "board/data/StartLevelData.hpp"
+#include "ui/BusListener.hpp"
+
+namespace HotfixModule {
+
+class EnforceWindow;
+
+// A pop-up's start of a level: sends the start-level request for the data's level (the loading
+// mask on) and, once it is acknowledged, closes the pop-up and, after its close, changes to the
+// level scene with the data. Starting again replaces a start still waiting. Main thread only.
+class LevelEntry final {
+public:
+    void Start(EnforceWindow& window, MatchCore::StartLevelData data);
+
+private:
+    BusListener ack_;
+};
+
+} // namespace HotfixModule

@@ -1,0 +1,83 @@
+#include "ui/LevelPrepareWindow.hpp"
+
+#include "backend/PersistantData.hpp"
+#include "board/goals/LevelTargetTool.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/LevelDataSet.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "frame/scene/MacroSceneManager.hpp"
+#include "ui/GameLoadingWindow.hpp"
+#include "ui/LevelTargetText.hpp"
+#include "ui/UIManager.hpp"
+
+namespace HotfixModule {
+
+void LevelPrepareWindow::GetChild()
+{
+    EnforceWindow::GetChild();
+    const char* stars[] = { "Star03_Get", "Star02_Get", "Star01_Get" };
+    for (std::size_t i = 0; i < _starGetList.size(); ++i)
+        _starGetList[i] = FindChildObject(stars[i]);
+    _titleText = FindChild<Engine::UI::Text>("TitleText");
+    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    auto* start = FindChild<Engine::UI::Button>("_StartButton");
+    AddButtonListener(start, [this] { StartLevelButtonClick(); });
+    _startText = LabelOf(start);
+    AddButtonListener(FindChild<Engine::UI::Button>("_CloseButton"), [this] { CloseBtnClick(); });
+}
+
+void LevelPrepareWindow::Show(std::any data)
+{
+    const auto* args = std::any_cast<Native::LevelPrepareWindowArgs>(&data);
+    if (!args) {
+        LogManager::LogError("LevelPrepareWindow: the data is not a LevelPrepareWindowArgs");
+        return;
+    }
+    _isInLevel = MacroSceneManager::Instance().IsInLevelScene();
+    _currentLevel = args->enterLevelId;
+    if (Engine::UI::Text* title = _titleText.Get())
+        title->SetText("Level " + std::to_string(_currentLevel));
+    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+        _currentLevel);
+    if (Engine::UI::Text* goals = _targetText.Get())
+        goals->SetText(row ? LevelTargetText::Describe(MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
+                           : std::string());
+    const auto& records = PersistantData::levelDataDict();
+    const auto record = records.find(_currentLevel);
+    const int stars = record == records.end() ? 0 : record->second.levelStar;
+    for (std::size_t i = 0; i < _starGetList.size(); ++i)
+        if (Engine::GameObject* star = _starGetList[i].Get())
+            star->SetActive(static_cast<int>(i) < stars);
+    if (Engine::UI::Text* label = _startText.Get()) {
+        if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::TryAgain))
+            label->SetText("Try again");
+        else if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::Play))
+            label->SetText("Play");
+    }
+    EnforceWindow::Show(std::move(data));
+}
+
+void LevelPrepareWindow::StartLevelButtonClick()
+{
+    if (PersistantData::life() <= 0) {
+        UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow, {});
+        return;
+    }
+    MatchCore::StartLevelData start;
+    start.LevelID = _currentLevel;
+    _levelEntry.Start(*this, start);
+}
+
+void LevelPrepareWindow::CloseBtnClick()
+{
+    if (!_isInLevel) {
+        CloseSelfWindow();
+        return;
+    }
+    DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,37 @@
+#include "ui/LevelTargetText.hpp"
+
+#include "board/entity/BoardContext.hpp"
+#include "board/goals/FieldTargetCounter.hpp"
+
+namespace HotfixModule {
+
+std::string LevelTargetText::Describe(const std::map<MatchCore::LevelTargetType, int>& goals)
+{
+    std::string text;
+    for (const auto& [kind, count] : goals) {
+        if (!text.empty())
+            text += "\n";
+        text += MatchCore::EnumName(kind) + (count > 0 ? " ×" + std::to_string(count) : " done");
+    }
+    return text;
+}
+
+std::map<MatchCore::LevelTargetType, int> LevelTargetText::CurrentGoals()
+{
+    std::map<MatchCore::LevelTargetType, int> goals;
+    for (const auto* field : MatchCore::BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
+        for (const auto& target : field->CurrentLevelTargets())
+            goals[target.LevelTargetType()] += std::max(target.CurrentTargetCount(), 0);
+    return goals;
+}
+
+std::vector<MatchCore::Statistics::LevelTargetInfo> LevelTargetText::AnalyticsGoals()
+{
+    std::vector<MatchCore::Statistics::LevelTargetInfo> goals;
+    for (const auto* field : MatchCore::BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
+        for (const auto& target : field->CurrentLevelTargets())
+            goals.push_back({ MatchCore::EnumName(target.LevelTargetType()), target.CurrentTargetCount() });
+    return goals;
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,136 @@
+#include "ui/LevelWindow.hpp"
+
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/events/Native/LevelWindowUIPosArgs.hpp"
+#include "frame/render/RenderManager.hpp"
+#include "ui/LevelTargetText.hpp"
+#include "ui/UIManager.hpp"
+
+namespace HotfixModule {
+
+namespace {
+
+constexpr float kSpeedUp = 0.5f;
+
+Engine::Vector2 WorldXY(const Engine::ObjectRef& object)
+{
+    const Engine::GameObject* live = object.Get();
+    const Engine::Vector3 p = live ? live->transform().position() : Engine::Vector3 {};
+    return { p.x, p.y };
+}
+
+} // namespace
+
+void LevelWindow::GetChild()
+{
+    UIWindow::GetChild();
+    _levelNumberText = FindChild<Engine::UI::Text>("LevelNumberText");
+    _levelLimitText = FindChild<Engine::UI::Text>("LevelLimitText");
+    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
+    _top = FindChildObject("_Top");
+    TargetPanelTrans = FindChildObject("_TargetListPos");
+    RemainStepTrans = FindChildObject("_02BG");
+    auto* skip = FindChild<Engine::UI::Button>("SkipWinButton");
+    _skipWinAnimTF = skip ? &skip->gameObject() : nullptr;
+    if (Engine::GameObject* button = _skipWinAnimTF.Get())
+        button->SetActive(false);
+    AddButtonListener(FindChild<Engine::UI::Button>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<Engine::UI::Button>("_SpeedButton"), [this] { OnSpeedButton(); });
+}
+
+void LevelWindow::Init()
+{
+    UIWindow::Init();
+    using Native::GameEvent;
+    const auto skipButton = [this](bool show) {
+        return [this, show](const std::any&) {
+            if (Engine::GameObject* button = _skipWinAnimTF.Get())
+                button->SetActive(show);
+        };
+    };
+    const auto topBar = [this](bool show) {
+        return [this, show](const std::any&) {
+            if (Engine::GameObject* top = _top.Get())
+                top->SetActive(show);
+        };
+    };
+    _listeners[0].Listen(GameEvent::LevelLoadEnd, [this](const std::any&) { Refresh(); });
+    _listeners[1].Listen(GameEvent::UpdateLevelLimit, [this](const std::any&) { UpdateLimit(); });
+    _listeners[2].Listen(GameEvent::UpdateLevelTarget, [this](const std::any&) { UpdateTargets(); });
+    _listeners[3].Listen(GameEvent::GetLevelWindowWorldPosReq, [this](const std::any&) { SendWindowPos(); });
+    _listeners[4].Listen(GameEvent::ShowSkipWinAnimBtn, skipButton(true));
+    _listeners[5].Listen(GameEvent::HideSkipWinAnimBtn, skipButton(false));
+    _listeners[6].Listen(GameEvent::PlayLevelWindowAppearAni, topBar(true));
+    _listeners[7].Listen(GameEvent::PlayLevelWindowDisappearAni, topBar(false));
+}
+
+void LevelWindow::Refresh()
+{
+    if (Engine::UI::Text* number = _levelNumberText.Get())
+        number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
+    UpdateLimit();
+    UpdateTargets();
+    UpdateScoreUI(0);
+}
+
+void LevelWindow::UpdateLimit()
+{
+    if (Engine::UI::Text* limit = _levelLimitText.Get())
+        limit->SetText(std::to_string(MatchCore::CoreManager::Instance().Limit()));
+}
+
+void LevelWindow::UpdateTargets()
+{
+    if (Engine::UI::Text* goals = _targetText.Get())
+        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+}
+
+void LevelWindow::UpdateScoreUI(int score)
+{
+    if (Engine::UI::Text* text = curScoreText.Get())
+        text->SetText(std::to_string(score));
+}
+
+void LevelWindow::SendWindowPos()
+{
+    Native::LevelWindowUIPosArgs args;
+    if (const Engine::GameObject* root = sceneObject()) {
+        const Engine::Vector3 p = root->transform().position();
+        args.levelWindowPos = { p.x, p.y };
+    }
+    args.levelTargetPos = WorldXY(TargetPanelTrans);
+    args.levelRemainStepPos = WorldXY(RemainStepTrans);
+    if (const Engine::Camera* camera = RenderManager::Instance().UICamera()) {
+        const Engine::UI::Text* limit = _levelLimitText.Get();
+        const Engine::Vector3 world = limit ? limit->gameObject().transform().position() : Engine::Vector3 {};
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(world);
+        const float width = camera->pixelWidth();
+        const float height = camera->pixelHeight();
+        if (width > 0.f && height > 0.f)
+            args.LimitViewport = { screen.x / width, screen.y / height, screen.z };
+    }
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosAck, args);
+}
+
+void LevelWindow::OnOptionButton()
+{
+    if (MatchCore::CoreManager::Instance().GameIsPlaying())
+        UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
+}
+
+void LevelWindow::OnSpeedButton()
+{
+    auto& level = MatchCore::CoreManager::Instance();
+    level.SetGameSpeed(level.GameSpeed() > 0.f ? 0.f : kSpeedUp);
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <any>
+#include <string>
+
+namespace HotfixModule {
+
+enum class ChangeSceneType : int {
+    Start2Main = 0,
+    Any2Game = 1,
+    Game2Main = 2,
+};
+
+// A scene change handed to GameLoadingWindow: the scene to load ("GameScene", "MainScene"), the
+// data for its controller (a StartLevelData for the level scene) and whether the window shows.
+struct LoadingArg {
+    bool showUI = true;
+    ChangeSceneType changeSceneType = ChangeSceneType::Any2Game;
+    std::any data;
+    std::string loadSceneName;
+};
+
+} // namespace HotfixModule

@@ -1,0 +1,276 @@
+#include "ui/UIManager.hpp"
+
+#include "engine/core/Runtime.hpp"
+#include "engine/reflect/TypeRegistry.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneGraph.hpp"
+#include "engine/scene/Transform.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "frame/tools/TransformExt.hpp"
+#include "ui/EnforceWindow.hpp"
+#include "ui/UIWindow.hpp"
+
+#include <type_traits>
+
+namespace HotfixModule {
+
+namespace {
+
+UIManager& State()
+{
+    return Engine::Service<UIManager>();
+}
+
+constexpr const char* kToastWindowName = "EnforceToastWindow";
+
+// Destroys and forgets every window of `dic` that is not Permanent.
+template <class Dic> void DestroyNotPermanent(Dic& dic)
+{
+    std::erase_if(dic, [](const auto& entry) {
+        if (entry.second->Permanent)
+            return false;
+        entry.second->Destroy();
+        return true;
+    });
+}
+
+Engine::GameObject* FindOrMake(Engine::GameObject* root, const char* name)
+{
+    auto& scene = Engine::SceneGraph::Instance();
+    if (!root) {
+        Engine::GameObject* found = scene.Find(name);
+        if (found)
+            return found;
+        Engine::GameObject* made = scene.CreateGameObject(name);
+        scene.DontDestroyOnLoad(made);
+        return made;
+    }
+    Engine::Transform* found = TransformExt::FindTransform(root->transform(), name);
+    return found ? &found->gameObject() : scene.CreateGameObject(name, root);
+}
+
+// The loaded window of `name` in `dic`, or null; one made but not loaded is logged.
+template <class Dic> auto* Loaded(Dic& dic, const std::string& name)
+{
+    const auto it = dic.find(name);
+    if (it == dic.end())
+        return static_cast<decltype(it->second.get())>(nullptr);
+    if (!it->second->IsLoaded()) {
+        LogManager::LogError(name + " is not load");
+        return static_cast<decltype(it->second.get())>(nullptr);
+    }
+    return it->second.get();
+}
+
+} // namespace
+
+void UIManager::UILog(const std::string& text)
+{
+    LogManager::Log("<color=yellow>[UI相关]</color>  " + text + "\n");
+}
+
+void UIManager::Init()
+{
+    auto& self = State();
+    Engine::GameObject* root = FindOrMake(nullptr, "UIRoot");
+    self.UIRoot = root;
+    self.UIWindowCanvas = FindOrMake(root, "UIWindowCanvas");
+    self.EnforceWindowCanvas = FindOrMake(root, "EnforceWindowCanvas");
+    self.ToastCanvas = FindOrMake(root, "ToastCanvas");
+    self.ResourcesBarCanvas = FindOrMake(root, "ResourcesBarCanvas");
+    self.CurrentUIWindow.reset();
+    self.UIWindowDic.clear();
+    self.EnforceWindowDic.clear();
+    self._windowStack.clear();
+
+    auto& bus = Engine::MessageBus::Instance();
+    for (const auto& [name, id] : self.listeners_)
+        bus.RemoveListener(name, id);
+    self.listeners_ = {
+        { Native::GameEvent::SheildUIInput,
+            bus.AddListener(Native::GameEvent::SheildUIInput,
+                [](const std::any& m) {
+                    if (const auto* name = std::any_cast<std::string>(&m))
+                        SetUIShieldInputState(*name, true);
+                }) },
+        { Native::GameEvent::ClearSheildUIInput,
+            bus.AddListener(Native::GameEvent::ClearSheildUIInput,
+                [](const std::any& m) {
+                    if (const auto* name = std::any_cast<std::string>(&m))
+                        SetUIShieldInputState(*name, false);
+                }) },
+        { Native::GameEvent::HideAllEnforceWindow,
+            bus.AddListener(Native::GameEvent::HideAllEnforceWindow, [](const std::any& m) { HideAllEnforceWindow(m); }) },
+    };
+}
+
+template <class W> std::shared_ptr<W> UIManager::Create(const std::string& name)
+{
+    auto& registry = Engine::TypeRegistry::Instance();
+    const std::string type = std::string(UIConfig::ClassPrefix) + name;
+    if (!registry.HasType(type))
+        return nullptr;
+    return std::dynamic_pointer_cast<W>(registry.Create(type));
+}
+
+Engine::Transform* UIManager::Canvas(Engine::ObjectRef& canvas)
+{
+    if (!canvas.Get())
+        Init();
+    Engine::GameObject* object = canvas.Get();
+    return object ? &object->transform() : nullptr;
+}
+
+template <class W>
+void UIManager::Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data)
+{
+    std::weak_ptr<W> weak = window;
+    window->Load(Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent,
+        [weak, name, data = std::move(data)] {
+            std::shared_ptr<W> loaded = weak.lock();
+            if (!loaded || !loaded->IsLoaded()) {
+                LogManager::LogError(name + " is not load");
+                return;
+            }
+            loaded->WindowName = name;
+            if constexpr (std::is_same_v<W, UIWindow>)
+                State().CurrentUIWindow = loaded;
+            loaded->Show(data);
+        });
+    if (!window->IsLoaded())
+        LogManager::LogError(name + " is not load");
+}
+
+void UIManager::ShowWindow(UIWindows windowKey, std::any data)
+{
+    auto& self = State();
+    const std::string name = MatchCore::EnumName(windowKey);
+    if (self.CurrentUIWindow && self.CurrentUIWindow->WindowName == name) {
+        UILog(" " + name + " is had open,please check code!");
+        return;
+    }
+    if (UIWindow* window = GetUIWindow(windowKey)) {
+        window->Show(std::move(data));
+        self.CurrentUIWindow = self.UIWindowDic[name];
+    } else {
+        std::shared_ptr<UIWindow> made = Create<UIWindow>(name);
+        if (!made) {
+            LogManager::LogError("UIWindow not exist: " + name);
+            return;
+        }
+        LogManager::LogError("从硬盘中加载" + name);
+        self.UIWindowDic[name] = made;
+        Load(made, self.UIWindowCanvas, name, std::move(data));
+    }
+    std::string line = "尝试打开 <color=green>" + name + "</color>";
+    if (self._windowStack.empty()) {
+        line += "<color=blue>当前windowStack为空 不会关闭上一个窗口</color>";
+    } else {
+        const UIWindows top = self._windowStack.back();
+        line += "将会关掉<color=red>" + MatchCore::EnumName(top) + "</color>";
+        if (UIWindow* previous = GetUIWindow(top))
+            previous->Hide();
+    }
+    self._windowStack.push_back(windowKey);
+    line += "\n 当前windowStack信息: ";
+    for (const UIWindows key : self._windowStack)
+        line += MatchCore::EnumName(key) + " => ";
+    UILog(line);
+}
+
+void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
+{
+    auto& self = State();
+    const std::string name = MatchCore::EnumName(windowKey);
+    UILog("ShowEnforceWindowHot Fix" + name);
+    if (const auto it = self.EnforceWindowDic.find(name); it != self.EnforceWindowDic.end()) {
+        if (!it->second->IsLoaded()) {
+            LogManager::LogError(name + " is not load");
+            return;
+        }
+        it->second->IsVisible(true);
+        it->second->Show(std::move(data));
+        return;
+    }
+    std::shared_ptr<EnforceWindow> made = Create<EnforceWindow>(name);
+    if (!made) {
+        LogManager::LogError("EnforceWindow not exist: " + name);
+        return;
+    }
+    self.EnforceWindowDic[name] = made;
+    Load(made, self.EnforceWindowCanvas, name, std::move(data));
+}
+
+void UIManager::HideEnforceWindow(EnforceWindows windowKey)
+{
+    auto& dic = State().EnforceWindowDic;
+    if (const auto it = dic.find(MatchCore::EnumName(windowKey)); it != dic.end())
+        it->second->Hide();
+}
+
+void UIManager::HideAllEnforceWindow(const std::any&)
+{
+    // A pop-up's hide may open or close another one.
+    const auto windows = State().EnforceWindowDic;
+    for (const auto& [name, window] : windows)
+        if (window->IsVisible())
+            window->Hide();
+}
+
+UIWindow* UIManager::GetUIWindow(UIWindows windowKey)
+{
+    return Loaded(State().UIWindowDic, MatchCore::EnumName(windowKey));
+}
+
+EnforceWindow* UIManager::GetEnforceWindow(EnforceWindows windowKey)
+{
+    return Loaded(State().EnforceWindowDic, MatchCore::EnumName(windowKey));
+}
+
+bool UIManager::EnforceWindowIsShowing(EnforceWindows windowKey)
+{
+    EnforceWindow* window = GetEnforceWindow(windowKey);
+    return window && window->IsVisible();
+}
+
+void UIManager::ShowToast(const std::any&)
+{
+    LogManager::LogError(std::string("UIWindow not exist: ") + kToastWindowName);
+}
+
+void UIManager::Clear()
+{
+    auto& self = State();
+    DestroyNotPermanent(self.UIWindowDic);
+    self._windowStack.clear();
+    UILog("destroy all window and clear all window stack");
+    DestroyNotPermanent(self.EnforceWindowDic);
+}
+
+bool UIManager::IsCanUIOperation()
+{
+    for (const auto& [name, shielded] : State().shieldUIInputInfoDic)
+        if (shielded)
+            return false;
+    return true;
+}
+
+void UIManager::SetUIShieldInputState(const std::string& name, bool isShield)
+{
+    auto& self = State();
+    self.shieldUIInputInfoDic[name] = isShield;
+    const bool can = IsCanUIOperation();
+    for (const auto& [windowName, window] : self.UIWindowDic)
+        window->SetInteractiveState(can);
+    for (const auto& [windowName, window] : self.EnforceWindowDic)
+        window->SetInteractiveState(can);
+    UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放") + "</color> 了玩家对自己的操作\n");
+}
+
+const std::vector<UIWindows>& UIManager::WindowStack()
+{
+    return State()._windowStack;
+}
+
+} // namespace HotfixModule

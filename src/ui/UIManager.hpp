@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/bus/MessageBus.hpp"
+#include "engine/scene/ObjectRef.hpp"
+#include "ui/UIConfig.hpp"
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+class Transform;
+}
+
+namespace HotfixModule {
+
+class UIWindow;
+class EnforceWindow;
+
+// The interface manager: full-screen windows by UIWindows key with a stack of keys, pop-ups by
+// EnforceWindows key (not stacked), and the input shield of named reasons. A window is made once
+// from its class "HotfixModule." + member name with its template "UIPrefabs/" + member name, kept
+// (hidden, not destroyed) until Clear. The state belongs to the current Runtime. Main thread only.
+class UIManager final {
+public:
+    // Finds (or makes) "UIRoot" with its canvases "UIWindowCanvas", "EnforceWindowCanvas",
+    // "ToastCanvas" and "ResourcesBarCanvas", forgets every window and listens for
+    // SheildUIInput, ClearSheildUIInput and HideAllEnforceWindow. Once per run, by the global
+    // managers' start-up.
+    static void Init();
+
+    // Opens the window of `windowKey` with `data`, making it on first use, hides the one on top of
+    // the stack and pushes the key. The current window asked again, or a key without a class,
+    // only logs.
+    static void ShowWindow(UIWindows windowKey, std::any data);
+    // Opens (or shows again, with the new data) the pop-up of `windowKey`.
+    static void ShowEnforceWindow(EnforceWindows windowKey, std::any data);
+    // Hides that pop-up when it was ever made.
+    static void HideEnforceWindow(EnforceWindows windowKey);
+    // Hides every visible pop-up; `message` is not read.
+    static void HideAllEnforceWindow(const std::any& message = {});
+    // The made and loaded window or pop-up of the key, or null. Owned by the manager.
+    static UIWindow* GetUIWindow(UIWindows windowKey);
+    static EnforceWindow* GetEnforceWindow(EnforceWindows windowKey);
+    static bool EnforceWindowIsShowing(EnforceWindows windowKey);
+    // No toast window exists: logs the error "UIWindow not exist: EnforceToastWindow".
+    static void ShowToast(const std::any& data);
+    // Destroys every window and pop-up that is not Permanent and empties the stack.
+    static void Clear();
+
+    // No shield reason is set.
+    static bool IsCanUIOperation();
+    // Sets or clears one shield reason and switches the pointer input of every window and pop-up.
+    static void SetUIShieldInputState(const std::string& name, bool isShield);
+
+    // The window stack, bottom first.
+    static const std::vector<UIWindows>& WindowStack();
+
+private:
+    template <class W> static std::shared_ptr<W> Create(const std::string& name);
+    template <class W>
+    static void Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name,
+        std::any data);
+    static Engine::Transform* Canvas(Engine::ObjectRef& canvas);
+    static void UILog(const std::string& text);
+
+    Engine::ObjectRef UIRoot;
+    Engine::ObjectRef UIWindowCanvas;
+    Engine::ObjectRef EnforceWindowCanvas;
+    Engine::ObjectRef ToastCanvas;
+    Engine::ObjectRef ResourcesBarCanvas;
+    std::shared_ptr<UIWindow> CurrentUIWindow;
+    std::map<std::string, std::shared_ptr<UIWindow>> UIWindowDic;
+    std::map<std::string, std::shared_ptr<EnforceWindow>> EnforceWindowDic;
+    std::vector<UIWindows> _windowStack;
+    std::map<std::string, bool> shieldUIInputInfoDic;
+    std::vector<std::pair<const char*, Engine::MessageBus::ListenerId>> listeners_;
+};
+
+} // namespace HotfixModule

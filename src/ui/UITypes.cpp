@@ -1,0 +1,65 @@
+#include "ui/UITypes.hpp"
+
+#include "engine/reflect/TypeRegistry.hpp"
+#include "ui/EnforceCompletedWindow.hpp"
+#include "ui/EnforceNoMovesWindow.hpp"
+#include "ui/EnforcePopupWordsWindow.hpp"
+#include "ui/EnforcePreFailedWindow.hpp"
+#include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/GameLoadingWindow.hpp"
+#include "ui/LevelPrepareWindow.hpp"
+#include "ui/LevelWindow.hpp"
+#include "ui/UIManager.hpp"
+
+namespace {
+
+using namespace HotfixModule;
+
+template <class W, class Key> void RegisterWindow(Engine::TypeRegistry& registry, Key key)
+{
+    registry.RegisterType<W>(std::string(UIConfig::ClassPrefix) + MatchCore::EnumName(key));
+}
+
+} // namespace
+
+void UITypes::Register()
+{
+    auto& registry = Engine::TypeRegistry::Instance();
+    RegisterWindow<LevelWindow>(registry, UIWindows::LevelWindow);
+    RegisterWindow<GameLoadingWindow>(registry, UIWindows::GameLoadingWindow);
+    RegisterWindow<EnforcePrePlayWindow>(registry, EnforceWindows::EnforcePrePlayWindow);
+    RegisterWindow<EnforcePopupWordsWindow>(registry, EnforceWindows::EnforcePopupWordsWindow);
+    RegisterWindow<EnforceCompletedWindow>(registry, EnforceWindows::EnforceCompletedWindow);
+    RegisterWindow<EnforcePreFailedWindow>(registry, EnforceWindows::EnforcePreFailedWindow);
+    RegisterWindow<EnforceNoMovesWindow>(registry, EnforceWindows::EnforceNoMovesWindow);
+    RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
+
+    const std::string manager = "HotfixModule.UIManager";
+    registry.RegisterStatic(manager, "Init", [](Engine::Arguments&) {
+        UIManager::Init();
+        return std::any();
+    });
+    registry.RegisterStatic(manager, "ShowWindow", [](Engine::Arguments& p) {
+        UIManager::ShowWindow(Engine::Arg<UIWindows>(p, 0), p.size() > 1 ? p[1] : std::any());
+        return std::any();
+    });
+    registry.RegisterStatic(manager, "ShowEnforceWindow", [](Engine::Arguments& p) {
+        UIManager::ShowEnforceWindow(Engine::Arg<EnforceWindows>(p, 0), p.size() > 1 ? p[1] : std::any());
+        return std::any();
+    });
+    registry.RegisterStatic(manager, "HideAllEnforceWindow", [](Engine::Arguments& p) {
+        UIManager::HideAllEnforceWindow(p.empty() ? std::any() : p[0]);
+        return std::any();
+    });
+    registry.RegisterStatic(manager, "GetUIWindow", [](Engine::Arguments& p) {
+        return std::any(UIManager::GetUIWindow(Engine::Arg<UIWindows>(p, 0)));
+    });
+    registry.RegisterStatic(manager, "ShowToast", [](Engine::Arguments& p) {
+        UIManager::ShowToast(p.empty() ? std::any() : p[0]);
+        return std::any();
+    });
+    registry.RegisterStatic(manager, "Clear", [](Engine::Arguments&) {
+        UIManager::Clear();
+        return std::any();
+    });
+}

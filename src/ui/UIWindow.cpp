@@ -1,0 +1,116 @@
+#include "ui/UIWindow.hpp"
+
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/GraphicRaycaster.hpp"
+#include "frame/render/RenderManager.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "frame/tools/TransformExt.hpp"
+
+#include <memory>
+
+namespace HotfixModule {
+
+namespace {
+
+void CollectRaycasters(
+    Engine::Transform& transform, std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>>& list)
+{
+    if (auto* raycaster = transform.gameObject().GetComponent<Engine::UI::GraphicRaycaster>())
+        list.emplace_back(raycaster);
+    for (Engine::Transform* child : TransformExt::GetChildren(transform))
+        CollectRaycasters(*child, list);
+}
+
+} // namespace
+
+void UIWindow::GetChild()
+{
+    Engine::Transform* root = transform();
+    if (!root)
+        return;
+    for (const char* name : { "BackCanvas", "MiddleCanvas", "FrontCanvas" }) {
+        Engine::Transform* part = TransformExt::FindTransform(*root, name);
+        if (auto* canvas = part ? part->gameObject().GetComponent<Engine::UI::Canvas>() : nullptr) {
+            canvas->SetRenderMode(Engine::UI::Canvas::RenderMode::ScreenSpaceCamera);
+            canvas->SetWorldCamera(RenderManager::Instance().UICamera());
+        }
+    }
+    _allGraphicRaycasterList.clear();
+    CollectRaycasters(*root, _allGraphicRaycasterList);
+}
+
+void UIWindow::Show(std::any data)
+{
+    UIView::Show(std::move(data));
+    DoShowAnimation();
+}
+
+void UIWindow::Hide()
+{
+    DoHideAnimation();
+}
+
+void UIWindow::AddShowAnimFinishListener(Action action)
+{
+    LogManager::Log("AddShowAnimFinishListener:" + WindowName);
+    OnShowAnimFinishEvent = std::move(action);
+}
+
+void UIWindow::AddHideAnimFinishListener(Action action)
+{
+    LogManager::Log("AddHideAnimFinishListener:" + WindowName);
+    OnHideAnimFinishEvent = std::move(action);
+}
+
+void UIWindow::ClearListener()
+{
+    OnShowAnimFinishEvent = nullptr;
+    OnHideAnimFinishEvent = nullptr;
+}
+
+void UIWindow::SetInteractiveState(bool isShow)
+{
+    for (auto& raycaster : _allGraphicRaycasterList)
+        if (Engine::UI::GraphicRaycaster* live = raycaster.Get())
+            live->SetEnabled(isShow);
+}
+
+void UIWindow::DoShowAnimation()
+{
+    AfterSeconds(GetShowAniTime(), [](UIWindow& self) { self.OnShowAnimFinish(); });
+}
+
+void UIWindow::DoHideAnimation()
+{
+    AfterSeconds(GetHideAniTime(), [](UIWindow& self) { self.OnHideAnimFinish(); });
+}
+
+void UIWindow::OnShowAnimFinish()
+{
+    if (Action finish = std::exchange(OnShowAnimFinishEvent, nullptr))
+        finish();
+}
+
+void UIWindow::OnHideAnimFinish()
+{
+    UIView::Hide();
+    if (Action finish = std::exchange(OnHideAnimFinishEvent, nullptr))
+        finish();
+}
+
+void UIWindow::AfterSeconds(float seconds, std::function<void(UIWindow&)> work)
+{
+    if (seconds <= 0.f) {
+        work(*this);
+        return;
+    }
+    std::weak_ptr<HotfixMono> self = weak_from_this();
+    CoroutineManager::DelayToDo(seconds, [self, work = std::move(work)] {
+        if (auto window = std::static_pointer_cast<UIWindow>(self.lock()); window && !window->IsWillDestroy())
+            work(*window);
+    });
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,73 @@
+#include "backend/BackendTypes.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
+#include "map/InterfaceServices.hpp"
+#include "support/EngineFixture.hpp"
+#include "ui/EnforceWindow.hpp"
+#include "ui/UIManager.hpp"
+#include "ui/UIWindow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace HotfixModule;
+
+namespace {
+
+class InterfaceServicesTest : public TestSupport::EngineFixture {
+protected:
+    InterfaceServicesTest()
+    {
+        BackendTypes::Register();
+        InterfaceServices::Register();
+        HotfixAdapter::CallHotfixFunc("HotfixModule.UIManager", "Init");
+    }
+};
+
+TEST_F(InterfaceServicesTest, TheWindowStackGrowsAndAWindowWithoutAClassIsRefused)
+{
+    TestSupport::LogCapture log;
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::MainWindow), {});
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::MainWindow), {});
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::FunctionWindow), {});
+    EXPECT_EQ(UIManager::WindowStack(), (std::vector<UIWindows> { UIWindows::MainWindow }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Log, { "MainWindow is had open,please check code!" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "UIWindow not exist: FunctionWindow" }));
+
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::LevelWindow), {});
+    EXPECT_FALSE(UIManager::GetUIWindow(UIWindows::MainWindow)->IsVisible());
+    EXPECT_TRUE(UIManager::GetUIWindow(UIWindows::LevelWindow)->IsVisible());
+    EXPECT_EQ(UIManager::WindowStack(), (std::vector<UIWindows> { UIWindows::MainWindow, UIWindows::LevelWindow }));
+}
+
+TEST_F(InterfaceServicesTest, PopUpsAnnounceThemselvesAndCloseOnTheGameEvent)
+{
+    std::vector<std::string> events;
+    for (const char* name : { Native::GameEvent::EnforceWindowShow, Native::GameEvent::EnforceWindowHide })
+        Engine::MessageBus::Instance().AddListener(name, [&events, name](const std::any& payload) {
+            events.push_back(std::string(name) + " " + std::any_cast<std::string>(payload));
+        });
+    HotfixAdapter::ShowEnforceWindow(static_cast<int>(EnforceWindows::EnforceNoMovesWindow), {});
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceNoMovesWindow));
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::HideAllEnforceWindow);
+    EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceNoMovesWindow));
+    EXPECT_EQ(events,
+        (std::vector<std::string> { "EnforceWindowShow EnforceNoMovesWindow", "EnforceWindowHide EnforceNoMovesWindow" }));
+
+    // Clear destroys the pop-ups; the next opening makes a new one.
+    HotfixAdapter::ClearUIManager();
+    EXPECT_EQ(UIManager::GetEnforceWindow(EnforceWindows::EnforceNoMovesWindow), nullptr);
+}
+
+TEST_F(InterfaceServicesTest, TheLevelGuideHookIsThereAndSpeaksOnce)
+{
+    TestSupport::LogCapture log;
+    HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { 3 });
+    HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { 4 });
+    EXPECT_EQ(log.Count(Engine::LogType::Log), 1u);
+}
+
+} // namespace
