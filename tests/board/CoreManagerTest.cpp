@@ -20,6 +20,7 @@
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
+#include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "frame/tween/TweenManager.hpp"
 
@@ -570,6 +571,70 @@ TEST_F(CoreManagerTest, TheLevelFlowIsReachedThroughItsSlot)
     TestSupport::LogCapture log;
     flow->InitLevel(std::any());
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "没有关卡信息" }));
+}
+
+// Records the level reports of the statistics.
+class RecordingStatistics final : public IAnalyticsServices {
+public:
+    struct Exit {
+        int levelID;
+        int assetID;
+        Statistics::LevelEndType endType;
+        int remainStep;
+        std::vector<std::pair<std::string, int>> goals;
+    };
+
+    void InitStatistics() override { }
+    void InitAds() override { }
+    void PreLoadAds() override { }
+    void ShowBannerAd(int) override { }
+    std::optional<std::string> RemoteConfig(const std::string&) override { return std::nullopt; }
+    void EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict) override
+    {
+        entered.push_back({ levelID, assetID });
+        preItems = preItemDict;
+    }
+    void ExitLevel(int levelID, int assetID, Statistics::LevelEndType endType, int remainStep,
+        const std::vector<Statistics::LevelTargetInfo>& levelTargets, int) override
+    {
+        Exit exit { levelID, assetID, endType, remainStep, {} };
+        for (const auto& target : levelTargets)
+            exit.goals.emplace_back(target.targetType, target.targetLeft);
+        exited.push_back(exit);
+    }
+    void UseItemInLevel(const std::string&, int, int, int, const std::vector<Statistics::LevelTargetInfo>&) override { }
+
+    std::vector<std::pair<int, int>> entered;
+    std::map<int, std::string> preItems;
+    std::vector<Exit> exited;
+};
+
+TEST_F(CoreManagerTest, EveryAttemptIsReportedToTheStatisticsWithItsEndGoalsAndMoves)
+{
+    auto statistics = std::make_shared<RecordingStatistics>();
+    ServiceSlot<IAnalyticsServices>::Register(statistics);
+    Start(1, { { 3, ItemEffectType::MultipleBomb } });
+    EXPECT_EQ(statistics->entered, (std::vector<std::pair<int, int>> { { 1, 1 } }));
+    EXPECT_EQ(statistics->preItems, (std::map<int, std::string> { { 3, "MultipleBomb" } }));
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }));
+    Core().ConsumeLimit();
+    Core().ConsumeLimit();
+    Collect(LevelTargetType::Red, 12);
+    ASSERT_TRUE(StepUntil([] { return Core().GameState() == GameState::Win; }));
+    ASSERT_EQ(statistics->exited.size(), 1u);
+    EXPECT_EQ(statistics->exited[0].endType, Statistics::LevelEndType::Success);
+    EXPECT_EQ(statistics->exited[0].remainStep, 18);
+    EXPECT_EQ(statistics->exited[0].goals, (std::vector<std::pair<std::string, int>> { { "Red", 0 } }));
+
+    ASSERT_TRUE(Play(1));
+    Core().ConsumeLimit();
+    Collect(LevelTargetType::Red, 2);
+    Core().ChangeGameState(GameState::Lose);
+    ASSERT_EQ(statistics->exited.size(), 2u);
+    EXPECT_EQ(statistics->exited[1].levelID, 1);
+    EXPECT_EQ(statistics->exited[1].endType, Statistics::LevelEndType::Fail);
+    EXPECT_EQ(statistics->exited[1].remainStep, 19);
+    EXPECT_EQ(statistics->exited[1].goals, (std::vector<std::pair<std::string, int>> { { "Red", 10 } }));
 }
 
 #ifndef NDEBUG

@@ -9,6 +9,7 @@
 #include "board/effects/EffectManager.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/goals/FieldTargetCounter.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/IWinAfterAward.hpp"
 #include "board/match/CombineManager.hpp"
@@ -28,6 +29,8 @@
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
+#include "frame/startup/IBackendServices.hpp"
+#include "frame/startup/ServiceSlot.hpp"
 
 #include <string>
 
@@ -82,6 +85,35 @@ void CoreManager::InitLevel(const StartLevelData* data)
     _currentLevelID = data->LevelID;
     _preItemDict = data->PreItemDict;
     ChangeGameState(MatchCore::GameState::InitLevel);
+    IAnalyticsServices* statistics = ServiceSlot<IAnalyticsServices>::Get();
+    if (!statistics || !_currentLevelData)
+        return;
+    std::map<int, std::string> preItems;
+    for (const auto& [itemID, kind] : _preItemDict)
+        preItems.emplace(itemID, EnumName(kind));
+    statistics->EnterLevel(_currentLevelID, _currentLevelData->LevelID, preItems);
+}
+
+int CoreManager::GetFailedCount() const
+{
+    IBackendServices* backend = ServiceSlot<IBackendServices>::Get();
+    return backend ? backend->GetFailedCount(_currentLevelID) : 0;
+}
+
+std::vector<MatchCore::Statistics::LevelTargetInfo> CoreManager::GetAllFieldTargetCount() const
+{
+    std::vector<MatchCore::Statistics::LevelTargetInfo> goals;
+    for (const Target::FieldTargetCounter* counter : BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
+        for (const Target::LevelTarget& goal : counter->CurrentLevelTargets())
+            goals.push_back({ EnumName(goal.LevelTargetType()), goal.CurrentTargetCount() });
+    return goals;
+}
+
+void CoreManager::ReportExitLevel(MatchCore::Statistics::LevelEndType endType, int remainStep) const
+{
+    if (IAnalyticsServices* statistics = ServiceSlot<IAnalyticsServices>::Get(); statistics && _currentLevelData)
+        statistics->ExitLevel(_currentLevelID, _currentLevelData->LevelID, endType, remainStep, GetAllFieldTargetCount(),
+            ScoreManager::Instance().CurLevelTotalScore());
 }
 
 void CoreManager::StartLevel()
@@ -218,6 +250,7 @@ void CoreManager::EnterState(MatchCore::GameState state)
         LevelFailed();
         OpenEnforceWindow(NativeEnforceWindows::LevelPrepareWindow,
             Native::LevelPrepareWindowArgs(_currentLevelID, static_cast<int>(Native::LevelPrepareType::TryAgain)));
+        ReportExitLevel(MatchCore::Statistics::LevelEndType::Fail, _limit);
         return;
     default:
         return;
@@ -272,7 +305,7 @@ void CoreManager::GenLevel()
                 + " has no board object");
             continue;
         }
-        field->InitField(records[i], static_cast<int>(i));
+        field->InitField(records[i], static_cast<int>(i), GetFailedCount());
         context.LevelTargetCounter().AddTargetCounter(*field);
         field->GenField();
         _fieldList.push_back(std::move(field));

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "frame/runtime/MonoSingleton.hpp"
+#include "frame/startup/IAnalyticsServices.hpp"
 
 #include <functional>
 #include <any>
@@ -89,6 +90,11 @@ public:
     // The board being played; null when no board is built.
     Field* CurrentField() const;
     const std::vector<std::unique_ptr<Field>>& FieldList() const { return _fieldList; }
+    // Every goal of every board, in board order, with what is left to collect.
+    std::vector<MatchCore::Statistics::LevelTargetInfo> GetAllFieldTargetCount() const;
+    // The player's failed attempts at this level (the saved level record); 0 without a record or
+    // without the backend.
+    int GetFailedCount() const;
     int Bonus() const { return _bonus; }
     void SetBonus(int bonus) { _bonus = bonus; }
     // Physics steps since the boards were built (counted also with nothing on the event).
@@ -181,6 +187,8 @@ private:
     void InitSpeed();
     void EnterState(MatchCore::GameState state);
     void FinishLevel();
+    // The end of the attempt for the statistics, with the level's goals and score.
+    void ReportExitLevel(MatchCore::Statistics::LevelEndType endType, int remainStep) const;
     void ShowWinAfterAward();
     // The board-at-rest check reached rest in PreWin: the bonus goes on, or the level is won.
     void WinAfterAwardAtRest();

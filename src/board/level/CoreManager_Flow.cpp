@@ -13,6 +13,7 @@
 #include "board/level/IWinAfterAward.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
+#include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -117,10 +118,14 @@ void CoreManager::HideFieldObjects()
 
 void CoreManager::FinishLevel()
 {
+    const ScoreManager& score = ScoreManager::Instance();
+    const int scoreValue = score.CurLevelTotalScore();
+    const int stars = score.CalculateStarNumByScore(_currentLevelID, scoreValue);
     HideFieldObjects();
     // Set first: a reply may come inside the request.
     _awaitingFinishLevelAck = true;
-    CoreTool::FinishLevel(_currentLevelID, _bonus, 0, 0);
+    CoreTool::FinishLevel(_currentLevelID, _bonus, scoreValue, stars);
+    ReportExitLevel(MatchCore::Statistics::LevelEndType::Success, _limitWhenWin);
 }
 
 void CoreManager::LevelFailed()
