@@ -15,6 +15,7 @@
 #include "board/match/CombineManager.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "board/pool/ObjectTool.hpp"
+#include "board/replay/LevelLog.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
@@ -238,6 +239,7 @@ void CoreManager::EnterState(MatchCore::GameState state)
     case PreLose: {
         AudioManager::Instance().StopBGM(false);
         LogManager::Log("游戏失败");
+        Log::LevelLog::Instance().WinOrLose(false, 0);
         AudioManager::Instance().PlayOneShot("Match3Lose_Jingle");
         // Without the out-of-moves pop-up there is no offer to take: the player gives up.
         const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePreFailedWindow);
@@ -310,6 +312,7 @@ void CoreManager::GenLevel()
         field->GenField();
         _fieldList.push_back(std::move(field));
     }
+    Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, Log::LevelLog::GoalNames(*_currentLevelData));
     SetCurrentSubLevel(0);
     PlaceCameraAtLastField();
 }

@@ -13,6 +13,7 @@
 #include "board/level/IWinAfterAward.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
+#include "board/replay/LevelLog.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/routine/RoutineWaits.hpp"
@@ -53,6 +54,7 @@ Engine::Routine CoreManager::WinRoutine()
     co_await wait;
     AudioManager::Instance().StopBGM(false);
     AudioManager::Instance().PlayOneShot("LevelComplete_jingle");
+    Log::LevelLog::Instance().WinOrLose(true, _maxLimit - _limit);
     // Without the words pop-up nothing would report it hidden: the bonus starts at once.
     const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePopupWordsWindow, std::string("Completed"));
     CancelUseItem();

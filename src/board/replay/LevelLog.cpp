@@ -76,6 +76,15 @@ void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goa
     Save();
 }
 
+std::vector<std::string> LevelLog::GoalNames(const Data::LevelAssetData& level)
+{
+    std::vector<std::string> names;
+    for (const Data::FieldData& field : level.Fields)
+        for (const Data::LevelTargetData& goal : field.LevelTargetDatas)
+            names.push_back(EnumName(goal.LevelTargetType()));
+    return names;
+}
+
 void LevelLog::MoveItem(const Square& self, const Square& other)
 {
     AppendLine("将格子1" + Place(self) + "和格子2" + Place(other) + "互换位置" + Moment());

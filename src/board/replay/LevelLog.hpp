@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/data/LevelAssetData.hpp"
 #include "frame/runtime/Singleton.hpp"
 
 #include <filesystem>
@@ -32,6 +33,9 @@ public:
     // When the level's boards are built: starts a new text with the level, the seed actually used
     // and the goal kinds' names of all boards (in order), and saves.
     void NewLog(int levelID, int seed, const std::vector<std::string>& goalNames);
+    // The goal kinds' names (LevelTargetType) of every board of `level`, board by board, each
+    // board's in goal order: the goal names NewLog takes.
+    static std::vector<std::string> GoalNames(const Data::LevelAssetData& level);
     // A swap request of `self`'s entity towards `other` (before any check of the swap).
     void MoveItem(const Square& self, const Square& other);
     // A tap that passed the double-tap timing and state checks.
