@@ -170,10 +170,21 @@ public:
     // for the board to settle and wins.
     void SetWinAfterAward(std::shared_ptr<IWinAfterAward> winAfterAward);
 
+    // The test restart (a replay plays a stored log on it): stops every delayed call and
+    // scheduler routine, and one frame later clears the level and starts `levelID` again from
+    // PreLevel with `levelSeed` (0: the level file's seed). `IsAssetID`: `levelID` names the
+    // level file itself, else the level table's row. The pre-level boosters stay as they were.
+    static void TestLevel(int levelID, int levelSeed, bool IsAssetID);
+
 #ifndef NDEBUG
     // Developer commands (debug builds only): the level in play is won or lost at once.
     void DebugLevelComplete();
     void DebugLevelFaild();
+    // Developer commands (debug builds only): TestLevel of a level table row, with its file's
+    // seed or the given one; the player's user id on the engine log ("用户ID为:" + id).
+    static void DebugTestLevel(int levelID);
+    static void DebugTestLevel2(int levelID, int levelSeed);
+    static void DebugShowUserID();
 #endif
 
 protected:
@@ -203,6 +214,7 @@ private:
     // The board in play becomes the one at CurrentSubLevelID.
     void SetCurrentSubLevel(int subLevelID);
     Engine::Routine WinRoutine();
+    Engine::Routine TestLevelRoutine(int levelID, int levelSeed, bool IsAssetID);
     Engine::Routine ReGenFieldRoutine(bool showAnim);
     // Every goal of the board in play complete, in Playing: PreWin on the last board, else
     // ChangeSubLevel. Runs at once on each goal change, also while the board still moves.
