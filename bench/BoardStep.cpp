@@ -2,7 +2,7 @@
 // and templates. Each cascade takes the bottom row away: the 72 pieces above fall one square.
 // Without generators the bottom row's pieces go back in on the top row (nothing is made); with
 // generators on the top row the board spawns nine new pieces. "allocs" counts heap allocations
-// per step.
+// per step, "quiet" the share of steps that made none (those in which nothing lands or spawns).
 
 #include "board/data/FieldData.hpp"
 #include "board/data/RandomSeed.hpp"
@@ -159,6 +159,7 @@ void RunCascade(benchmark::State& state, bool generators)
     long steps = 0;
     long allocated = 0;
     long cascades = 0;
+    long quiet = 0; // steps that allocated nothing
     std::vector<std::shared_ptr<CoreEntity>> waiting;
     for (auto _ : state) {
         if (AtRest(*field)) {
@@ -174,10 +175,13 @@ void RunCascade(benchmark::State& state, bool generators)
         }
         const long before = allocations.load(std::memory_order_relaxed);
         context.onFixedUpdateEvent.Invoke();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        const long made = allocations.load(std::memory_order_relaxed) - before;
+        allocated += made;
+        quiet += made == 0 ? 1 : 0;
         ++steps;
     }
     state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(steps));
+    state.counters["quiet"] = benchmark::Counter(static_cast<double>(quiet) / static_cast<double>(steps));
     state.counters["steps/cascade"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(cascades));
     field->ClearField();
     context.ClearLevel();

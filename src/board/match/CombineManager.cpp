@@ -27,6 +27,7 @@ constexpr RelativeLocation kSides[4] {RelativeLocation::Up, RelativeLocation::Do
 CombineManager::CombineManager()
 {
     _foundMatchList.reserve(16);
+    CombineCheckListenerDict.reserve(81);
 }
 
 CombineManager::~CombineManager() = default;
@@ -279,28 +280,31 @@ void CombineManager::AddCombineCheckList(const std::shared_ptr<BaseFairy>& fairy
     // The piece below waits for the same colour: only the upper check runs.
     if (const Square* below = square->GetNextSquare(); below && below->HasFairy()
         && below->Fairy()->FairyType() == fairy->FairyType())
-        CancelCheck(below->Fairy()->ID());
+        RemoveCheck(below->Fairy()->ID(), true);
 
     const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.fallOnReachCheckDelay;
     const int id = fairy->ID();
     const Engine::RoutineHandle handle
         = CoroutineManager::DelayToDo(delay, [this, id, weak = std::weak_ptr<BaseFairy>(fairy)] {
-              CombineCheckListenerDict.erase(id);
+              RemoveCheck(id, false);
               const std::shared_ptr<BaseFairy> piece = weak.lock();
               if (piece && piece->CanDestroy())
                   TryCombinAndGenPropForSingleFairy(piece, false);
           });
-    CancelCheck(id);
-    CombineCheckListenerDict[id] = handle;
+    RemoveCheck(id, true);
+    CombineCheckListenerDict.emplace_back(id, handle);
 }
 
-void CombineManager::CancelCheck(int fairyId)
+void CombineManager::RemoveCheck(int fairyId, bool stopRoutine)
 {
-    const auto it = CombineCheckListenerDict.find(fairyId);
+    const auto it = std::find_if(CombineCheckListenerDict.begin(), CombineCheckListenerDict.end(),
+                                 [fairyId](const auto& entry) { return entry.first == fairyId; });
     if (it == CombineCheckListenerDict.end())
         return;
-    CoroutineManager::StopCoroutineHandleSafe(it->second);
-    CombineCheckListenerDict.erase(it);
+    if (stopRoutine)
+        CoroutineManager::StopCoroutineHandleSafe(it->second);
+    *it = CombineCheckListenerDict.back();
+    CombineCheckListenerDict.pop_back();
 }
 
 void CombineManager::Clear()

@@ -5,8 +5,8 @@
 #include "frame/runtime/Singleton.hpp"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace MatchCore {
@@ -87,7 +87,8 @@ private:
     void FindMoreMatches(int col, int row, FairyType kind);
     // The candidate group in `_foundMatchList`, or none.
     std::shared_ptr<Combine> TakeCandidate();
-    void CancelCheck(int fairyId);
+    // Forgets the piece's pending check, stopping its routine unless that is the one running.
+    void RemoveCheck(int fairyId, bool stopRoutine);
 
     const Field* field_ = nullptr; // the board of the running search
     int cols_ = 0;
@@ -102,7 +103,9 @@ private:
     std::vector<bool> _foundFairyMarks; // cells whose piece a whole-board search took into a group
     std::unique_ptr<IPropCombineChecker> propCombineChecker;
     bool missingRule_ = false;
-    std::map<int, Engine::RoutineHandle> CombineCheckListenerDict;
+    // (piece id, routine) of each pending landing check; a flat list, so a landing that replaces
+    // one check with another allocates nothing once the list has grown.
+    std::vector<std::pair<int, Engine::RoutineHandle>> CombineCheckListenerDict;
 };
 
 } // namespace MatchCore

@@ -41,6 +41,7 @@ Engine::Vector3 PositionBeside(const Square& square, const Square& known, Engine
 
 Moveable::Moveable(CoreEntity& entity, Square* square)
     : entity_(entity)
+    , fixedStep_(GameTime::fixedDeltaTime())
     , initVelocity_Ver_(BoardContext::Instance().GameAnimationData().dropAnimationData.initVelocity_Ver)
     , acc_Ver_(BoardContext::Instance().GameAnimationData().dropAnimationData.acc_Ver)
     , velocity_Ver_(initVelocity_Ver_)
@@ -120,7 +121,7 @@ void Moveable::OnFixedUpdate()
     Engine::Transform* own = transform();
     if (!needFalling_ || !own)
         return;
-    const float dt = GameTime::fixedDeltaTime();
+    const float dt = fixedStep_;
     velocity_Ver_ += acc_Ver_ * dt;
     velocity_Hor_ += acc_Hor_ * dt;
 

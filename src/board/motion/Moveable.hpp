@@ -81,8 +81,10 @@ private:
 
     MoveStates MoveState_ = MoveStates::Static;
     CoreEntity& entity_;
-    // The level's drop timings (BoardContext), taken when the Moveable is made: they are read
-    // once per run, before any entity exists.
+    // The level's drop timings (BoardContext) and the physics step (game seconds), taken when the
+    // Moveable is made: the timings are read once per run, before any entity exists, and the step
+    // never changes; a step then asks no service.
+    float fixedStep_ = 0.f;
     float initVelocity_Ver_ = 0.f;
     float acc_Ver_ = 0.f;
     float acc_Hor_ = 0.f;
