@@ -10,9 +10,9 @@ void AnalyticsServices::InitStatistics()
     StatisticsManager::Instance().Init();
 }
 
-void AnalyticsServices::ShowBannerAd(int adsId)
+void AnalyticsServices::ShowBannerAd(int /*adsId*/)
 {
-    LogManager::Log("ShowBannerAd " + std::to_string(adsId));
+    LogManager::Log("ShowBannerAd");
 }
 
 void AnalyticsServices::EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict)

@@ -3,8 +3,8 @@
 #include "frame/startup/IAnalyticsServices.hpp"
 
 // The analytics subsystem's answers to the frame and the level flow, over StatisticsManager. The
-// ads and the remote configuration have no service behind them yet: the ad calls only log and
-// no remote value is known.
+// ads and the remote configuration have no service behind them yet: the banner only writes
+// "ShowBannerAd" to the log and no remote value is known.
 class AnalyticsServices final : public IAnalyticsServices {
 public:
     void InitStatistics() override;

@@ -1,6 +1,8 @@
 #include "map/InterfaceServices.hpp"
 
 #include "analytics/AnalyticsTypes.hpp"
+#include "backend/PersistantData.hpp"
+#include "board/score/ScoreManager.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
 #include "map/GuideManager.hpp"
 #include "map/MainMapCreator.hpp"
@@ -12,6 +14,12 @@ void InterfaceServices::Register()
 {
     AnalyticsTypes::Register();
     UITypes::Register();
+    MatchCore::ScoreManager::Instance().SetLevelRecordSource([] {
+        std::vector<MatchCore::LevelScoreRecord> records;
+        for (const LevelInfoData& level : PersistantData::allLevelInfoList())
+            records.push_back({ level.id, level.score, level.levelStar });
+        return records;
+    });
     auto& registry = Engine::TypeRegistry::Instance();
     registry.RegisterType<HotfixModule::MainWindow>(
         std::string(HotfixModule::UIConfig::ClassPrefix) + MatchCore::EnumName(HotfixModule::UIWindows::MainWindow));

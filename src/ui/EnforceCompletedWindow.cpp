@@ -1,6 +1,7 @@
 #include "ui/EnforceCompletedWindow.hpp"
 
 #include "backend/PersistantData.hpp"
+#include "board/score/ScoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
@@ -8,6 +9,8 @@
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
+
+#include <algorithm>
 
 namespace HotfixModule {
 
@@ -17,6 +20,7 @@ void EnforceCompletedWindow::GetChild()
     const char* stars[] = { "_LeftStarImg", "_MiddleStarImg", "_RightStarImg" };
     for (std::size_t i = 0; i < _allLightStarImgList.size(); ++i)
         _allLightStarImgList[i] = FindChildObject(stars[i]);
+    _curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _bestScoreText = FindChild<Engine::UI::Text>("_BestScoreText");
     _curLevelText = FindChild<Engine::UI::Text>("TitleText");
     AddButtonListener(FindChild<Engine::UI::Button>("_NextButton"), [this] { OnClickEnterBtn(); });
@@ -28,14 +32,16 @@ void EnforceCompletedWindow::Show(std::any data)
         _levelId = *level;
     else
         LogManager::LogError("EnforceCompletedWindow: the data is not a level id");
-    const auto& levels = PersistantData::levelDataDict();
-    const auto record = levels.find(_levelId);
-    const LevelInfoData saved = record == levels.end() ? LevelInfoData {} : record->second;
+    const auto& score = MatchCore::ScoreManager::Instance();
+    const int current = score.CurLevelTotalScore();
+    const int stars = score.GetLevelStarNum(_levelId);
     for (std::size_t i = 0; i < _allLightStarImgList.size(); ++i)
         if (Engine::GameObject* star = _allLightStarImgList[i].Get())
-            star->SetActive(static_cast<int>(i) < saved.levelStar);
+            star->SetActive(static_cast<int>(i) < stars);
+    if (Engine::UI::Text* text = _curScoreText.Get())
+        text->SetText(std::to_string(current));
     if (Engine::UI::Text* best = _bestScoreText.Get())
-        best->SetText("Best " + std::to_string(saved.score));
+        best->SetText("Best " + std::to_string(std::max(score.GetScoreByLevelId(_levelId), current)));
     if (Engine::UI::Text* title = _curLevelText.Get())
         title->SetText("Level " + std::to_string(_levelId));
     EnforceWindow::Show(std::move(data));

@@ -17,7 +17,7 @@ class Text;
 namespace HotfixModule {
 
 // The level-complete pop-up (EnforceWindows::EnforceCompletedWindow), shown once the finish of a
-// won level is acknowledged: the stars and best score saved for the level. Its continue button
+// won level is acknowledged: the level's score, the best score and the stars saved for it. Its continue button
 // goes straight into the player's current level while the level is at most the constant
 // "GoStraightToTheNextLevelBeforeLevel", else back to the main map. Main thread only.
 class EnforceCompletedWindow final : public EnforceWindow {
@@ -32,6 +32,7 @@ protected:
 private:
     int _levelId = 0;
     std::array<Engine::ObjectRef, 3> _allLightStarImgList;
+    Engine::ComponentRef<Engine::UI::Text> _curScoreText;
     Engine::ComponentRef<Engine::UI::Text> _bestScoreText;
     Engine::ComponentRef<Engine::UI::Text> _curLevelText;
     LevelEntry _levelEntry;

@@ -105,6 +105,8 @@ void EnforcePreFailedWindow::CostBaseResourceACK()
     if (const auto* row = ContinueTable().GetContinueGameItemDataByID(continueGameItemId)) {
         level.AddLimit(row->step);
         level.ChangeGameState(MatchCore::GameState::Playing);
+        for (const int propType : row->propTypes)
+            level.SetProp(static_cast<MatchCore::PropType>(propType));
         bus.Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
     } else {
         LogManager::LogError("Error: continueGameItemData == null, 请处理！！！");

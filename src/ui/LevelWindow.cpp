@@ -2,12 +2,17 @@
 
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
+#include "board/score/ScoreManager.hpp"
+#include "board/scoreui/ScoreUIManger.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
@@ -36,6 +41,7 @@ void LevelWindow::GetChild()
     _levelLimitText = FindChild<Engine::UI::Text>("LevelLimitText");
     _targetText = FindChild<Engine::UI::Text>("TargetText");
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
+    _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
     _top = FindChildObject("_Top");
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
@@ -43,6 +49,7 @@ void LevelWindow::GetChild()
     _skipWinAnimTF = skip ? &skip->gameObject() : nullptr;
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
+    AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
     AddButtonListener(FindChild<Engine::UI::Button>("_OptionButton"), [this] { OnOptionButton(); });
     AddButtonListener(FindChild<Engine::UI::Button>("_SpeedButton"), [this] { OnSpeedButton(); });
 }
@@ -73,13 +80,22 @@ void LevelWindow::Init()
     _listeners[7].Listen(GameEvent::PlayLevelWindowDisappearAni, topBar(false));
 }
 
+void LevelWindow::Show(std::any data)
+{
+    UIWindow::Show(std::move(data));
+    MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
+        auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
+        return hud && hud->IsVisible() ? hud : nullptr;
+    });
+}
+
 void LevelWindow::Refresh()
 {
     if (Engine::UI::Text* number = _levelNumberText.Get())
         number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
     UpdateLimit();
     UpdateTargets();
-    UpdateScoreUI(0);
+    InitScoreStarSlider();
 }
 
 void LevelWindow::UpdateLimit()
@@ -94,10 +110,21 @@ void LevelWindow::UpdateTargets()
         goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
 }
 
-void LevelWindow::UpdateScoreUI(int score)
+void LevelWindow::UpdateScoreUI()
 {
+    const int score = MatchCore::ScoreManager::Instance().CurLevelTotalScore();
     if (Engine::UI::Text* text = curScoreText.Get())
         text->SetText(std::to_string(score));
+    if (Engine::UI::Image* bar = _scoreProgressImg.Get())
+        bar->SetFillAmount(_fullStarScore > 0 ? static_cast<float>(score) / static_cast<float>(_fullStarScore) : 0.f);
+}
+
+void LevelWindow::InitScoreStarSlider()
+{
+    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+        MatchCore::CoreManager::Instance().CurrentLevelID());
+    _fullStarScore = row && !row->starNeedScoreList.empty() ? row->starNeedScoreList.back() : 0;
+    UpdateScoreUI();
 }
 
 void LevelWindow::SendWindowPos()
@@ -123,7 +150,8 @@ void LevelWindow::SendWindowPos()
 
 void LevelWindow::OnOptionButton()
 {
-    if (MatchCore::CoreManager::Instance().GameIsPlaying())
+    const auto& level = MatchCore::CoreManager::Instance();
+    if (level.GameIsPlaying() && !level.ActivatedItem())
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
 }
 

@@ -1,26 +1,33 @@
 #pragma once
 
+#include "board/scoreui/IScoreWindow.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
+#include <vector>
 
 namespace Engine::UI {
+class Image;
 class Text;
-}
+} // namespace Engine::UI
 
 namespace HotfixModule {
 
 // The in-level HUD (UIWindows::LevelWindow): level number, moves left, the goals still to
-// collect and the score; the pause button opens the leave-level pop-up while playing, the speed
-// button switches the game speed-up between 0.5 and 0, the skip button (shown only during the
-// end-of-level bonus) skips it. It follows the level controller's events and answers its
-// request for the moves panel's position. Main thread only.
-class LevelWindow final : public UIWindow {
+// collect, the score and its star bar; the pause button opens the leave-level pop-up while
+// playing with no booster armed, the speed button switches the game speed-up between 0.5 and 0,
+// the skip button (shown only during the end-of-level bonus) skips it. It follows the level
+// controller's events, answers its request for the moves panel's position and hands itself to
+// the score display when it opens. Main thread only.
+class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
-    // Writes the level score into the score text.
-    void UpdateScoreUI(int score);
+    void Show(std::any data) override;
+    // The current level score into the score text and the star bar.
+    void UpdateScoreUI() override;
+    // The star bar's scale from the level row's star scores (its last one fills the bar).
+    void InitScoreStarSlider() override;
 
 protected:
     void Init() override;
@@ -38,6 +45,8 @@ private:
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
     Engine::ComponentRef<Engine::UI::Text> _targetText;
     Engine::ComponentRef<Engine::UI::Text> curScoreText;
+    Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
+    int _fullStarScore = 0;
     Engine::ObjectRef _top;
     Engine::ObjectRef _skipWinAnimTF;
     Engine::ObjectRef TargetPanelTrans;

@@ -150,19 +150,17 @@ void UIManager::ShowWindow(UIWindows windowKey, std::any data)
         UILog(" " + name + " is had open,please check code!");
         return;
     }
-    if (UIWindow* window = GetUIWindow(windowKey)) {
-        window->Show(std::move(data));
-        self.CurrentUIWindow = self.UIWindowDic[name];
-    } else {
-        std::shared_ptr<UIWindow> made = Create<UIWindow>(name);
+    UIWindow* shown = GetUIWindow(windowKey);
+    std::shared_ptr<UIWindow> made;
+    if (!shown) {
+        made = Create<UIWindow>(name);
         if (!made) {
             LogManager::LogError("UIWindow not exist: " + name);
             return;
         }
-        LogManager::LogError("从硬盘中加载" + name);
-        self.UIWindowDic[name] = made;
-        Load(made, self.UIWindowCanvas, name, std::move(data));
     }
+    // The stack moves before the window shows: showing one may open the next (a scene change
+    // opens the new scene's window).
     std::string line = "尝试打开 <color=green>" + name + "</color>";
     if (self._windowStack.empty()) {
         line += "<color=blue>当前windowStack为空 不会关闭上一个窗口</color>";
@@ -177,6 +175,15 @@ void UIManager::ShowWindow(UIWindows windowKey, std::any data)
     for (const UIWindows key : self._windowStack)
         line += MatchCore::EnumName(key) + " => ";
     UILog(line);
+
+    if (shown) {
+        self.CurrentUIWindow = self.UIWindowDic[name];
+        shown->Show(std::move(data));
+        return;
+    }
+    LogManager::LogError("从硬盘中加载" + name);
+    self.UIWindowDic[name] = made;
+    Load(made, self.UIWindowCanvas, name, std::move(data));
 }
 
 void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)

@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
+#include "ui/EnforceFailedWindow.hpp"
+#include "ui/EnforceLeaveLevelWindow.hpp"
 #include "ui/EnforceNoMovesWindow.hpp"
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
@@ -33,6 +35,8 @@ void UITypes::Register()
     RegisterWindow<EnforcePreFailedWindow>(registry, EnforceWindows::EnforcePreFailedWindow);
     RegisterWindow<EnforceNoMovesWindow>(registry, EnforceWindows::EnforceNoMovesWindow);
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
+    RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
+    RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
 
     const std::string manager = "HotfixModule.UIManager";
     registry.RegisterStatic(manager, "Init", [](Engine::Arguments&) {

@@ -1,0 +1,69 @@
+#include "ui/EnforceFailedWindow.hpp"
+
+#include "backend/PersistantData.hpp"
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/LogManager.hpp"
+#include "frame/scene/ILevelFlow.hpp"
+#include "frame/startup/ServiceSlot.hpp"
+#include "ui/GameLoadingWindow.hpp"
+#include "ui/LevelTargetText.hpp"
+#include "ui/UIManager.hpp"
+
+namespace HotfixModule {
+
+void EnforceFailedWindow::GetChild()
+{
+    EnforceWindow::GetChild();
+    _levelLabel = FindChild<Engine::UI::Text>("TitleText");
+    _targetLabel = FindChild<Engine::UI::Text>("TargetText");
+    AddButtonListener(FindChild<Engine::UI::Button>("StartGameButton"), [this] { StartLevelButtonClick(); });
+    AddButtonListener(FindChild<Engine::UI::Button>("CloseButton"), [this] { CloseButtonClick(); });
+}
+
+void EnforceFailedWindow::Show(std::any data)
+{
+    startLevelData = {};
+    startLevelData.LevelID = PersistantData::CurrentLevel();
+    if (Engine::UI::Text* title = _levelLabel.Get())
+        title->SetText("Level " + std::to_string(startLevelData.LevelID));
+    if (Engine::UI::Text* goals = _targetLabel.Get())
+        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _startLevelAck.Listen(Native::GameEvent::StartLevelAck, [this](const std::any&) { StartLevelAck(); });
+    EnforceWindow::Show(std::move(data));
+}
+
+void EnforceFailedWindow::Hide()
+{
+    EnforceWindow::Hide();
+    _startLevelAck.Stop();
+}
+
+void EnforceFailedWindow::StartLevelButtonClick()
+{
+    if (PersistantData::life() <= 0) {
+        UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow, {});
+        return;
+    }
+    if (ILevelFlow* levelFlow = ServiceSlot<ILevelFlow>::Get("The level start"))
+        levelFlow->EnterLevel(startLevelData.LevelID, true);
+}
+
+void EnforceFailedWindow::StartLevelAck()
+{
+    LogManager::Log("StartLevelAck");
+    CloseSelfWindow();
+    auto& level = MatchCore::CoreManager::Instance();
+    level.InitLevel(&startLevelData);
+    level.RestartLevel();
+}
+
+void EnforceFailedWindow::CloseButtonClick()
+{
+    DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+}
+
+} // namespace HotfixModule

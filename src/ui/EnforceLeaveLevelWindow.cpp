@@ -1,0 +1,57 @@
+#include "ui/EnforceLeaveLevelWindow.hpp"
+
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
+#include "board/score/ScoreManager.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/events/Native/LevelPrepareWindowArgs.hpp"
+#include "frame/startup/IAnalyticsServices.hpp"
+#include "frame/startup/ServiceSlot.hpp"
+#include "ui/LevelTargetText.hpp"
+#include "ui/UIManager.hpp"
+
+namespace HotfixModule {
+
+void EnforceLeaveLevelWindow::GetChild()
+{
+    EnforceWindow::GetChild();
+    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    for (const char* back : { "_EnterButton", "_CloseButton" })
+        AddButtonListener(FindChild<Engine::UI::Button>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
+    AddButtonListener(FindChild<Engine::UI::Button>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
+}
+
+void EnforceLeaveLevelWindow::Show(std::any data)
+{
+    if (Engine::UI::Text* goals = _targetText.Get())
+        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    EnforceWindow::Show(std::move(data));
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowDisappearAni);
+    MatchCore::CoreManager::Instance().ChangeGameState(MatchCore::GameState::Pause);
+}
+
+void EnforceLeaveLevelWindow::CloseSelfAndShowLevelWindowAppearAni()
+{
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
+    MatchCore::CoreManager::Instance().ChangeGameState(MatchCore::GameState::Playing);
+    CloseSelfWindow();
+}
+
+void EnforceLeaveLevelWindow::LeaveLevelBtnOnClick()
+{
+    auto& level = MatchCore::CoreManager::Instance();
+    if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get()) {
+        const int assetId = level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0;
+        analytics->ExitLevel(level.CurrentLevelID(), assetId, MatchCore::Statistics::LevelEndType::UnCompleted,
+            level.Limit(), LevelTargetText::AnalyticsGoals(), MatchCore::ScoreManager::Instance().CurLevelTotalScore());
+    }
+    level.LevelFailed();
+    CloseSelfWindow();
+    UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
+        Native::LevelPrepareWindowArgs(level.CurrentLevelID(), static_cast<int>(Native::LevelPrepareType::TryAgain)));
+}
+
+} // namespace HotfixModule

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/ComponentRef.hpp"
+#include "ui/EnforceWindow.hpp"
+
+namespace Engine::UI {
+class Text;
+}
+
+namespace HotfixModule {
+
+// The leave-level pop-up (EnforceWindows::EnforceLeaveLevelWindow), opened from the HUD while
+// playing: the level pauses under it. Continue (or close) plays on; leave loses the attempt and
+// opens the level prepare pop-up to try again. Main thread only.
+class EnforceLeaveLevelWindow final : public EnforceWindow {
+public:
+    // `data` is not read.
+    void Show(std::any data) override;
+    void CloseSelfAndShowLevelWindowAppearAni();
+    void LeaveLevelBtnOnClick();
+
+protected:
+    void GetChild() override;
+
+private:
+    Engine::ComponentRef<Engine::UI::Text> _targetText;
+};
+
+} // namespace HotfixModule
