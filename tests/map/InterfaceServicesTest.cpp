@@ -1,7 +1,13 @@
 #include "backend/BackendTypes.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/scene/Transform.hpp"
+#include "frame/tools/TransformExt.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/AtlasManager.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "map/InterfaceServices.hpp"
 #include "support/EngineFixture.hpp"
 #include "ui/EnforceWindow.hpp"
@@ -21,6 +27,7 @@ class InterfaceServicesTest : public TestSupport::EngineFixture {
 protected:
     InterfaceServicesTest()
     {
+        AtlasManager::Init();
         BackendTypes::Register();
         InterfaceServices::Register();
         HotfixAdapter::CallHotfixFunc("HotfixModule.UIManager", "Init");
@@ -41,6 +48,25 @@ TEST_F(InterfaceServicesTest, TheWindowStackGrowsAndAWindowWithoutAClassIsRefuse
     EXPECT_FALSE(UIManager::GetUIWindow(UIWindows::MainWindow)->IsVisible());
     EXPECT_TRUE(UIManager::GetUIWindow(UIWindows::LevelWindow)->IsVisible());
     EXPECT_EQ(UIManager::WindowStack(), (std::vector<UIWindows> { UIWindows::MainWindow, UIWindows::LevelWindow }));
+}
+
+TEST_F(InterfaceServicesTest, TappingPlayOnTheMainScreenOpensTheLevelPreparePopUp)
+{
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::MainWindow), {});
+    UIWindow* main = UIManager::GetUIWindow(UIWindows::MainWindow);
+    ASSERT_NE(main, nullptr);
+    StepFrames(1);
+    Engine::Transform* play = TransformExt::FindTransform(*main->transform(), "_PlayButton");
+    ASSERT_NE(play, nullptr);
+    // The interface camera draws the canvases: the button's screen point is where it sees it.
+    const Engine::Camera* camera = RenderManager::Instance().UICamera();
+    ASSERT_NE(camera, nullptr);
+    const Engine::Vector2 at = camera->WorldToScreenPoint(play->position()).XY();
+    auto& pointer = Engine::PointerInput::Instance();
+    pointer.Inject({ Engine::PointerEvent::Kind::Press, at, Engine::PointerInput::kPrimary });
+    pointer.Inject({ Engine::PointerEvent::Kind::Release, at, Engine::PointerInput::kPrimary });
+    StepFrames(1);
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::LevelPrepareWindow));
 }
 
 TEST_F(InterfaceServicesTest, PopUpsAnnounceThemselvesAndCloseOnTheGameEvent)
