@@ -4,6 +4,7 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
+#include "board/winafteraward/WinAfterAwardOperation.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
 #include <memory>
@@ -18,6 +19,7 @@ void LevelFlow::Register()
 
 void LevelFlow::Init(std::function<void()> initFinish)
 {
+    CoreManager::Instance().SetWinAfterAward(std::make_shared<WinAfterAward::WinAfterAwardOperation>());
     CoreManager::Instance().Init(std::move(initFinish));
 }
 
