@@ -78,7 +78,8 @@ bool Moveable::AddTargetSquareToPath(Square* square, bool)
     square->Fall().OnAddToPath(this);
     square->Fall().SetWillEnterCoreEntity(entity_.shared_from_this());
     if (!needFalling_) {
-        currentTargetPosition_ = path_.front()->GetPosition();
+        targetSquare_ = path_.front();
+        currentTargetPosition_ = targetSquare_->GetPosition();
         if (Engine::Transform* own = transform()) {
             Engine::Vector3 position = own->position();
             UpdateHorAcc(position);
@@ -132,8 +133,12 @@ void Moveable::OnFixedUpdate()
         : Engine::Vector3 {direction.x * velocity_Ver_ * dt, velocity_Hor_ * dt, 0.f};
     Engine::Vector3 p = position + offset;
 
-    // The three tests look at the step before anything changes.
-    const Engine::Vector3 centre = currentSquare_ ? currentSquare_->GetPosition() : position;
+    // The three tests look at the step before anything changes. The square's centre is found from
+    // the target's, which is known, so a step reads no square object.
+    Engine::Vector3 centre = position;
+    if (currentSquare_)
+        centre = targetSquare_ ? PositionBeside(*currentSquare_, *targetSquare_, currentTargetPosition_)
+                               : currentSquare_->GetPosition();
     bool leaving = false;
     if (currentSquare_) {
         leaving = std::fabs(position.x - centre.x) <= kSamePosition && std::fabs(position.y - centre.y) <= kSamePosition
@@ -175,9 +180,11 @@ void Moveable::OnFixedUpdate()
         ++count_;
         if (currentSquare_)
             currentDirection_ = ToVector2(currentSquare_->Direction());
-        if (!path_.empty())
+        if (!path_.empty()) {
             currentTargetPosition_ = crossedFrom ? PositionBeside(*path_.front(), *crossedFrom, centre)
                                                  : path_.front()->GetPosition();
+            targetSquare_ = path_.front();
+        }
         UpdateHorAcc(p);
         if (path_.empty()) {
             // At rest. Everything is settled before the landing is announced: whoever hears it may

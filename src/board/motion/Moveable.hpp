@@ -94,6 +94,7 @@ private:
     Square* currentSquare_ = nullptr;
     Engine::Vector2 currentDirection_ {0.f, -1.f};
     Engine::Vector3 currentTargetPosition_ {};
+    const Square* targetSquare_ = nullptr; // the square at currentTargetPosition_, once aimed
     bool needFalling_ = false;
     int count_ = 0;
 };
