@@ -79,6 +79,11 @@ void UIManager::Init()
     self.EnforceWindowCanvas = FindOrMake(root, "EnforceWindowCanvas");
     self.ToastCanvas = FindOrMake(root, "ToastCanvas");
     self.ResourcesBarCanvas = FindOrMake(root, "ResourcesBarCanvas");
+    // A second start-up leaves no window of the first one on screen.
+    for (const auto& [name, window] : self.UIWindowDic)
+        window->Destroy();
+    for (const auto& [name, window] : self.EnforceWindowDic)
+        window->Destroy();
     self.CurrentUIWindow.reset();
     self.UIWindowDic.clear();
     self.EnforceWindowDic.clear();

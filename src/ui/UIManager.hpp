@@ -27,7 +27,7 @@ class EnforceWindow;
 class UIManager final {
 public:
     // Finds (or makes) "UIRoot" with its canvases "UIWindowCanvas", "EnforceWindowCanvas",
-    // "ToastCanvas" and "ResourcesBarCanvas", forgets every window and listens for
+    // "ToastCanvas" and "ResourcesBarCanvas", destroys and forgets every window and listens for
     // SheildUIInput, ClearSheildUIInput and HideAllEnforceWindow. Once per run, by the global
     // managers' start-up.
     static void Init();

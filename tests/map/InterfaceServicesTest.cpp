@@ -2,6 +2,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "frame/events/Native/GameEvent.hpp"
@@ -86,6 +87,16 @@ TEST_F(InterfaceServicesTest, PopUpsAnnounceThemselvesAndCloseOnTheGameEvent)
     // Clear destroys the pop-ups; the next opening makes a new one.
     HotfixAdapter::ClearUIManager();
     EXPECT_EQ(UIManager::GetEnforceWindow(EnforceWindows::EnforceNoMovesWindow), nullptr);
+}
+
+TEST_F(InterfaceServicesTest, ASecondStartUpLeavesNoWindowOfTheFirstOnScreen)
+{
+    HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::MainWindow), {});
+    const Engine::ObjectRef first = UIManager::GetUIWindow(UIWindows::MainWindow)->sceneObject();
+    HotfixAdapter::CallHotfixFunc("HotfixModule.UIManager", "Init");
+    ASSERT_NE(first.Get(), nullptr) << "the pump takes the object away in its next pass";
+    EXPECT_FALSE(first.Get()->activeSelf());
+    EXPECT_TRUE(UIManager::WindowStack().empty());
 }
 
 TEST_F(InterfaceServicesTest, TheLevelGuideHookIsThereAndSpeaksOnce)
