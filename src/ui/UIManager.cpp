@@ -73,12 +73,7 @@ void UIManager::UILog(const std::string& text)
 void UIManager::Init()
 {
     auto& self = State();
-    Engine::GameObject* root = FindOrMake(nullptr, "UIRoot");
-    self.UIRoot = root;
-    self.UIWindowCanvas = FindOrMake(root, "UIWindowCanvas");
-    self.EnforceWindowCanvas = FindOrMake(root, "EnforceWindowCanvas");
-    self.ToastCanvas = FindOrMake(root, "ToastCanvas");
-    self.ResourcesBarCanvas = FindOrMake(root, "ResourcesBarCanvas");
+    FindCanvases();
     // A second start-up leaves no window of the first one on screen.
     for (const auto& [name, window] : self.UIWindowDic)
         window->Destroy();
@@ -119,10 +114,21 @@ template <class W> std::shared_ptr<W> UIManager::Create(const std::string& name)
     return std::dynamic_pointer_cast<W>(registry.Create(type));
 }
 
+void UIManager::FindCanvases()
+{
+    auto& self = State();
+    Engine::GameObject* root = FindOrMake(nullptr, "UIRoot");
+    self.UIRoot = root;
+    self.UIWindowCanvas = FindOrMake(root, "UIWindowCanvas");
+    self.EnforceWindowCanvas = FindOrMake(root, "EnforceWindowCanvas");
+    self.ToastCanvas = FindOrMake(root, "ToastCanvas");
+    self.ResourcesBarCanvas = FindOrMake(root, "ResourcesBarCanvas");
+}
+
 Engine::Transform* UIManager::Canvas(Engine::ObjectRef& canvas)
 {
     if (!canvas.Get())
-        Init();
+        FindCanvases();
     Engine::GameObject* object = canvas.Get();
     return object ? &object->transform() : nullptr;
 }
