@@ -405,22 +405,12 @@ void AITool::CheckPossibleCombinesByRandom()
         return;
     CurrentAiTipItem_ = SearchTip(*field);
     if (!CurrentAiTipItem_) {
-        RequestReGenField(*field);
+        CoreManager::Instance().ReGenField(true);
         return;
     }
     for (const std::shared_ptr<CoreEntity>& piece : CurrentAiTipItem_->CurrentPreCombine)
         tipSquareIds_.push_back(piece->square() ? piece->square()->ID() : 0);
     ShowTip();
-}
-
-void AITool::RequestReGenField(Field& field)
-{
-    // The level controller's own reshuffle takes over from these steps once it has one.
-    CoreManager& core = CoreManager::Instance();
-    core.ChangeGameState(GameState::RegenField);
-    StopPossibleCombines();
-    field.RealignItems();
-    core.ChangeGameState(GameState::Playing);
 }
 
 // --- the display

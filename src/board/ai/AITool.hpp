@@ -103,8 +103,6 @@ private:
     std::shared_ptr<AITipItem> GetTipItemByPriority(const std::vector<std::shared_ptr<AITipItem>>& items);
 
     void CheckPossibleCombinesByRandom();
-    // Asks the level controller to reshuffle the board in play.
-    void RequestReGenField(Field& field);
 
     void ShowTip();
     void StartShowJob(float delaySeconds);
