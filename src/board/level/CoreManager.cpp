@@ -1,5 +1,6 @@
 #include "board/level/CoreManager.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/data/CoreTool.hpp"
 #include "board/data/DataLoader.hpp"
 #include "board/data/FillType.hpp"
@@ -464,6 +465,7 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
             _executeEnforceFallEndEvent = false;
             co_return;
         }
+        AITool::Instance().StartPossibleCombines();
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnFieldStatic);
         auto wait = Engine::WaitForSeconds(kLoseTestDelay);
         co_await wait;

@@ -1,5 +1,6 @@
 #include "board/level/CoreManager.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/data/CoreTool.hpp"
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/RandomSeed.hpp"
@@ -50,6 +51,7 @@ int MaxLevelBonus()
 
 Engine::Routine CoreManager::WinRoutine()
 {
+    AITool::Instance().StopPossibleCombines();
     auto wait = Engine::WaitForSeconds(kWinWordsDelay);
     co_await wait;
     AudioManager::Instance().StopBGM(false);
@@ -183,6 +185,7 @@ Engine::Routine CoreManager::ReGenFieldRoutine(bool showAnim)
 {
     const RegenFieldAnimData timing = GameAnimationData().regenFieldAnimData;
     ChangeGameState(MatchCore::GameState::RegenField);
+    AITool::Instance().StopPossibleCombines();
     if (showAnim) {
         auto delay = Engine::WaitForSeconds(timing.regenDelay);
         co_await delay;
