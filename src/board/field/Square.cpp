@@ -1,5 +1,6 @@
 #include "board/field/Square.hpp"
 
+#include "board/effects/EffectManager.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/effects/UVAnimator.hpp"
 #include "board/eliminate/BaseEliminate.hpp"
@@ -14,7 +15,9 @@
 #include "board/field/PathBlockerChecker.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
 #include "board/generator/ExitArrow.hpp"
+#include "board/input/TouchArea.hpp"
 #include "board/level/CoreManager.hpp"
+#include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "board/score/SetGrassArgs.hpp"
@@ -22,6 +25,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/json/JsonRecord.hpp"
+#include "engine/physics/Collider2D.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "frame/audio/AudioManager.hpp"
@@ -136,6 +140,12 @@ void Square::Init(int id, const Data::SquareData* data)
                 + PositionText(data->Direction) + " is no unit step; it falls down");
     }
     SetFloor();
+    if (MatchCore::CoreObject* object = CoreObject()) {
+        if (auto* collider = object->gameObject().GetComponent<Engine::Collider2D>())
+            collider->SetEnabled(!IsNull_);
+        if (auto* area = object->gameObject().GetComponent<TouchArea>())
+            area->SetPos(_currentFieldPosition.x, _currentFieldPosition.y);
+    }
     fall_.Init();
     StepEvent& step = BoardContext::Instance().onFixedUpdateEvent;
     step.Remove(stepToken_);
@@ -762,6 +772,62 @@ void Square::HighLightSquare()
 {
     if (!IsNull_)
         PlayAnim("gezi_liang");
+}
+
+void Square::OnSingleClick(bool highLightArround)
+{
+    if (highLightArround)
+        for (Square* neighbour : GetAllNeghborsCross())
+            neighbour->PlayAnim("around_selected");
+    if (!_selectEffect && CurrentEntity_ && CurrentEntity_->CanSwitch()) {
+        // The layer table has no "Effect" layer: the marker shows on the board's layer.
+        if (BaseEffect* marker
+            = EffectManager::Instance().ShowEffect("prop_piece_Select_reminder", MatchGlobalData::LAYERMASK_ITEM, 30)) {
+            marker->transform().SetPosition(GetPosition());
+            _selectEffect = marker;
+        }
+    }
+    if (CurrentEntity_ && CoreManager::Instance().IsFieldStatic())
+        CurrentEntity_->OnSingleClick();
+}
+
+void Square::OnCancleSingleClick()
+{
+    for (Square* neighbour : GetAllNeghborsCross())
+        neighbour->PlayAnim("idle");
+    if (BaseEffect* marker = _selectEffect.Get())
+        EffectManager::Instance().HideEffect(marker, 0.f);
+    _selectEffect = {};
+}
+
+void Square::OnSwitchForbidden(MatchCore::Direction direction, bool isTouchSquare, bool containPahtBlock)
+{
+    if (isTouchSquare) {
+        if (CurrentEntity_)
+            CurrentEntity_->PlaySwitchForbiddenAnim(direction, true);
+        return;
+    }
+    RelativeLocation towardTouched;
+    switch (direction) {
+    case MatchCore::Direction::Up:
+        towardTouched = RelativeLocation::Down;
+        break;
+    case MatchCore::Direction::Down:
+        towardTouched = RelativeLocation::Up;
+        break;
+    case MatchCore::Direction::Left:
+        towardTouched = RelativeLocation::Right;
+        break;
+    case MatchCore::Direction::Right:
+        towardTouched = RelativeLocation::Left;
+        break;
+    default:
+        return;
+    }
+    if (const std::shared_ptr<BasePart>& wall = GetBasePart(towardTouched); wall && containPahtBlock)
+        wall->PlaySwitchForbiddenAnim(direction, false);
+    else if (CurrentEntity_)
+        CurrentEntity_->PlaySwitchForbiddenAnim(direction, false);
 }
 
 void Square::PlayAnim(std::string_view name, bool hardPlay)

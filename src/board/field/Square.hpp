@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/BlockType.hpp"
+#include "board/data/Direction.hpp"
 #include "board/data/EntityType.hpp"
 #include "board/data/FairyType.hpp"
 #include "board/data/MatchGlobalData.hpp"
@@ -28,6 +29,7 @@ class BaseEliminate;
 }
 
 class BaseBlock;
+class BaseEffect;
 class BaseFairy;
 class BasePart;
 class BaseProp;
@@ -261,6 +263,17 @@ public:
     // pieces be pushed, the middle entity's picture wobbles away from it, then every entity,
     // layer 4 down, hears OnPushed.
     void StripBoomMove(Engine::Vector2 position, float power);
+    // The square was pressed: with `highLightArround` each side neighbour plays "around_selected";
+    // the selection marker "prop_piece_Select_reminder" shows at the square unless one shows or
+    // the topmost entity cannot swap; while no board-at-rest check runs the topmost entity hears
+    // OnSingleClick.
+    void OnSingleClick(bool highLightArround);
+    // The selection ends: the side neighbours play "idle" and the marker is handed back.
+    void OnCancleSingleClick();
+    // A refused swap toward `direction`. On the touched square its topmost entity plays the
+    // refusal clip; on the other square the wall toward the touched square plays it when
+    // `containPahtBlock` is set and there is one, else the topmost entity.
+    void OnSwitchForbidden(MatchCore::Direction direction, bool isTouchSquare, bool containPahtBlock);
 
     // --- teleports and generators
     Square* TeleportEnter() const { return _teleportEnter; }
@@ -336,6 +349,7 @@ private:
 
     FallSearch fall_;
     StepEvent::Token stepToken_ = 0;
+    Engine::ComponentRef<BaseEffect> _selectEffect;
 };
 
 } // namespace MatchCore

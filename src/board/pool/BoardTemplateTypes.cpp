@@ -2,6 +2,7 @@
 
 #include "board/effects/SampleEffectButler.hpp"
 #include "board/effects/UVAnimator.hpp"
+#include "board/input/TouchArea.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
 
@@ -12,6 +13,7 @@ void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory)
     BaseEffect::RegisterTemplateType(factory);
     CoreObject::RegisterTemplateType(factory);
     SampleEffectButler::RegisterTemplateType(factory);
+    TouchArea::RegisterTemplateType(factory);
     UVAnimator::RegisterTemplateType(factory);
 }
 

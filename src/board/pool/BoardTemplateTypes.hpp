@@ -7,7 +7,7 @@ class ComponentFactory;
 namespace MatchCore {
 
 // Registers the board's template components ("BaseEffect", "CoreObject", "SampleEffectButler",
-// "UVAnimator").
+// "TouchArea", "UVAnimator").
 // Called once at start-up, before any board template is instantiated.
 void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory);
 
