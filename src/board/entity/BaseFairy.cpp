@@ -15,6 +15,9 @@
 #include "board/match/CombineManager.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
+#include "board/swap/FairyToEmptySwitchAction.hpp"
+#include "board/swap/FairyToFairySwitchAction.hpp"
+#include "board/swap/SwitchManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -375,6 +378,63 @@ void BaseFairy::GenerateElementShakeLight(std::string_view colorStr, Engine::Vec
 {
     Engine::GameObject* sprite = entitySpriteTrans.Get();
     effectObjs.GenerateElementShakeLight(colorStr, position, sprite ? &sprite->transform() : nullptr);
+}
+
+// --- swaps
+
+void BaseFairy::Switch(const std::shared_ptr<BaseFairy>& other)
+{
+    if (Square* to = other ? other->square() : nullptr)
+        PlayPlayerSwitch(CreateSwitchAction(other), *to, other);
+}
+
+void BaseFairy::Switch(Square& other)
+{
+    PlayPlayerSwitch(std::make_shared<FairyToEmptySwitchAction>(), other, nullptr);
+}
+
+void BaseFairy::Switch(const std::shared_ptr<BaseProp>&) { }
+
+void BaseFairy::Switch(const std::shared_ptr<BaseBlock>&) { }
+
+std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseFairy>&)
+{
+    return std::make_shared<FairyToFairySwitchAction>();
+}
+
+std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseProp>&)
+{
+    return nullptr;
+}
+
+std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseBlock>&)
+{
+    return nullptr;
+}
+
+void BaseFairy::PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner)
+{
+    Square* from = square();
+    if (!from || !action)
+        return;
+    auto self = std::static_pointer_cast<BaseFairy>(shared_from_this());
+    Square* target = &to;
+    SwitchManager::Instance().PlaySwitchToSE();
+    action->Switch(*from, to, [action, from, target, self, partner] {
+        BaseSwitchAction::SwitchEntityLogic(*from, *target);
+        SwitchManager& switches = SwitchManager::Instance();
+        if (switches.CheckSwitchResult(from, target)) {
+            CombineManager& combines = CombineManager::Instance();
+            if (partner)
+                combines.TryCombinAndGenPropForSingleFairy(partner, true);
+            combines.TryCombinAndGenPropForSingleFairy(self, true);
+            switches.OnSwitchSuccess();
+            return;
+        }
+        switches.PlaySwitchBackSE();
+        action->Switch(*from, *target, [from, target] { BaseSwitchAction::SwitchEntityLogic(*from, *target); });
+        switches.OnSwitchFail();
+    });
 }
 
 } // namespace MatchCore

@@ -5,6 +5,7 @@
 #include "board/data/GameAnimationData.hpp"
 #include "board/entity/CoreEntity.hpp"
 #include "board/entity/EntityEffects.hpp"
+#include "board/swap/ISwitchable.hpp"
 #include "engine/routine/Routine.hpp"
 
 #include <memory>
@@ -14,6 +15,7 @@
 namespace MatchCore {
 
 class BaseEffect;
+class BaseSwitchAction;
 class Field;
 struct CombineInfoArgs;
 
@@ -23,7 +25,7 @@ struct CombineInfoArgs;
 // absolutely. Its colour is its kind (class "MatchCore." + FairyType name + "Fairy") and never
 // changes; a change of colour replaces the entity on its square. It counts once in its board's
 // entity counts from Init to Relase.
-class BaseFairy : public CoreEntity {
+class BaseFairy : public CoreEntity, public ISwitchable {
 public:
     static constexpr std::string_view dieEffectName = "xiaochu_die_guang_0";
     static constexpr std::string_view blendEffectName = "qizi_hecheng_guang_0";
@@ -78,6 +80,24 @@ public:
     // plain endings, true. No result flag, no score, no piece-eliminated event.
     bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
 
+    // --- swaps (this piece moves from its square; the swap manager has checked both squares)
+    // With a piece: FairyToFairySwitchAction and "item_move". Once both have traded places the
+    // swap counts when either piece now matches: the partner's match, then this piece's, are
+    // resolved as player moves and OnSwitchSuccess follows; otherwise "MoveLock", both go back
+    // (exchanged again at the end of the move back) and OnSwitchFail as the move back starts.
+    void Switch(const std::shared_ptr<BaseFairy>& other) override;
+    // Into an empty square: FairyToEmptySwitchAction and "item_move", then the same outcome with
+    // this piece's match alone.
+    void Switch(Square& other) override;
+    // A power-up or blocker partner has no swap action here: nothing happens.
+    void Switch(const std::shared_ptr<BaseProp>& other) override;
+    void Switch(const std::shared_ptr<BaseBlock>& other) override;
+    // A new FairyToFairySwitchAction.
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;
+    // None.
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseProp>& other) override;
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseBlock>& other) override;
+
     // --- motion
     // CoreEntity's landing, then the match search's landing check of this piece.
     void OnReachFinalSquareHandle(Engine::Vector2 direction) override;
@@ -109,6 +129,9 @@ public:
     void ClearEffectObjects() { effectObjs.ClearEffectObjects(); }
 
 private:
+    // Plays `action` from this piece's square to `to` and decides the swap as the two swaps above
+    // say; `partner` is the piece on `to` (none for an empty square).
+    void PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner);
     // The centre of a power-up match turns into the power-up `args` names; any other piece of
     // such a match merges and dies.
     static Engine::Routine Conversion(std::shared_ptr<BaseFairy> self, std::shared_ptr<CombineInfoArgs> args);
