@@ -1,0 +1,170 @@
+#include "board/input/CoreTouchHandler.hpp"
+
+#include "board/eliminate/EliminateInfo.hpp"
+#include "board/entity/BoardContext.hpp"
+#include "board/field/Field.hpp"
+#include "board/field/Square.hpp"
+#include "board/input/InputManager.hpp"
+#include "board/input/TouchArea.hpp"
+#include "board/level/CoreManager.hpp"
+#include "board/swap/SwitchManager.hpp"
+#include "engine/core/Time.hpp"
+
+#include <cstdlib>
+#include <memory>
+
+namespace MatchCore {
+namespace {
+
+bool Near(Engine::Vector2 a, Engine::Vector2 b)
+{
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return dx * dx + dy * dy < 1e-10f;
+}
+
+} // namespace
+
+void CoreTouchHandler::Init()
+{
+    if (isBound_)
+        return;
+    isBound_ = true;
+    InputManager& input = InputManager::Instance();
+    input.LeftTouchDownCallBack = [this](const TouchArea& area) { OnLeftTouchDown(area); };
+    input.LeftTouchUpCallBack = [this](const TouchArea& area) { OnLeftTouchUp(area); };
+    input.TouchMoveCallBack = [this](Engine::Vector2 direction) { OnTouchMove(direction); };
+}
+
+CoreTouchHandler::SquareRef CoreTouchHandler::RefOf(const Square* square)
+{
+    return square ? SquareRef { square->GetFieldPosition(), square->ID() } : SquareRef {};
+}
+
+Square* CoreTouchHandler::Resolve(const SquareRef& ref)
+{
+    if (ref.id == 0)
+        return nullptr;
+    const Field* field = BoardContext::Instance().CurrentField();
+    Square* square = field ? field->GetSquare(ref.position.x, ref.position.y) : nullptr;
+    return square && square->ID() == ref.id ? square : nullptr;
+}
+
+Square* CoreTouchHandler::SquareAt(const TouchArea& area)
+{
+    const Field* field = BoardContext::Instance().CurrentField();
+    return field ? field->GetSquare(area.Col, area.Row) : nullptr;
+}
+
+bool CoreTouchHandler::CanMoveFairy()
+{
+    return CoreManager::Instance().CanMoveFairy();
+}
+
+Square* CoreTouchHandler::LastTouchSquare() const
+{
+    return Resolve(_lastTouchSquare);
+}
+
+Square* CoreTouchHandler::LastSelectSquare() const
+{
+    return Resolve(_lastSelectSqaure);
+}
+
+void CoreTouchHandler::ClearSelection()
+{
+    if (Square* touched = Resolve(_lastTouchSquare))
+        touched->OnCancleSingleClick();
+    _lastSelectSqaure = {};
+    _lastTouchSquare = {};
+}
+
+void CoreTouchHandler::OnLeftTouchDown(const TouchArea& area)
+{
+    _isSwiped = false;
+    if (!CanMoveFairy())
+        return;
+    if (Square* previous = Resolve(_lastTouchSquare))
+        previous->OnCancleSingleClick();
+    Square* square = SquareAt(area);
+    _lastTouchSquare = RefOf(square);
+    if (!square)
+        return;
+    square->OnSingleClick(false);
+    if (!square->IsAvailable())
+        _lastTouchSquare = {};
+}
+
+void CoreTouchHandler::OnTouchMove(Engine::Vector2 direction)
+{
+    if (!CanMoveFairy())
+        return;
+    _isSwiped = true;
+    SwitchDirection(Resolve(_lastTouchSquare), direction);
+}
+
+void CoreTouchHandler::SwitchDirection(Square* square, Engine::Vector2 direction)
+{
+    if (!CanMoveFairy() || !square || square->IsBlocking())
+        return;
+    Square* neighbour = nullptr;
+    if (Near(direction, { 0.f, -1.f }))
+        neighbour = square->GetNeighborBottom();
+    else if (Near(direction, { 0.f, 1.f }))
+        neighbour = square->GetNeighborTop();
+    else if (Near(direction, { 1.f, 0.f }))
+        neighbour = square->GetNeighborRight();
+    else if (Near(direction, { -1.f, 0.f }))
+        neighbour = square->GetNeighborLeft();
+    if (neighbour)
+        SwitchManager::Instance().TrySwitch(square, neighbour);
+    ClearSelection();
+}
+
+void CoreTouchHandler::OnLeftTouchUp(const TouchArea& area)
+{
+    if (_isSwiped || !CanMoveFairy())
+        return;
+    Square* square = SquareAt(area);
+    if (!square || square->IsNull())
+        return;
+    Square* selected = Resolve(_lastSelectSqaure);
+    if (selected && !selected->IsNull() && SelectSquare(square, selected))
+        return;
+    _lastSelectSqaure = _lastTouchSquare;
+    DoubleClick(square, true);
+}
+
+bool CoreTouchHandler::SelectSquare(Square* square, Square* other)
+{
+    if (!CanMoveFairy() || !square || !other || square->IsBlocking() || other->IsBlocking())
+        return false;
+    const Vector2Int step = square->GetFieldPosition() - other->GetFieldPosition();
+    if (std::abs(step.x) + std::abs(step.y) != 1)
+        return false;
+    SwitchManager::Instance().TrySwitch(other, square);
+    ClearSelection();
+    return true;
+}
+
+void CoreTouchHandler::DoubleClick(Square* square, bool CheckInterval)
+{
+    const double now = Engine::Time::Instance().RealtimeSinceStartup();
+    const double previous = _firstClicked;
+    _firstClicked = now;
+    _secondClicked = now;
+    if (!CanMoveFairy() || (CheckInterval && now - previous > _clickInterval) || !square || square->IsBlocking())
+        return;
+    CoreManager& core = CoreManager::Instance();
+    if (SwitchManager::Instance().TryDoubleClick(square)) {
+        core.StartCheckFallEndEvent(true, true);
+        core.ConsumeLimit();
+    } else if (core.DebugSetting().DoubleClickDestoryItem) {
+        core.ConsumeLimit();
+        core.StartCheckFallEndEvent(true, true);
+        square->Eliminate(std::make_shared<EliminateInfo>());
+    }
+    ClearSelection();
+}
+
+} // namespace MatchCore
