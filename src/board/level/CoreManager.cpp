@@ -11,6 +11,7 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
+#include "board/input/CoreTouchHandler.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/IWinAfterAward.hpp"
 #include "board/match/CombineManager.hpp"
@@ -70,6 +71,7 @@ void CoreManager::Init(std::function<void()> InitFinish)
     ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
         CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
     });
+    CoreTouchHandler::Instance().Init();
     isInited = true;
 }
 

@@ -35,8 +35,9 @@ struct StartLevelData;
 class CoreManager final : public MonoSingleton<CoreManager> {
 public:
     // Called each time the level scene opens; only the first call of the run reads the debug
-    // switches and animation timings, fills the object pools and starts the win test on every
-    // goal change (UpdateLevelTarget). `InitFinish` (may be empty) runs
+    // switches and animation timings, fills the object pools, binds the board input to the touch
+    // handling and starts the win test on every goal change (UpdateLevelTarget). `InitFinish`
+    // (may be empty) runs
     // 2 game seconds after the pools are ready; on a later call at once.
     void Init(std::function<void()> InitFinish);
     // Takes the level and pre-level boosters of an attempt, enters InitLevel (clears the old
