@@ -1,5 +1,6 @@
 #include "board/field/Field.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/combine/Combine.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/entity/BaseFairy.hpp"
@@ -74,7 +75,7 @@ TEST_F(FieldTest, AFillOfNineByNineHasNoMatchAMoveAndRepeatsForItsSeed)
     const std::vector<std::string> drawn = Draw(first);
     const int draws = RandomSeed::CallTimes();
     EXPECT_TRUE(Matches(first).empty());
-    EXPECT_TRUE(first.HasMove());
+    EXPECT_TRUE(AITool::Instance().CheckCombinesImmediately(first));
     EXPECT_EQ(Census(drawn).count('.'), 0u); // every square holds a piece
 
     Field& again = Build(NineByNine(), 1234);
@@ -135,12 +136,12 @@ TEST_F(FieldTest, AReshuffleOfABoardWithoutMovesGivesABoardWithAMove)
             "Y P G R",
         },
         FillType::NoFill));
-    ASSERT_FALSE(field.HasMove());
+    ASSERT_FALSE(AITool::Instance().CheckCombinesImmediately(field));
     const auto before = Census(Draw(field));
 
     field.RealignItems();
     EXPECT_TRUE(Matches(field).empty());
-    EXPECT_TRUE(field.HasMove());
+    EXPECT_TRUE(AITool::Instance().CheckCombinesImmediately(field));
     EXPECT_EQ(Census(Draw(field)), before); // pieces keep their kinds
     for (Square* square : field.GetAllSquare(false))
         EXPECT_EQ(square->Fairy()->square(), square);
@@ -259,7 +260,7 @@ TEST_F(FieldTest, ClearingTheBoardReleasesEveryPiece)
 
 } // namespace
 
-TEST_F(FieldTest, AMoveIsASwapWithANeighbourOrAnEmptySquareThatLeavesAMatch)
+TEST_F(FieldTest, TheMoveTestFindsASwapThatLeavesAMatch)
 {
     const struct {
         std::vector<std::string> rows;
@@ -274,7 +275,7 @@ TEST_F(FieldTest, AMoveIsASwapWithANeighbourOrAnEmptySquareThatLeavesAMatch)
     for (const auto& c : cases) {
         Field& field = Build(AsciiBoard(c.rows, FillType::NoFill));
         const std::vector<std::string> before = Draw(field);
-        EXPECT_EQ(field.HasMove(), c.hasMove) << c.rows[0];
+        EXPECT_EQ(AITool::Instance().CheckCombinesImmediately(field), c.hasMove) << c.rows[0];
         EXPECT_EQ(Draw(field), before); // the trial swaps are put back
         for (Square* square : field.GetAllSquare(false)) {
             if (square->HasFairy()) {

@@ -129,11 +129,6 @@ public:
     // the board has no match and a move; after MAX_REGEN_ROUNDS tries the best board found is kept
     // and logged. Pieces keep their kinds; squares without a regenerable piece are untouched.
     void RealignItems();
-    // Whether the player has a move: a power-up that can be used, or two side neighbours whose
-    // swap leaves a match the match search resolves. The swaps are tried on the board and put
-    // back; a 2 x 2 block found this way draws from the level's random source, as its resolution
-    // would.
-    bool HasMove();
 
     // --- spawning
     // Draws from the player's failed attempts and returns the weight list of the last spawn table

@@ -3,12 +3,11 @@
 
 #include "board/field/Field.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/combine/Combine.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/entity/BaseFairy.hpp"
-#include "board/entity/BaseProp.hpp"
 #include "board/field/Container.hpp"
-#include "board/field/PathBlockerChecker.hpp"
 #include "board/field/Square.hpp"
 #include "board/match/CombineManager.hpp"
 #include "engine/scene/Transform.hpp"
@@ -49,50 +48,7 @@ void ShowMove(const std::shared_ptr<BaseFairy>& piece, Square& to)
         arrive();
 }
 
-// Both squares take part in swaps, their middle layers hold a piece or nothing, and at least one
-// holds a piece.
-bool Swappable(const Square& a, const Square& b)
-{
-    const auto open = [](const Square& square) {
-        return square.IsAvailable() && !square.IsBlocking() && square.MiddleEntity() == square.Fairy();
-    };
-    return open(a) && open(b) && (a.HasFairy() || b.HasFairy()) && PathBlockerChecker::CanMoveIn(&b, &a);
-}
-
-bool MakesMatch(const std::shared_ptr<BaseFairy>& piece)
-{
-    if (!piece)
-        return false;
-    const std::shared_ptr<Combine> combine = CombineManager::Instance().GetVaildCombine(piece);
-    return combine && !combine->Fairies.empty();
-}
-
-// Exchanges the two middle pieces, asks the match search about both, and puts them back.
-bool SwapMakesMatch(Square& a, Square& b)
-{
-    const std::shared_ptr<BaseFairy> first = a.Fairy();
-    const std::shared_ptr<BaseFairy> second = b.Fairy();
-    a.SetEntity(MatchGlobalData::INDEX_MIDDLE, second, true);
-    b.SetEntity(MatchGlobalData::INDEX_MIDDLE, first, true);
-    const bool made = MakesMatch(first) || MakesMatch(second);
-    a.SetEntity(MatchGlobalData::INDEX_MIDDLE, first, true);
-    b.SetEntity(MatchGlobalData::INDEX_MIDDLE, second, true);
-    return made;
-}
-
 } // namespace
-
-bool Field::HasMove()
-{
-    for (Square* square : GetAllSquare(false)) {
-        if (square->HasProp() && square->IsAvailable() && square->Prop()->CanDestroy())
-            return true;
-        for (Square* other : {GetSquare(square->Col() + 1, square->Row()), GetSquare(square->Col(), square->Row() + 1)})
-            if (other && Swappable(*square, *other) && SwapMakesMatch(*square, *other))
-                return true;
-    }
-    return false;
-}
 
 int Field::SearchMatches()
 {
@@ -103,7 +59,7 @@ int Field::SearchMatches()
     // A board without a match but also without a move is worse than any board with matches.
     if (matched > 0)
         return matched;
-    return HasMove() ? 0 : MaxCols_ * MaxRows_ + 1;
+    return AITool::Instance().CheckCombinesImmediately(*this) ? 0 : MaxCols_ * MaxRows_ + 1;
 }
 
 void Field::GenFairies()
