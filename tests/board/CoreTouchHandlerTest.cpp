@@ -4,6 +4,8 @@
 #include "board/input/GuideInLevelHelper.hpp"
 #include "board/input/InputManager.hpp"
 #include "board/input/TouchArea.hpp"
+#include "board/level/BaseItem.hpp"
+#include "board/level/ItemRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/ui/Button.hpp"
@@ -23,6 +25,26 @@ using namespace MatchCore;
 namespace {
 
 using CoreTouchHandlerTest = SwapTest::SwapBoardFixture;
+
+// A booster that records the squares it was used on; aimed with one square or with a pair.
+class TestItem final : public BaseItem {
+public:
+    explicit TestItem(bool single, std::vector<Vector2Int>& used)
+        : used_(used)
+    {
+        _isSingleExecute = single;
+    }
+    ItemEffectType ItemType() const override { return ItemEffectType::SingleExplode; }
+    void Execute(Square& square) override { used_.push_back(square.GetFieldPosition()); }
+    void Execute(Square& square, Square& other) override
+    {
+        used_.push_back(square.GetFieldPosition());
+        used_.push_back(other.GetFieldPosition());
+    }
+
+private:
+    std::vector<Vector2Int>& used_;
+};
 
 // Swapping (1, 0) up makes the red row; any other swap of this board makes no match.
 const std::vector<std::string> kBoard { "P B G", "B P Y", "R Y R", "P R G" };
@@ -180,6 +202,49 @@ TEST_F(CoreTouchHandlerTest, GuideGateRefusesEveryOtherSwipe)
     Swipe(1, 0, 1, 1);
     Settle();
     EXPECT_EQ(Moves(), 4);
+}
+
+TEST_F(CoreTouchHandlerTest, SingleSquareBoosterTakesTheReleaseOnAnAllowedSquareOnly)
+{
+    Play({ "R B Y", "B * R", "* Y B" }, 5);
+    std::vector<Vector2Int> used;
+    ItemRegistry::Instance().Register(ItemEffectType::SingleExplode, [&] { return std::make_shared<TestItem>(true, used); });
+    CoreManager& core = CoreManager::Instance();
+    core.UseItem(ItemEffectType::SingleExplode, -1, {});
+    ASSERT_NE(core.ActivatedItem(), nullptr);
+    Swipe(0, 2, 1, 2); // a drag does nothing, nor does its release
+    GuideInLevelHelper::Instance().SetSingleExplodOnlyClickPos({ { 2, 2 } });
+    Tap(0, 0); // outside the guide's squares: still armed
+    EXPECT_TRUE(used.empty());
+    ASSERT_NE(core.ActivatedItem(), nullptr);
+    Tap(1, 1);
+    Tap(1, 1); // no double tap while a booster is armed
+    EXPECT_TRUE(At(1, 1)->HasProp());
+    Tap(2, 2);
+    EXPECT_EQ(used, (std::vector<Vector2Int> { { 2, 2 } }));
+    EXPECT_EQ(core.ActivatedItem(), nullptr);
+    Settle();
+    EXPECT_EQ(Moves(), 5);
+    EXPECT_EQ(Drawn(), (std::vector<std::string> { "RBY", "B*R", "*YB" }));
+}
+
+TEST_F(CoreTouchHandlerTest, PairBoosterTakesASwipeInsteadOfTheSwap)
+{
+    Play(kBoard, 5);
+    std::vector<Vector2Int> used;
+    ItemRegistry::Instance().Register(ItemEffectType::AreaExplode, [&] { return std::make_shared<TestItem>(false, used); });
+    CoreManager& core = CoreManager::Instance();
+    core.UseItem(ItemEffectType::AreaExplode, -1, {});
+    Swipe(1, 0, 1, 1);
+    EXPECT_EQ(used, (std::vector<Vector2Int> { { 1, 0 }, { 1, 1 } }));
+    EXPECT_EQ(core.ActivatedItem(), nullptr);
+    Settle();
+    EXPECT_EQ(Drawn(), kDrawn) << "the booster took the swipe: nothing swapped";
+    EXPECT_EQ(Moves(), 5);
+    // A press beside the squares cancels an armed booster.
+    core.UseItem(ItemEffectType::AreaExplode, -1, {});
+    CoreTouchHandler::Instance().OnLeftTouchDownOnEmptySpace();
+    EXPECT_EQ(core.ActivatedItem(), nullptr);
 }
 
 } // namespace

@@ -1,14 +1,19 @@
 #include "board/input/CoreTouchHandler.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/input/GuideInLevelHelper.hpp"
 #include "board/input/InputManager.hpp"
 #include "board/input/TouchArea.hpp"
+#include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
+#include "board/replay/LevelLog.hpp"
 #include "board/swap/SwitchManager.hpp"
 #include "engine/core/Time.hpp"
+#include "frame/audio/AudioManager.hpp"
 
 #include <cstdlib>
 #include <memory>
@@ -32,6 +37,7 @@ void CoreTouchHandler::Init()
     isBound_ = true;
     InputManager& input = InputManager::Instance();
     input.LeftTouchDownCallBack = [this](const TouchArea& area) { OnLeftTouchDown(area); };
+    input.LeftTouchDownOnEmptySpaceCallBack = [this] { OnLeftTouchDownOnEmptySpace(); };
     input.LeftTouchUpCallBack = [this](const TouchArea& area) { OnLeftTouchUp(area); };
     input.TouchMoveCallBack = [this](Engine::Vector2 direction) { OnTouchMove(direction); };
 }
@@ -90,9 +96,16 @@ void CoreTouchHandler::OnLeftTouchDown(const TouchArea& area)
     _lastTouchSquare = RefOf(square);
     if (!square)
         return;
-    square->OnSingleClick(false);
+    square->OnSingleClick(CoreManager::Instance().ActivatedItem() != nullptr);
     if (!square->IsAvailable())
         _lastTouchSquare = {};
+}
+
+void CoreTouchHandler::OnLeftTouchDownOnEmptySpace()
+{
+    CoreManager& core = CoreManager::Instance();
+    if (core.ActivatedItem())
+        core.CancelUseItem();
 }
 
 void CoreTouchHandler::OnTouchMove(Engine::Vector2 direction)
@@ -100,7 +113,24 @@ void CoreTouchHandler::OnTouchMove(Engine::Vector2 direction)
     if (!CanMoveFairy())
         return;
     _isSwiped = true;
-    SwitchDirection(Resolve(_lastTouchSquare), direction);
+    const std::shared_ptr<BaseItem>& item = CoreManager::Instance().ActivatedItem();
+    if (!item || !item->IsSingleExecute())
+        SwitchDirection(Resolve(_lastTouchSquare), direction);
+}
+
+void CoreTouchHandler::RequestSwap(Square& self, Square& other)
+{
+    CoreManager& core = CoreManager::Instance();
+    Log::LevelLog::Instance().MoveItem(self, other);
+    const std::shared_ptr<BaseItem> item = core.ActivatedItem();
+    if (!item || item->IsSingleExecute()) {
+        SwitchManager::Instance().TrySwitch(&self, &other);
+        return;
+    }
+    item->Execute(self, other);
+    core.CancelUseItem();
+    AITool::Instance().StopPossibleCombines();
+    core.StartCheckFallEndEvent(true, true);
 }
 
 void CoreTouchHandler::SwitchDirection(Square* square, Engine::Vector2 direction)
@@ -117,7 +147,7 @@ void CoreTouchHandler::SwitchDirection(Square* square, Engine::Vector2 direction
     else if (Near(direction, { -1.f, 0.f }))
         neighbour = square->GetNeighborLeft();
     if (neighbour)
-        SwitchManager::Instance().TrySwitch(square, neighbour);
+        RequestSwap(*square, *neighbour);
     ClearSelection();
 }
 
@@ -126,6 +156,19 @@ void CoreTouchHandler::OnLeftTouchUp(const TouchArea& area)
     if (_isSwiped || !CanMoveFairy())
         return;
     Square* square = SquareAt(area);
+    CoreManager& core = CoreManager::Instance();
+    if (const std::shared_ptr<BaseItem> item = core.ActivatedItem(); item && item->IsSingleExecute()) {
+        if (!square || square->IsNull()) {
+            AudioManager::Instance().PlayOneShot("not_allow");
+            return;
+        }
+        if (!GuideInLevelHelper::Instance().CheckIsUseSingleExplodeItemForGuide(square->GetFieldPosition()))
+            return;
+        AITool::Instance().StopPossibleCombines();
+        item->Execute(*square);
+        core.CancelUseItem();
+        return;
+    }
     if (!square || square->IsNull())
         return;
     Square* selected = Resolve(_lastSelectSqaure);
@@ -142,7 +185,7 @@ bool CoreTouchHandler::SelectSquare(Square* square, Square* other)
     const Vector2Int step = square->GetFieldPosition() - other->GetFieldPosition();
     if (std::abs(step.x) + std::abs(step.y) != 1)
         return false;
-    SwitchManager::Instance().TrySwitch(other, square);
+    RequestSwap(*other, *square);
     ClearSelection();
     return true;
 }
@@ -153,14 +196,18 @@ void CoreTouchHandler::DoubleClick(Square* square, bool CheckInterval)
     const double previous = _firstClicked;
     _firstClicked = now;
     _secondClicked = now;
-    if (!CanMoveFairy() || (CheckInterval && now - previous > _clickInterval) || !square || square->IsBlocking())
-        return;
     CoreManager& core = CoreManager::Instance();
+    if (!CanMoveFairy() || core.ActivatedItem() || (CheckInterval && now - previous > _clickInterval) || !square
+        || square->IsBlocking())
+        return;
+    Log::LevelLog::Instance().DoubleClickItem(*square);
     if (SwitchManager::Instance().TryDoubleClick(square)) {
+        AITool::Instance().StopPossibleCombines();
         core.StartCheckFallEndEvent(true, true);
         core.ConsumeLimit();
     } else if (core.DebugSetting().DoubleClickDestoryItem) {
         core.ConsumeLimit();
+        AITool::Instance().StopPossibleCombines();
         core.StartCheckFallEndEvent(true, true);
         square->Eliminate(std::make_shared<EliminateInfo>());
     }

@@ -1,5 +1,6 @@
 #include "board/swap/SwitchManager.hpp"
 
+#include "board/ai/AITool.hpp"
 #include "board/combine/Combine.hpp"
 #include "board/data/BlockType.hpp"
 #include "board/data/Direction.hpp"
@@ -67,6 +68,7 @@ void SwitchManager::TrySwitch(Square* self, Square* other)
         Forbid(*self, *other);
         return;
     }
+    AITool::Instance().PauseTipAnim();
     if (other->HasFairy()) {
         switchable->Switch(other->Fairy());
     } else if (other->HasProp()) {
@@ -122,10 +124,14 @@ void SwitchManager::OnSwitchSuccess()
 {
     CoreManager& core = CoreManager::Instance();
     core.ConsumeLimit();
+    AITool::Instance().StopPossibleCombines();
     core.StartCheckFallEndEvent(true, true);
 }
 
-void SwitchManager::OnSwitchFail() { }
+void SwitchManager::OnSwitchFail()
+{
+    AITool::Instance().ResumeTipAnim();
+}
 
 void SwitchManager::PlaySwitchToSE()
 {

@@ -18,9 +18,10 @@ public:
     // orthogonal neighbours make sense). Silent when a square is missing, `self` holds nothing
     // that swaps or the in-level guide refuses the pair; forbidden when either square is locked,
     // closed, on a falling entity's path, walled off from the other, holds an entity that refuses
-    // swaps, or neither holds a middle-layer entity. Otherwise the moving entity plays the swap,
-    // which later ends in OnSwitchSuccess or OnSwitchFail; after a swap with a piece, power-up or
-    // blocker partner "Drop" plays and the score combo is interrupted.
+    // swaps, or neither holds a middle-layer entity. Otherwise the hint display pauses and the
+    // moving entity plays the swap, which later ends in OnSwitchSuccess or OnSwitchFail; after a
+    // swap with a piece, power-up or blocker partner "Drop" plays and the score combo is
+    // interrupted.
     void TrySwitch(Square* self, Square* other);
     // Fires the power-up on `square` (a double tap): false, nothing done, for a missing or closed
     // square, an entity that refuses swaps, a square the guide does not allow, a chained square,
@@ -33,7 +34,7 @@ public:
     // A counted swap: one move used, the hints stopped, the board-at-rest check started (with
     // interval and fall-end step).
     void OnSwitchSuccess();
-    // A swap turned back; it costs no move.
+    // A swap turned back; it costs no move and the hint display goes on.
     void OnSwitchFail();
     // "item_move" and "MoveLock".
     void PlaySwitchToSE();
