@@ -140,9 +140,11 @@ public:
 
     // --- boosters
     // Arms the booster `itemType` paid by `itemID` (-1 free), only when CanUseItem: shows the
-    // mask at `maskPos` (scene position), locks the booster bar and shows the booster's info.
+    // mask at `maskPos` (scene position) unless a booster guide runs, clears the touch selection,
+    // locks the booster bar and shows the booster's info.
     void UseItem(ItemEffectType itemType, int itemID, Engine::Vector3 maskPos);
-    // Drops the armed booster, hides the mask, unlocks the bar and hides the info.
+    // Drops the armed booster, hides the mask, clears the touch selection, unlocks the bar and
+    // hides the info.
     void CancelUseItem();
     // The armed booster waiting for its touch, or null.
     const std::shared_ptr<BaseItem>& ActivatedItem() const { return _activatedItem; }

@@ -10,6 +10,8 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/input/CoreTouchHandler.hpp"
+#include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/IWinAfterAward.hpp"
 #include "board/pool/BaseEffect.hpp"
@@ -225,7 +227,9 @@ void CoreManager::UseItem(ItemEffectType itemType, int itemID, Engine::Vector3 m
     _activatedItem = CoreTool::GetItem(itemType, itemID);
     if (!_activatedItem)
         return;
-    RenderManager::Instance().ShowMask(maskPos);
+    if (!GuideInLevelHelper::Instance().IsUseItemGuideExcuting())
+        RenderManager::Instance().ShowMask(maskPos);
+    CoreTouchHandler::Instance().ClearSelection();
     CoreTool::CallIfOffered("HotfixModule.ItemDataManager", "LockItems", [] { HotfixAdapter::LockItems(); });
     CoreTool::CallIfOffered("HotfixModule.LevelMaskManager", "ShowItemInfoOnMaskUI",
         [itemID] { HotfixAdapter::ShowItemInfoOnMaskUI(itemID); });
@@ -235,6 +239,7 @@ void CoreManager::CancelUseItem()
 {
     _activatedItem.reset();
     RenderManager::Instance().HideMask();
+    CoreTouchHandler::Instance().ClearSelection();
     CoreTool::CallIfOffered("HotfixModule.ItemDataManager", "UnlockItems", [] { HotfixAdapter::UnlockItems(); });
     CoreTool::CallIfOffered("HotfixModule.LevelMaskManager", "HideItemInfoOnMaskUI",
         [] { HotfixAdapter::HideItemInfoOnMaskUI(); });
