@@ -16,6 +16,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
+#include "LevelRunner.hpp"
 #include "SwapBoardSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -74,8 +75,7 @@ TEST_F(CoreTouchHandlerTest, DragReportsOncePerPressInTheDirectionOfTheLargerAxi
     std::vector<Engine::Vector2> drags;
     InputManager::Instance().TouchMoveCallBack = [&](Engine::Vector2 direction) { drags.push_back(direction); };
     Press(0, 0);
-    Pointer(Engine::PointerEvent::Kind::Drag, ScreenOf(0, 0) + Engine::Vector2 { 5.f, 0.f });
-    StepFrames(1);
+    SwapTest::PointerAt(Engine::PointerEvent::Kind::Drag, SwapTest::ScreenOf(*At(0, 0)) + Engine::Vector2 { 5.f, 0.f });
     EXPECT_TRUE(drags.empty()) << "still over the pressed square";
     DragTo(1, 0);
     DragTo(2, 0);
@@ -180,7 +180,7 @@ TEST_F(CoreTouchHandlerTest, PressThatSelectedAnInterfaceElementIsIgnoredWithIts
     rect->SetAnchorMin({ 0.f, 0.f });
     rect->SetAnchorMax({ 0.f, 0.f });
     rect->SetSizeDelta({ 60.f, 60.f });
-    rect->SetAnchoredPosition(ScreenOf(0, 0));
+    rect->SetAnchoredPosition(SwapTest::ScreenOf(*At(0, 0)));
     button->AddComponent<Engine::UI::Image>();
     button->AddComponent<Engine::UI::Button>();
     Tap(0, 0);
@@ -245,6 +245,42 @@ TEST_F(CoreTouchHandlerTest, PairBoosterTakesASwipeInsteadOfTheSwap)
     core.UseItem(ItemEffectType::AreaExplode, -1, {});
     CoreTouchHandler::Instance().OnLeftTouchDownOnEmptySpace();
     EXPECT_EQ(core.ActivatedItem(), nullptr);
+}
+
+// Through the level controller: a level of test pieces whose matches are struck at once.
+class TouchLevelTest : public LevelTest::LevelRunner {
+protected:
+    TouchLevelTest()
+        : LevelRunner([] {
+            LevelTest::RegisterTestKinds();
+            SwapTest::RegisterStrikeAll();
+        })
+    {
+    }
+
+    static Square* At(int col, int row) { return LevelTest::Core().CurrentField()->GetSquare(col, row); }
+    bool AtRest()
+    {
+        return StepUntil([] { return LevelTest::Core().IsFieldStatic() && LevelTest::Core().CurrentField()->IsMotionless(); });
+    }
+};
+
+TEST_F(TouchLevelTest, SwipesInAPlayedLevelUseAMoveOnlyWhenTheyMatch)
+{
+    // As kBoard; nothing spawns.
+    ASSERT_TRUE(Play(LevelTest::AsciiLevel(kBoard, 10, FillType::NoFill)));
+    CoreManager& core = LevelTest::Core();
+    SwapTest::Swipe(*At(0, 0), *At(1, 0));
+    StepSeconds(1.0);
+    ASSERT_TRUE(AtRest());
+    EXPECT_EQ(core.Limit(), 10);
+    EXPECT_EQ(Board(), kDrawn);
+    SwapTest::Swipe(*At(1, 0), *At(1, 1));
+    StepSeconds(0.5);
+    ASSERT_TRUE(AtRest());
+    EXPECT_EQ(core.Limit(), 9);
+    EXPECT_EQ(Board(), (std::vector<std::string> { "...", "PBG", "BPY", "PYG" }));
+    EXPECT_EQ(core.GameState(), GameState::Playing);
 }
 
 } // namespace

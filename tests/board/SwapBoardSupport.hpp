@@ -2,8 +2,8 @@
 
 // Boards for the swap and board-input tests: the field fixture's test pieces on a board in play
 // (game state Playing, moves on the level controller), squares with a touch collider, and plain
-// match resolution (each matched square is struck at once). Pointer helpers inject presses,
-// drags and releases at a square's screen point as the main camera sees it.
+// match resolution (each matched square is struck at once, RegisterStrikeAll). Pointer helpers
+// inject presses, drags and releases at a square's screen point as the main camera sees it.
 
 #include "board/combine/Combine.hpp"
 #include "board/combine/CombineRules.hpp"
@@ -16,7 +16,9 @@
 #include "board/input/CoreTouchHandler.hpp"
 #include "board/input/InputManager.hpp"
 #include "board/level/CoreManager.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/loop/MainLoop.hpp"
 #include "engine/render/Camera.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
@@ -42,6 +44,13 @@ public:
     }
     bool CheckMotionless() override { return true; }
 };
+
+// The plain shape rule, with StrikeAll resolving every match.
+inline void RegisterStrikeAll()
+{
+    MatchCore::CombineRules::Instance().Register([] { return std::make_unique<BoardTest::PlainShapes>(); },
+        [] { return std::make_shared<StrikeAll>(); }, [] { return std::make_shared<StrikeAll>(); });
+}
 
 // A bomb with no effect: fired, it leaves its square at once.
 class TestBomb final : public MatchCore::BaseProp {
@@ -78,6 +87,32 @@ inline MatchCore::Data::FieldData Board(std::vector<std::string> rows)
     return data;
 }
 
+// The screen point of `square` as the main camera sees it.
+inline Engine::Vector2 ScreenOf(const MatchCore::Square& square)
+{
+    const Engine::Camera* camera = RenderManager::Instance().MainCamera();
+    return camera->WorldToScreenPoint(square.GetPosition()).XY();
+}
+
+// The primary pointer at `screen`, then one frame.
+inline void PointerAt(Engine::PointerEvent::Kind kind, Engine::Vector2 screen)
+{
+    Engine::PointerInput::Instance().Inject({ kind, screen, Engine::PointerInput::kPrimary });
+    Engine::MainLoop::Instance().RunFrames(1, Engine::Time::kFixedDeltaTime);
+}
+inline void PointerAt(Engine::PointerEvent::Kind kind, const MatchCore::Square& square)
+{
+    PointerAt(kind, ScreenOf(square));
+}
+
+// A press on `from`, a drag onto `to` and the release there, one frame each.
+inline void Swipe(const MatchCore::Square& from, const MatchCore::Square& to)
+{
+    PointerAt(Engine::PointerEvent::Kind::Press, from);
+    PointerAt(Engine::PointerEvent::Kind::Drag, to);
+    PointerAt(Engine::PointerEvent::Kind::Release, to);
+}
+
 class SwapBoardFixture : public BoardTest::FieldFixture {
 protected:
     SwapBoardFixture()
@@ -94,8 +129,7 @@ protected:
                 {"type": "TouchArea"}
             ]
         })");
-        MatchCore::CombineRules::Instance().Register([] { return std::make_unique<BoardTest::PlainShapes>(); },
-            [] { return std::make_shared<StrikeAll>(); }, [] { return std::make_shared<StrikeAll>(); });
+        RegisterStrikeAll();
         MatchCore::CoreManager::Instance(); // runs the per-step event in each physics step
         MatchCore::CoreTouchHandler::Instance().Init();
     }
@@ -151,43 +185,16 @@ protected:
             && std::all_of(listeners.begin(), listeners.end(), [](const auto& listener) { return listener->CheckMotionless(); });
     }
 
-    // --- the pointer, at a square's screen point (the main camera's view)
-    Engine::Vector2 ScreenOf(int col, int row) const
-    {
-        const Engine::Camera* camera = RenderManager::Instance().MainCamera();
-        return camera->WorldToScreenPoint(At(col, row)->GetPosition()).XY();
-    }
-    void Pointer(Engine::PointerEvent::Kind kind, Engine::Vector2 screen)
-    {
-        Engine::PointerInput::Instance().Inject({ kind, screen, Engine::PointerInput::kPrimary });
-    }
-    // Each in a frame of its own.
-    void Press(int col, int row)
-    {
-        Pointer(Engine::PointerEvent::Kind::Press, ScreenOf(col, row));
-        StepFrames(1);
-    }
-    void DragTo(int col, int row)
-    {
-        Pointer(Engine::PointerEvent::Kind::Drag, ScreenOf(col, row));
-        StepFrames(1);
-    }
-    void Release(int col, int row)
-    {
-        Pointer(Engine::PointerEvent::Kind::Release, ScreenOf(col, row));
-        StepFrames(1);
-    }
+    // --- the pointer (PointerAt), at squares of this board
+    void Press(int col, int row) { PointerAt(Engine::PointerEvent::Kind::Press, *At(col, row)); }
+    void DragTo(int col, int row) { PointerAt(Engine::PointerEvent::Kind::Drag, *At(col, row)); }
+    void Release(int col, int row) { PointerAt(Engine::PointerEvent::Kind::Release, *At(col, row)); }
     void Tap(int col, int row)
     {
         Press(col, row);
         Release(col, row);
     }
-    void Swipe(int col, int row, int toCol, int toRow)
-    {
-        Press(col, row);
-        DragTo(toCol, toRow);
-        Release(toCol, toRow);
-    }
+    void Swipe(int col, int row, int toCol, int toRow) { SwapTest::Swipe(*At(col, row), *At(toCol, toRow)); }
 
 private:
     MatchCore::Field* field_ = nullptr;
