@@ -7,6 +7,7 @@
 #include "board/level/CoreManager.hpp"
 #include "board/level/ItemRegistry.hpp"
 #include "board/level/LevelFlow.hpp"
+#include "board/replay/LevelLog.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/audio/AudioClip.hpp"
@@ -150,12 +151,14 @@ TEST_F(CoreManagerTest, SameStateIsIgnoredExceptInitLevelAndPauseIsNotLogged)
     TestSupport::LogCapture log;
     core.ChangeGameState(GameState::Playing);
     EXPECT_EQ(CountLines(log, "GameState.Playing"), 0u);
+    EXPECT_EQ(CountLines(log, "StartPossibleCombines"), 0u);
     core.ChangeGameState(GameState::Pause);
     EXPECT_EQ(core.GameState(), GameState::Pause);
     EXPECT_TRUE(log.lines.empty());
     EXPECT_FALSE(core.GameIsCanFall());
     core.ChangeGameState(GameState::Playing);
     EXPECT_EQ(CountLines(log, "GameState.Playing"), 1u);
+    EXPECT_EQ(CountLines(log, "StartPossibleCombines"), 1u);
 
     // InitLevel twice reloads twice: each time the boards go and the seed restarts.
     RandomSeed::Range(0, 10);
@@ -320,6 +323,10 @@ TEST_F(CoreManagerTest, AWinShowsTheWordsThenReportsTheWinAndOpensTheCompletedPo
     ASSERT_EQ(bridge.Count("FinishLevelEvent", "SendEvent"), 1u);
     EXPECT_EQ(bridge.Windows().back(), Windows::EnforceCompletedWindow);
     EXPECT_EQ(std::any_cast<int>(bridge.WindowData(Windows::EnforceCompletedWindow)), 1);
+    // The replay log has the level, its seed, its goal and the result with the moves used.
+    const std::string& replay = Log::LevelLog::Instance().GetLog();
+    EXPECT_NE(replay.find("当前关卡：1\n当前关卡种子：1037\n当前关卡目标：Red"), std::string::npos);
+    EXPECT_NE(replay.find("游戏胜利\n结果统计：\n行动步数：1\n"), std::string::npos);
 }
 
 TEST_F(CoreManagerTest, ARefusedFinishReplyOpensTheLevelPreparePopupInsteadOfAnEmptyBoard)

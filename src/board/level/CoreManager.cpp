@@ -16,6 +16,7 @@
 #include "board/level/IWinAfterAward.hpp"
 #include "board/match/CombineManager.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
+#include "board/replay/LevelLog.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "board/replay/LevelLog.hpp"
 #include "board/score/ScoreManager.hpp"
@@ -134,6 +135,7 @@ void CoreManager::RestartLevel()
 
 void CoreManager::ClearLevel()
 {
+    AITool::Instance().StopPossibleCombines();
     StopCheckFallEndEvent();
     _isCheckingFallEndEvent = false;
     _executeEnforceFallEndEvent = false;
@@ -227,6 +229,9 @@ void CoreManager::EnterState(MatchCore::GameState state)
         SetPreItem();
         ChangeGameState(Playing);
         return;
+    case Playing:
+        AITool::Instance().StartPossibleCombines();
+        return;
     case PreWin:
         _limitWhenWin = _limit;
         CoroutineManager::StartCoroutineHandleSafe(WinRoutine());
@@ -303,6 +308,7 @@ void CoreManager::GenLevel()
     BoardContext& context = BoardContext::Instance();
     context.ClearLevel();
     const std::vector<Data::FieldData>& records = _currentLevelData->Fields;
+    std::vector<std::string> goalNames;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::unique_ptr<Field> field = ObjectTool::GenField();
         if (!field) {
@@ -312,11 +318,14 @@ void CoreManager::GenLevel()
         }
         field->InitField(records[i], static_cast<int>(i), GetFailedCount());
         context.LevelTargetCounter().AddTargetCounter(*field);
+        for (const Data::LevelTargetData& goal : records[i].LevelTargetDatas)
+            goalNames.push_back(EnumName(goal.LevelTargetType()));
         field->GenField();
         _fieldList.push_back(std::move(field));
     }
     Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, Log::LevelLog::GoalNames(*_currentLevelData));
     SetCurrentSubLevel(0);
+    Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, goalNames);
     PlaceCameraAtLastField();
 }
 

@@ -139,6 +139,7 @@ void CoreManager::LevelFailed()
     StopCheckFallEndEvent();
     _isCheckingFallEndEvent = false;
     _executeEnforceFallEndEvent = false;
+    AITool::Instance().StopPossibleCombines();
     HideFieldObjects();
     CoreTool::LevelFailed(_currentLevelID);
 }
