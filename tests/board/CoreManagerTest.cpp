@@ -366,7 +366,8 @@ TEST_F(CoreManagerTest, SkippingTheWinAnimationFreezesTheBoardAndWinsAtOnce)
 
 TEST_F(CoreManagerTest, TwoBoardsArePlayedInTurnWithTheCameraFlyingBetweenThem)
 {
-    Data::LevelAssetData level = LevelTest::AsciiLevel({ "R B Y", "B Y R", "Y R B" }, 10);
+    // Each board has a move (the hints find it), and no match.
+    Data::LevelAssetData level = LevelTest::AsciiLevel({ "Y B Y", "B Y R", "R R B" }, 10);
     level.Fields.push_back(level.Fields.front());
     LevelTest::AddGoal(level, LevelTargetType::Red, 2, 0);
     LevelTest::AddGoal(level, LevelTargetType::Blue, 2, 1);
