@@ -79,7 +79,7 @@ TEST_F(LevelLogFlowTest, TheTestRestartPlaysTheLevelAgainWithTheChosenSeed)
 
 TEST_F(LevelLogFlowTest, TheTestRestartOfAnUnlistedLevelIsLoggedAndStartsNothing)
 {
-    ASSERT_TRUE(Play(LevelTest::AsciiLevel({ ". .", ". ." }, 5)));
+    ASSERT_TRUE(Play(LevelTest::AsciiLevel({ ". . .", ". . ." }, 5)));
     TestSupport::LogCapture log;
     CoreManager::TestLevel(777, 3, false);
     StepFrames(2);
