@@ -113,7 +113,7 @@ TEST_F(WinAfterAwardTest, WithNoMoveLeftThePowerUpsFireAtOnce)
 
 TEST_F(WinAfterAwardTest, FewerPiecesThanMovesTakeARocketEachAndAPassWithoutPiecesEndsTheMoves)
 {
-    Win({ "R##", "#B#" }, 5);
+    Win({ "R#-", "#B#" }, 5); // the row rocket is the board's one move: no reshuffle
     ASSERT_TRUE(StepUntil([this] { return rockets.size() == 2 && bonus->State() != Stage::NoPlay; }));
     EXPECT_EQ(bonus->State(), Stage::Award);
     EXPECT_EQ(Core().Limit(), 3);
