@@ -15,15 +15,15 @@ namespace {
 
 class HintFlowTest : public LevelTest::LevelRunner { };
 
-TEST_F(HintFlowTest, ATurnEndingWithoutAMoveHasTheLevelControllerReshuffleTheBoard)
+TEST_F(HintFlowTest, ABoardWithoutAMoveHasTheLevelControllerReshuffleIt)
 {
-    // No swap of neighbours makes a line, but the pieces can be laid out so that one does.
-    ASSERT_TRUE(Play(LevelTest::AsciiLevel({ "R B R B R" }, 10, FillType::NoFill)));
+    // No swap of neighbours makes a line, but the pieces can be laid out so that one does. The
+    // hints start as the level enters Playing, find nothing and ask for the reshuffle.
+    const int level = AddLevel(LevelTest::AsciiLevel({ "R B R B R" }, 10, FillType::NoFill));
+    Start(level);
+    ASSERT_TRUE(StepUntil([] { return LevelTest::Core().GameState() == GameState::RegenField; }, 2.0));
     const std::vector<std::string> before = Board();
     ASSERT_FALSE(AITool::Instance().CheckCombinesImmediately(*LevelTest::Core().CurrentField()));
-
-    LevelTest::Core().StartCheckFallEndEvent(false, true);
-    ASSERT_TRUE(StepUntil([] { return LevelTest::Core().GameState() == GameState::RegenField; }, 2.0));
     EXPECT_EQ(AITool::Instance().CurrentAiTipItem(), nullptr);
     ASSERT_TRUE(StepUntil([] { return LevelTest::Core().GameIsPlaying(); }, 10.0));
     EXPECT_TRUE(bridge.Opened(NativeEnforceWindows::EnforceNoMovesWindow));
