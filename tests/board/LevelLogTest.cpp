@@ -127,3 +127,56 @@ TEST(LevelLogTextTest, FieldsAreCutOutOfALine)
 }
 
 } // namespace
+
+TEST_F(LevelLogTest, StoredLogBecomesTheReplayQueue)
+{
+    const std::string stored = "当前关卡：12\n当前关卡种子：-1037\n当前关卡目标：Red,Box \n"
+                               "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【812】  [57]\n"
+                               "双击格子【3,5】(Bomb)时间【900】  [60]\n"
+                               "游戏胜利\n结果统计：\n行动步数：2\n";
+    LevelLog& log = LevelLog::Instance();
+    int level = -1;
+    int seed = -1;
+    EXPECT_FALSE(log.TestLevelByLog("", level, seed));
+    EXPECT_EQ(level, -1);
+    ASSERT_TRUE(log.TestLevelByLog(stored, level, seed));
+    EXPECT_EQ(level, 12);
+    EXPECT_EQ(seed, -1037);
+    EXPECT_EQ(log.OperationCount(), 2u);
+    EXPECT_EQ(log.ParseError(), "");
+
+    // The seed line comes first and the level line after it: each is still read by its words.
+    ASSERT_TRUE(log.TestLevelByLog("当前关卡种子：5\n当前关卡：3\n当前关卡目标：\n", level, seed));
+    EXPECT_EQ(level, 3);
+    EXPECT_EQ(seed, 5);
+    EXPECT_EQ(log.OperationCount(), 0u);
+}
+
+TEST_F(LevelLogTest, MalformedLogIsReportedWithItsLineAndQueuesNothing)
+{
+    const std::string header = "当前关卡：12\n当前关卡种子：7\n当前关卡目标：Red \n";
+    const std::string swap = "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【812】  [57]\n";
+    const struct {
+        std::string log;
+        std::string where;
+    } cases[] = {
+        { header + swap + "将格子1【3,x】(Red)和格子2【3,5】(Bomb)互换位置时间【812】  [57]\n", "line 5:" },
+        { header + swap + "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【8a】  [57]\n", "line 5:" },
+        { header + "双击格子【3】(Bomb)时间【900】  [60]\n", "line 4:" },
+        { header + "双击格子【3,5】(Bomb)  [60]\n", "line 4:" },
+        { "当前关卡：12\n当前关卡种子：\n当前关卡目标：\n", "line 2:" },
+        { "当前关卡：99999999999\n", "line 1:" },
+        { "当前关卡：12\n当前关卡种子：7\n" + swap, "line 3: the log has no goal line" },
+        { "当前关卡目标：Red \n" + swap, "line 2: the log names no level" },
+    };
+    LevelLog& log = LevelLog::Instance();
+    for (const auto& entry : cases) {
+        TestSupport::LogCapture capture;
+        int level = 0;
+        int seed = 0;
+        EXPECT_FALSE(log.TestLevelByLog(entry.log, level, seed)) << entry.log;
+        EXPECT_TRUE(capture.Has(Engine::LogType::Error, { "LevelLog", entry.where })) << entry.log;
+        EXPECT_EQ(log.ParseError().rfind(entry.where, 0), 0u) << log.ParseError();
+        EXPECT_EQ(log.OperationCount(), 0u) << entry.log;
+    }
+}

@@ -7,11 +7,13 @@
 #include "board/entity/BaseProp.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/input/CoreTouchHandler.hpp"
 #include "board/level/CoreManager.hpp"
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
 #include "frame/runtime/LogManager.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <system_error>
@@ -48,6 +50,36 @@ std::string Place(const Square& square)
     return "【" + std::to_string(square.Col()) + "," + std::to_string(square.Row()) + "】(" + KindName(square) + ")";
 }
 
+// "x,y" as a board position; none unless both are whole numbers.
+std::optional<Vector2Int> ParsePosition(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::nullopt;
+    Vector2Int position;
+    for (auto [part, value] : { std::pair { text.substr(0, comma), &position.x },
+             std::pair { text.substr(comma + 1), &position.y } }) {
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), *value);
+        if (part.empty() || ec != std::errc() || end != part.data() + part.size())
+            return std::nullopt;
+    }
+    return position;
+}
+
+std::optional<int> ParseNumber(std::string_view text)
+{
+    int number = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+bool Contains(std::string_view line, std::string_view part)
+{
+    return line.find(part) != std::string_view::npos;
+}
+
 // "时间【step】  [draws]": where the level stood when the operation was asked for.
 std::string Moment()
 {
@@ -58,8 +90,14 @@ std::string Moment()
 } // namespace
 
 LevelLog::LevelLog()
-    : path_(Engine::DataFolders::Instance().PersistentDataPath() / "LevelLog.txt")
+    : hook_(Engine::FrameHooks::Instance().Add(Engine::FramePhase::EndOfFrame, 0, [this] { PlayOperations(); }))
+    , path_(Engine::DataFolders::Instance().PersistentDataPath() / "LevelLog.txt")
 {
+}
+
+LevelLog::~LevelLog()
+{
+    Engine::FrameHooks::Instance().Remove(hook_);
 }
 
 void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goalNames)
@@ -73,16 +111,8 @@ void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goa
     builder_ += "当前关卡：" + std::to_string(levelID) + "\n";
     builder_ += "当前关卡种子：" + std::to_string(seed) + "\n";
     builder_ += goals + "\n";
+    _operationRuning = true;
     Save();
-}
-
-std::vector<std::string> LevelLog::GoalNames(const Data::LevelAssetData& level)
-{
-    std::vector<std::string> names;
-    for (const Data::FieldData& field : level.Fields)
-        for (const Data::LevelTargetData& goal : field.LevelTargetDatas)
-            names.push_back(EnumName(goal.LevelTargetType()));
-    return names;
 }
 
 void LevelLog::MoveItem(const Square& self, const Square& other)
@@ -140,6 +170,114 @@ void LevelLog::ShowLog() const
     LogManager::Log(*text);
 }
 
+bool LevelLog::TestLevelByLog(std::string_view levelLog, int& levelID, int& levelSeed)
+{
+    if (levelLog.empty())
+        return false;
+    _operationList.clear();
+    _operationRuning = false;
+    parseError_.clear();
+    levelID = 0;
+    levelSeed = 0;
+    bool inHeader = true;
+    int lineNumber = 0;
+    for (const std::string_view line : GetLines(levelLog)) {
+        ++lineNumber;
+        if (inHeader) {
+            if (Contains(line, "目标")) {
+                inHeader = false;
+            } else if (Contains(line, "种子")) {
+                // The seed line also names the level, so it is tested first. Its digits alone
+                // would lose the sign of a negative seed.
+                const std::optional<int> seed = ParseNumber(GetLogNum(line));
+                if (!seed)
+                    return RefuseLog(lineNumber, "the seed is not a number");
+                levelSeed = Contains(line, "：-") ? -*seed : *seed;
+            } else if (Contains(line, "关卡")) {
+                const std::optional<int> level = ParseNumber(GetLogNum(line));
+                if (!level)
+                    return RefuseLog(lineNumber, "the level is not a number");
+                levelID = *level;
+            }
+            continue;
+        }
+        const std::optional<int> step = GetOperationTime(line);
+        if (Contains(line, "互换位置")) {
+            const std::optional<Vector2Int> from = ParsePosition(SearchStr(line, "格子1【", "】"));
+            const std::optional<Vector2Int> to = ParsePosition(SearchStr(line, "格子2【", "】"));
+            if (!from || !to || !step)
+                return RefuseLog(lineNumber, "a swap needs two positions and a step");
+            _operationList.push_back({ *step, [from = *from, to = *to] { ReplaySwitch(from, to); } });
+        } else if (Contains(line, "双击格子")) {
+            const std::optional<Vector2Int> position = ParsePosition(SearchStr(line, "双击格子【", "】"));
+            if (!position || !step)
+                return RefuseLog(lineNumber, "a double tap needs a position and a step");
+            _operationList.push_back({ *step, [position = *position] { ReplayDoubleClick(position); } });
+        }
+    }
+    if (levelID == 0)
+        return RefuseLog(lineNumber, "the log names no level");
+    if (inHeader)
+        return RefuseLog(lineNumber, "the log has no goal line");
+    return true;
+}
+
+bool LevelLog::RefuseLog(int lineNumber, std::string_view what)
+{
+    parseError_ = "line " + std::to_string(lineNumber) + ": " + std::string(what);
+    LogManager::LogError("LevelLog " + parseError_);
+    _operationList.clear();
+    return false;
+}
+
+void LevelLog::PlayOperations()
+{
+    if (!_operationRuning)
+        return;
+    if (_operationList.empty()) {
+        _operationRuning = false;
+        return;
+    }
+    if (CoreManager::Instance().GameRunFrame() < _operationList.front().Duration)
+        return;
+    const LogOperation operation = std::move(_operationList.front());
+    _operationList.pop_front();
+    operation.OnEnd();
+}
+
+Square* LevelLog::SquareInPlay(Vector2Int position)
+{
+    const Field* field = CoreManager::Instance().CurrentField();
+    return field ? field->GetSquare(position.x, position.y) : nullptr;
+}
+
+void LevelLog::ReplaySwitch(Vector2Int from, Vector2Int to)
+{
+    Square* self = SquareInPlay(from);
+    Square* other = SquareInPlay(to);
+    if (!self || !other) {
+        LogManager::LogWarning("LevelLog: no square to swap at " + std::to_string(from.x) + "," + std::to_string(from.y)
+            + " or " + std::to_string(to.x) + "," + std::to_string(to.y));
+        return;
+    }
+    const Engine::Vector3 step = other->GetPosition() - self->GetPosition();
+    CoreTouchHandler::Instance().SwitchDirection(self, { step.x, step.y });
+}
+
+void LevelLog::ReplayDoubleClick(Vector2Int position)
+{
+    CoreTouchHandler::Instance().DoubleClick(SquareInPlay(position), false);
+}
+
+std::vector<std::string> LevelLog::GoalNames(const Data::LevelAssetData& level)
+{
+    std::vector<std::string> names;
+    for (const Data::FieldData& field : level.Fields)
+        for (const Data::LevelTargetData& goal : field.LevelTargetDatas)
+            names.push_back(EnumName(goal.LevelTargetType()));
+    return names;
+}
+
 #ifndef NDEBUG
 void LevelLog::DebugLevelLog()
 {
@@ -147,14 +285,21 @@ void LevelLog::DebugLevelLog()
 }
 #endif
 
+std::vector<std::string_view> LevelLog::GetLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t stop = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, stop - start));
+        start = stop + 1;
+    }
+    return lines;
+}
+
 std::optional<int> LevelLog::GetOperationTime(std::string_view line)
 {
-    const std::string text = SearchStr(line, "时间【", "】");
-    int step = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), step);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return step;
+    return ParseNumber(SearchStr(line, "时间【", "】"));
 }
 
 std::string LevelLog::SearchStr(std::string_view s, std::string_view start, std::string_view end)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "board/data/LevelAssetData.hpp"
+#include "board/data/Vector2Int.hpp"
+#include "board/replay/LogOperation.hpp"
+#include "engine/core/FrameHooks.hpp"
 #include "frame/runtime/Singleton.hpp"
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,10 +23,12 @@ namespace MatchCore::Log {
 // double tap with the physics step and the random-draw count at that moment, and the result.
 // The whole text is rewritten to "LevelLog.txt" in the persistent data folder after every line,
 // through a temporary file, so the file always holds a complete log. Write failures are logged
-// and the game goes on. Main thread only.
+// and the game goes on. A stored log can be turned back into a queue of timed operations that
+// replays it on the level started with its seed. Main thread only.
 class LevelLog final : public Singleton<LevelLog> {
 public:
     LevelLog();
+    ~LevelLog() override;
 
     // While false every write below is skipped (true at creation).
     bool Open() const { return Open_; }
@@ -31,7 +37,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
 
     // When the level's boards are built: starts a new text with the level, the seed actually used
-    // and the goal kinds' names of all boards (in order), and saves.
+    // and the goal kinds' names of all boards (in order), arms the replay queue and saves.
     void NewLog(int levelID, int seed, const std::vector<std::string>& goalNames);
     // The goal kinds' names (LevelTargetType) of every board of `level`, board by board, each
     // board's in goal order: the goal names NewLog takes.
@@ -52,11 +58,28 @@ public:
     // Writes the file's content to the log output ("日志不存在" when there is none).
     void ShowLog() const;
 
+    // Turns a stored log into the replay queue and gives its level id and seed (0 when a header
+    // line is missing). An empty text changes nothing. A log without its level or goal line, or
+    // with a step or position that is not a number, is logged with its line number and leaves
+    // the queue empty. False in both cases.
+    bool TestLevelByLog(std::string_view levelLog, int& levelID, int& levelSeed);
+    // Why the last TestLevelByLog refused its log ("line 4: ..."); empty after one that parsed.
+    const std::string& ParseError() const { return parseError_; }
+    // At the end of every frame (a frame is one physics step headless), where scripted input
+    // comes between frames: while the queue is armed, runs its first operation once
+    // CoreManager.GameRunFrame has reached the operation's step (at most one per frame); an
+    // empty queue disarms itself.
+    void PlayOperations();
+    // Operations still queued.
+    std::size_t OperationCount() const { return _operationList.size(); }
+
 #ifndef NDEBUG
     // Developer command: ShowLog on the instance.
     static void DebugLevelLog();
 #endif
 
+    // The lines of a log text, split at "\n" (a last line without one counts); views into `text`.
+    static std::vector<std::string_view> GetLines(std::string_view text);
     // The step number between "时间【" and the next "】"; none when that text is not a number.
     static std::optional<int> GetOperationTime(std::string_view line);
     // The text between the first `start` and the next `end` after it; empty when either is
@@ -68,10 +91,20 @@ public:
 private:
     void AppendLine(std::string_view line);
     void Save();
+    // A parse failure at `lineNumber`: logged, the queue emptied; false.
+    bool RefuseLog(int lineNumber, std::string_view what);
+    // The replayed operations, on the board in play.
+    static Square* SquareInPlay(Vector2Int position);
+    static void ReplaySwitch(Vector2Int from, Vector2Int to);
+    static void ReplayDoubleClick(Vector2Int position);
 
+    Engine::FrameHooks::HookId hook_ = 0;
     std::filesystem::path path_;
     std::string builder_;
     bool Open_ = true;
+    std::string parseError_;
+    std::deque<LogOperation> _operationList;
+    bool _operationRuning = false;
 };
 
 } // namespace MatchCore::Log
