@@ -27,18 +27,14 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
                 options.frames = number;
             else
                 options.level = static_cast<int>(number);
-        } else if (arg == "--data-dir") {
+        } else if (arg == "--data-dir" || arg == "--screenshot" || arg == "--replay") {
             if (!hasValue || std::string_view(argv[i + 1]).empty()) {
-                error = "--data-dir needs a folder";
+                error = std::string(arg) + (arg == "--data-dir" ? " needs a folder" : " needs a file");
                 return std::nullopt;
             }
-            options.dataDir = argv[++i];
-        } else if (arg == "--screenshot") {
-            if (!hasValue || std::string_view(argv[i + 1]).empty()) {
-                error = "--screenshot needs a file";
-                return std::nullopt;
-            }
-            options.screenshot = argv[++i];
+            std::filesystem::path& path
+                = arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot : options.replay;
+            path = argv[++i];
         } else if (arg == "--demo") {
             options.demo = true;
         } else {
@@ -51,13 +47,17 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
 
 std::string_view Options::Usage()
 {
-    return "usage: game [--headless] [--frames N] [--level N] [--data-dir DIR] [--screenshot FILE] [--demo]\n"
+    return "usage: game [--headless] [--frames N] [--level N] [--data-dir DIR] [--screenshot FILE]\n"
+           "            [--replay FILE] [--demo]\n"
            "  --headless         no window, no sound, a clock that steps as fast as it can\n"
            "  --frames N         stop after N frames\n"
            "  --level N          go straight into level N after start-up\n"
            "  --data-dir DIR     where preferences, saves and logs go\n"
            "  --screenshot FILE  write the last frame as a PNG when the run ends (needs a window;\n"
            "                     SDL_VIDEODRIVER=offscreen gives one without a display)\n"
+           "  --replay FILE      play back the level log FILE on its level and seed; exits 0 when\n"
+           "                     the replayed log equals it line for line, 1 when not, 2 when it\n"
+           "                     cannot be played\n"
            "  --demo             show the game's art on a sample board\n";
 }
 

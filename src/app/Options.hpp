@@ -19,6 +19,8 @@ struct Options final {
     std::filesystem::path dataDir;
     // Where to write the last frame as a PNG when the run ends; empty for none.
     std::filesystem::path screenshot;
+    // A stored level log to play back and check (its level replaces --level); empty for none.
+    std::filesystem::path replay;
     // Show the art demo scene instead of the game.
     bool demo = false;
 

@@ -1,5 +1,6 @@
 #include "app/ArtDemo.hpp"
 #include "app/Options.hpp"
+#include "app/Replay.hpp"
 #include "backend/BackendTypes.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
@@ -80,6 +81,9 @@ int main(int argc, char** argv)
     runtimeOptions.headless = options->headless;
     runtimeOptions.dataDir = options->dataDir;
     Engine::Runtime runtime(runtimeOptions);
+    App::Replay replay;
+    if (!options->replay.empty() && !replay.Load(options->replay))
+        return 2;
     Engine::MainLoop& loop = Engine::MainLoop::Instance();
     // The window opens here; closing it ends the loop.
     Engine::RenderSystem& render = Engine::RenderSystem::Instance();
@@ -95,7 +99,7 @@ int main(int argc, char** argv)
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::LevelFlow::Register();
-        GameManager::Instance().DirectEnterLevelID = options->level;
+        GameManager::Instance().DirectEnterLevelID = options->replay.empty() ? options->level : replay.LevelID();
         StartScene::Open();
     }
 
@@ -104,5 +108,7 @@ int main(int argc, char** argv)
     demo.reset();
     loop.Quit();
     Engine::Debug::Log("game: ran " + std::to_string(frames) + " frames");
+    if (!options->replay.empty())
+        return replay.Report();
     return shot ? 0 : 1;
 }
