@@ -2,6 +2,7 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
@@ -548,6 +549,28 @@ TEST_F(CoreManagerItemTest, ABoosterIsArmedOnlyWithMovesLeftAndCancellingDisarms
     core.UseItem(ItemEffectType::SingleExplode, 42, {});
     EXPECT_EQ(core.ActivatedItem(), nullptr);
     EXPECT_EQ(bridge.Count("HotfixModule.ItemDataManager", "LockItems"), 1u);
+}
+
+TEST_F(CoreManagerTest, SquaresAndGoalsAreThoseOfTheBoardInPlay)
+{
+    CoreManager& core = Core();
+    EXPECT_EQ(core.GetSquare(0, 0), nullptr);
+    EXPECT_TRUE(core.GetAllSquare(true).empty());
+    EXPECT_TRUE(core.IsCompletedOfTargetType(LevelTargetType::Red));
+    PlayLevel1(); // 7 x 7, 12 red pieces to collect
+    Square* corner = core.GetSquare(0, 0);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(core.GetSquare(corner->ID()), corner);
+    EXPECT_EQ(core.GetSquaresByCol(0).size(), 7u);
+    EXPECT_EQ(core.GetSquaresByRow(6).size(), 7u);
+    Collect(LevelTargetType::Red, 5);
+    EXPECT_EQ(core.GetCurrentFieldTargetCount(LevelTargetType::Red), 7);
+    EXPECT_TRUE(core.IsLevelTargetContain(LevelTargetType::Red));
+    EXPECT_FALSE(core.IsLevelTargetContain(LevelTargetType::Blue));
+    EXPECT_TRUE(core.IsUncompletedOfTargetType(LevelTargetType::Red));
+    EXPECT_FALSE(core.IsCompletedOfTargetType(LevelTargetType::Red));
+    EXPECT_TRUE(core.IsCompletedOfTargetType(LevelTargetType::Blue));
+    EXPECT_EQ(core.GetCurrentUncompleteType(), std::vector<LevelTargetType> { LevelTargetType::Red });
 }
 
 TEST_F(CoreManagerTest, TheBonusGrowsOnlyInPreWinAndIsCapped)

@@ -384,6 +384,66 @@ Field* CoreManager::CurrentField() const
     return _fieldList[static_cast<std::size_t>(_currentSubLevelID)].get();
 }
 
+Square* CoreManager::GetSquare(int col, int row) const
+{
+    return CurrentField() ? CurrentField()->GetSquare(col, row) : nullptr;
+}
+
+Square* CoreManager::GetSquare(Engine::Vector2 position) const
+{
+    return CurrentField() ? CurrentField()->GetSquare(position) : nullptr;
+}
+
+Square* CoreManager::GetSquare(int id) const
+{
+    return CurrentField() ? CurrentField()->GetSquare(id) : nullptr;
+}
+
+std::vector<Square*> CoreManager::GetSquaresByCol(int col) const
+{
+    return CurrentField() ? CurrentField()->GetSquaresByCol(col) : std::vector<Square*> {};
+}
+
+std::vector<Square*> CoreManager::GetSquaresByRow(int row) const
+{
+    return CurrentField() ? CurrentField()->GetSquaresByRow(row) : std::vector<Square*> {};
+}
+
+std::vector<Square*> CoreManager::GetAllSquare(bool includeNull) const
+{
+    return CurrentField() ? CurrentField()->GetAllSquare(includeNull) : std::vector<Square*> {};
+}
+
+int CoreManager::GetCurrentFieldTargetCount(LevelTargetType kind) const
+{
+    const Field* field = CurrentField();
+    return field ? BoardContext::Instance().LevelTargetCounter().GetCurrentFieldCount(*field, kind) : 0;
+}
+
+bool CoreManager::IsLevelTargetContain(LevelTargetType kind) const
+{
+    const Field* field = CurrentField();
+    return field && field->HasTargetType(kind);
+}
+
+bool CoreManager::IsCompletedOfTargetType(LevelTargetType kind) const
+{
+    const Field* field = CurrentField();
+    return !field || BoardContext::Instance().LevelTargetCounter().IsCompletedOfTargetType(*field, kind);
+}
+
+bool CoreManager::IsUncompletedOfTargetType(LevelTargetType kind) const
+{
+    return BoardContext::Instance().IsUncompletedOfTargetType(kind);
+}
+
+std::vector<LevelTargetType> CoreManager::GetCurrentUncompleteType() const
+{
+    const Field* field = CurrentField();
+    return field ? BoardContext::Instance().LevelTargetCounter().GetCurrentUncompleteType(*field)
+                 : std::vector<LevelTargetType> {};
+}
+
 void CoreManager::SetGameSpeed(float speed)
 {
     _gameSpeed = speed;

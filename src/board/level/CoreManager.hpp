@@ -4,6 +4,7 @@
 #include "board/data/GameAnimationData.hpp"
 #include "board/data/ItemEffectType.hpp"
 #include "board/data/LevelAssetData.hpp"
+#include "board/data/LevelTargetType.hpp"
 #include "board/data/PropType.hpp"
 #include "board/entity/GameState.hpp"
 #include "board/level/NativeEnforceWindows.hpp"
@@ -25,6 +26,7 @@ namespace MatchCore {
 class BaseItem;
 class Field;
 class IWinAfterAward;
+class Square;
 struct StartLevelData;
 
 // The level controller: loads a level for each attempt, builds its boards, walks the game states,
@@ -91,6 +93,22 @@ public:
     // The board being played; null when no board is built.
     Field* CurrentField() const;
     const std::vector<std::unique_ptr<Field>>& FieldList() const { return _fieldList; }
+    // The squares of the board in play (Field's queries); none or empty without a board.
+    Square* GetSquare(int col, int row) const;
+    Square* GetSquare(Engine::Vector2 position) const;
+    Square* GetSquare(int id) const;
+    std::vector<Square*> GetSquaresByCol(int col) const;
+    std::vector<Square*> GetSquaresByRow(int row) const;
+    std::vector<Square*> GetAllSquare(bool includeNull) const;
+
+    // The goals of the board in play: what is left of `kind` (0 without such a goal), whether
+    // its goal list holds `kind`, whether that goal is complete (true without one) or still open,
+    // and its open kinds.
+    int GetCurrentFieldTargetCount(LevelTargetType kind) const;
+    bool IsLevelTargetContain(LevelTargetType kind) const;
+    bool IsCompletedOfTargetType(LevelTargetType kind) const;
+    bool IsUncompletedOfTargetType(LevelTargetType kind) const;
+    std::vector<LevelTargetType> GetCurrentUncompleteType() const;
     // Every goal of every board, in board order, with what is left to collect.
     std::vector<MatchCore::Statistics::LevelTargetInfo> GetAllFieldTargetCount() const;
     // The player's failed attempts at this level (the saved level record); 0 without a record or
