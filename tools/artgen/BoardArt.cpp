@@ -1,4 +1,5 @@
-// Board pictures: the two square tiles, the outline pieces and the edge walls.
+// Board pictures: the two square tiles (checkerboard: "item_spot_02" where column and row are both
+// even or both odd), the outline pieces and the edge walls.
 #include "tools/artgen/ArtSprite.hpp"
 #include "tools/artgen/Style.hpp"
 
@@ -130,8 +131,8 @@ ArtSprite Rope()
 std::vector<ArtSprite> BoardSprites()
 {
     std::vector<ArtSprite> sprites;
-    sprites.push_back(Tile("square_light", Rgba::Hex(0xF4F6FF, 0.94f), Rgba::Hex(0xE4EAFB, 0.94f)));
-    sprites.push_back(Tile("square_dark", Rgba::Hex(0xCCD7F8, 0.94f), Rgba::Hex(0xBAC7F0, 0.94f)));
+    sprites.push_back(Tile("item_spot_02", Rgba::Hex(0xF4F6FF, 0.94f), Rgba::Hex(0xE4EAFB, 0.94f)));
+    sprites.push_back(Tile("item_spot_01", Rgba::Hex(0xCCD7F8, 0.94f), Rgba::Hex(0xBAC7F0, 0.94f)));
     for (ArtSprite& s : OutlinePieces())
         sprites.push_back(std::move(s));
     for (int floor = 1; floor <= 3; ++floor)

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     core.Add(ArtGen::PieceSprites());
     core.Add(ArtGen::PowerUpSprites());
     core.Add(ArtGen::BoardSprites());
+    core.Add(ArtGen::MarkerSprites());
     core.Add(ArtGen::ItemIconSprites());
 
     ArtGen::AtlasPacker background("MatchCoreAtlas_Background", 96.f, true);

@@ -1,5 +1,7 @@
-// The shipped art against the shipped data: every board and interface sprite the data names is
-// in the atlases, and the atlases load without a complaint.
+// The shipped art against the shipped data and the board code: every board and interface sprite
+// the data names or the board asks for is in the atlases, and the atlases load without a complaint.
+#include "board/effects/SpriteManager.hpp"
+#include "board/generator/GeneratorStyle.hpp"
 #include "engine/render/SpriteAtlas.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "support/EngineFixture.hpp"
@@ -54,6 +56,19 @@ TEST_F(ShippedAtlasesTest, EverySpriteTheDataNamesIsDrawn)
         { "MatchCoreAtlas/MatchCoreAtlas_Core", "MatchCoreAtlas/MatchCoreAtlas_Background", "UIAtlas/UIAtlas_Common" })
         EXPECT_TRUE(AtlasManager::LoadSpriteAtlas(key)) << key;
     EXPECT_EQ(AtlasManager::LoadSpriteAtlas("MatchCoreAtlas/MatchCoreAtlas_Background")->SpriteCount(), 2);
+    EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(ShippedAtlasesTest, EverySpriteTheBoardAsksForIsDrawn)
+{
+    std::set<std::string> wanted { "item_spot_01", "item_spot_02", "teleport_01_001", "teleport_01_002",
+        "teleport_02_001", "teleport_02_002" };
+    for (int style = 0; style <= 300; ++style)
+        if (const std::string_view icon = MatchCore::GeneratorStyleIcon(style); !icon.empty())
+            wanted.insert(std::string(icon));
+    ASSERT_EQ(wanted.size(), 36u);
+    for (const std::string& name : wanted)
+        EXPECT_TRUE(MatchCore::SpriteManager::Instance().LoadSprite(name)) << name;
     EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);
 }
 
