@@ -119,7 +119,7 @@ void ArtDemo::BuildBoard()
                 Place(board, sprite, Core(sprite), at + corner, 5);
             if (Empty(c, r))
                 continue;
-            Place(board, "Tile", Core((c + r) % 2 ? "square_dark" : "square_light"), at, 10);
+            Place(board, "Tile", Core((c + r) % 2 ? "item_spot_01" : "item_spot_02"), at, 10);
             std::string piece = "fairy_" + std::string(kColours[(c * 2 + r * 3 + (c * r) % 5) % 6]);
             if (r == 1 && c >= 1 && c <= 5)
                 piece = powerUps[c - 1];
