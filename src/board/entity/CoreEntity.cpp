@@ -152,9 +152,16 @@ void CoreEntity::PlayAnim(std::string_view name, std::function<void()> callback,
 {
     Engine::GameObject* object = sceneObject();
     Engine::Animation* player = animation.Get();
-    if (!object || !object->activeInHierarchy() || !player)
+    if (!object || !player)
         return;
     const Engine::AnimationClip* clip = GetAnimClip(name);
+    if (!object->activeInHierarchy()) {
+        // Nothing plays on a hidden piece (the board's show sweep has not reached it), but what
+        // waits for the clip still comes: a hidden piece that is matched must leave the board.
+        if (clip && callback)
+            CoroutineManager::DelayToDo(clip->length, std::move(callback));
+        return;
+    }
     if (!clip) {
         LogManager::LogError(std::string(name) + " 动画缺失 ， gamobjec = " + object->name());
         return;

@@ -9,6 +9,7 @@
 #include "board/entity/BaseProp.hpp"
 #include "board/field/Container.hpp"
 #include "board/field/Square.hpp"
+#include "board/show/FieldAnim.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -496,6 +497,16 @@ void Field::RemoveGeneratorElement(EntityType entityType, int kind, int currentC
     const bool enforcement = SpwanIsReached(entityType, kind, currentCount);
     for (const std::unique_ptr<EntityGenerator>& generator : LocalGenerators_)
         generator->RemoveElement(entityType, kind, currentCount, enforcement);
+}
+
+void Field::ShowFieldObject()
+{
+    FieldAnim::ShowFieldObject(*this);
+}
+
+void Field::HideFieldObject(std::function<void()> callback)
+{
+    FieldAnim::HideFieldObject(*this, std::move(callback));
 }
 
 } // namespace MatchCore

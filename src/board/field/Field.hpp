@@ -12,6 +12,7 @@
 #include "engine/scene/ObjectRef.hpp"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -147,6 +148,12 @@ public:
     bool SpwanIsReached(EntityType entityType, int kind, int count) const;
     // Drops the kind from every square table; enforced when the board table's total is reached.
     void RemoveGeneratorElement(EntityType entityType, int kind, int currentCount);
+
+    // --- show and hide (FieldAnim)
+    // Starts the board's show sweep and returns; one draw from the level's source.
+    void ShowFieldObject();
+    // Plays every square's hide now; `callback` (may be empty) runs 0.5 game seconds later.
+    void HideFieldObject(std::function<void()> callback);
 
     MatchCore::FieldDelegate& FieldDelegate() { return fieldDelegate_; }
 

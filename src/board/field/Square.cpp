@@ -186,6 +186,7 @@ void Square::GenParts(bool isSecond)
         return;
     }
     SetFloor();
+    SetOutline();
     _generator.Init(*board, *this, _data ? _data->GeneratorData : Data::GeneratorData {});
     GenTeleport();
 }

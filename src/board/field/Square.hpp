@@ -263,6 +263,23 @@ public:
     // pieces be pushed, the middle entity's picture wobbles away from it, then every entity,
     // layer 4 down, hears OnPushed.
     void StripBoomMove(Engine::Vector2 position, float power);
+
+    // --- board show and hide (FieldAnim drives these)
+    // Deactivates the square's object, its walls, its entities and its markers.
+    void HideAllObject();
+    // Activates the square and its walls (each playing "show"), plays "show", activates every
+    // entity (each playing its show clip), refreshes the mask levels, shows the spawn point and
+    // teleport markers.
+    void PlayFirstShowAnim();
+    // Plays "hide" (also in the ending states), puts every entity into Destroying playing its hide
+    // clip, the walls and the spawn point and teleport markers play their hide.
+    void PlayFirstHideAnim();
+    // The exit arrow's show and hide.
+    void PlaySecondShowAnim();
+    void PlaySecondHideAnim();
+    // Draws the outline corners from the eight neighbours (BorderOutline); called once the
+    // board's squares all exist.
+    void SetOutline();
     // The square was pressed: with `highLightArround` each side neighbour plays "around_selected";
     // the selection marker "prop_piece_Select_reminder" shows at the square unless one shows or
     // the topmost entity cannot swap; while no board-at-rest check runs the topmost entity hears
