@@ -213,6 +213,8 @@ void CoreManager::EnterState(MatchCore::GameState state)
         // Without the pre-play pop-up nobody would close it: the level goes on as if it had.
         const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePrePlayWindow);
         AudioManager::Instance().PlayOneShot("LevelTargetShow");
+        if (IsSingleLevel() && CurrentField())
+            CurrentField()->ShowFieldObject();
         if (!shown)
             ChangeGameState(FillEmpty);
         return;

@@ -118,7 +118,10 @@ void CoreManager::SkipWinAnim()
 
 void CoreManager::HideFieldObjects()
 {
-    ObjectPoolManager::Instance().HideAllObject();
+    if (Field* field = CurrentField())
+        field->HideFieldObject([] { ObjectPoolManager::Instance().HideAllObject(); });
+    else
+        ObjectPoolManager::Instance().HideAllObject();
     EffectManager::Instance().HideAllEffect();
 }
 
