@@ -19,37 +19,12 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
-
-namespace {
-
-std::atomic<long> allocations {0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -173,9 +148,9 @@ void RunCascade(benchmark::State& state, bool generators)
             }
             state.ResumeTiming();
         }
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = BenchSupport::Allocations();
         context.onFixedUpdateEvent.Invoke();
-        const long made = allocations.load(std::memory_order_relaxed) - before;
+        const long made = BenchSupport::Allocations() - before;
         allocated += made;
         quiet += made == 0 ? 1 : 0;
         ++steps;

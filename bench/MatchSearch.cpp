@@ -15,36 +15,11 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "pieces/PieceKinds.hpp"
 
+#include "AllocationCounter.hpp"
+
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations {0};
-
-} // namespace
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace {
 
@@ -94,10 +69,10 @@ void Search(benchmark::State& state, bool withMatches)
     long allocated = 0;
     long searches = 0;
     for (auto _ : state) {
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = BenchSupport::Allocations();
         const std::vector<std::shared_ptr<Combine>> combines = manager.GetCombines(*field);
         found = combines.size();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += BenchSupport::Allocations() - before;
         ++searches;
         benchmark::DoNotOptimize(found);
     }
