@@ -9,7 +9,7 @@
 
 namespace BenchSupport {
 
-inline std::atomic<long> allocations {0};
+inline std::atomic<long> allocations { 0 };
 
 // Heap allocations made so far by the whole program.
 inline long Allocations()

@@ -7,10 +7,10 @@
 #include "board/entity/BaseFairy.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
 #include "board/pool/CoreObject.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
 #include "board/pool/ObjectTool.hpp"
-#include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "pieces/combine/PropCombineChecker.hpp"
@@ -51,7 +51,8 @@ public:
 void RegisterColours()
 {
     RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
-    CombineRules::Instance().Register([] { return std::make_unique<PropCombineChecker>(); }, nullptr, nullptr);
+    CombineRules::Instance().Register(
+        [] { return std::make_unique<PropCombineChecker>(); }, nullptr, nullptr);
     EntityKindRegistry& registry = EntityKindRegistry::Instance();
     registry.Register<PlainFairy<FairyType::Red>>("MatchCore.RedFairy");
     registry.Register<PlainFairy<FairyType::Blue>>("MatchCore.BlueFairy");

@@ -37,7 +37,10 @@ public:
     bool TryEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
     void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
     void PostEliminate() override { }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
+    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override
+    {
+        return false;
+    }
     bool CheckMotionless() override { return true; }
     void Relase() override
     {
@@ -67,13 +70,13 @@ std::unique_ptr<Field> BuildFullBoard(bool generators)
     data.FillType = static_cast<int>(FillType::FillEmpty);
     Data::FallWeightData table;
     for (int kind = 1; kind <= 5; ++kind)
-        table.Weights.push_back({1, kind, 10, 0, 0, 0, 0, 0, 0});
+        table.Weights.push_back({ 1, kind, 10, 0, 0, 0, 0, 0, 0 });
     data.FallWeights.push_back(table);
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
             Data::SquareData square;
-            square.Position = {col, row};
-            square.Direction = {0, -1};
+            square.Position = { col, row };
+            square.Direction = { 0, -1 };
             square.IsGenerator = generators && row == kSize - 1;
             square.EntityArr.resize(5);
             data.LevelSquares.push_back(square);
@@ -118,7 +121,7 @@ void Recycle(Field& field, std::vector<std::shared_ptr<CoreEntity>>& waiting)
         const std::shared_ptr<CoreEntity>& piece = entering[static_cast<std::size_t>(col)];
         top.SetEntity(MatchGlobalData::INDEX_MIDDLE, piece, true);
         const Engine::Vector3 at = top.GetPosition();
-        piece->transform()->SetPosition({at.x, at.y + 1.f, 0.f});
+        piece->transform()->SetPosition({ at.x, at.y + 1.f, 0.f });
         piece->moveable()->SetMoveState(Moveable::MoveStates::MoveIn);
         piece->StartFall(&top, true);
     }
@@ -155,9 +158,11 @@ void RunCascade(benchmark::State& state, bool generators)
         quiet += made == 0 ? 1 : 0;
         ++steps;
     }
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(steps));
+    state.counters["allocs"]
+        = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(steps));
     state.counters["quiet"] = benchmark::Counter(static_cast<double>(quiet) / static_cast<double>(steps));
-    state.counters["steps/cascade"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(cascades));
+    state.counters["steps/cascade"]
+        = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(cascades));
     field->ClearField();
     context.ClearLevel();
 }

@@ -1,6 +1,7 @@
 // Cold load of the shipped data tables: every iteration reads the 24 table files from the package
 // folder and builds a fresh table object from each.
 
+#include "engine/core/Runtime.hpp"
 #include "frame/data/AllDataSets.hpp"
 #include "frame/data/DataSetReader.hpp"
 
@@ -22,7 +23,7 @@ std::string ReadText(const std::filesystem::path& path)
 
 void LoadAllShippedTables(benchmark::State& state)
 {
-    const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR) / "JsonData";
+    const std::filesystem::path folder = Engine::ShippedAssetsDir() / "JsonData";
     std::size_t bytes = 0;
     for (auto _ : state) {
         GameDataModule::ForEachDataSet([&]<class T>() {

@@ -37,13 +37,13 @@ std::unique_ptr<Field> BuildBoard(bool withMatches)
     data.FillType = static_cast<int>(withMatches ? FillType::NoFill : FillType::FillEmpty);
     Data::FallWeightData table;
     for (int kind = 1; kind <= 5; ++kind)
-        table.Weights.push_back({1, kind, 10, 0, 0, 0, 0, 0, 0});
+        table.Weights.push_back({ 1, kind, 10, 0, 0, 0, 0, 0, 0 });
     data.FallWeights.push_back(table);
     for (int row = 0; row < kSize; ++row) {
         for (int col = 0; col < kSize; ++col) {
             Data::SquareData square;
-            square.Position = {col, row};
-            square.Direction = {0, -1};
+            square.Position = { col, row };
+            square.Direction = { 0, -1 };
             square.EntityArr.resize(5);
             if (withMatches) {
                 // Three-high stripes: every column holds three vertical lines of three.
@@ -77,7 +77,8 @@ void Search(benchmark::State& state, bool withMatches)
         benchmark::DoNotOptimize(found);
     }
     state.counters["groups"] = static_cast<double>(found);
-    state.counters["allocs"] = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(searches));
+    state.counters["allocs"]
+        = benchmark::Counter(static_cast<double>(allocated) / static_cast<double>(searches));
     field->ClearField();
     BoardContext::Instance().ClearLevel();
 }

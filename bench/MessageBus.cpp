@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 struct Payload {
     int value = 0;

@@ -19,8 +19,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -33,9 +33,9 @@ public:
     {
         // The level's log lines would cost more than the play.
         Engine::Debug::SetEcho(false);
-        previousSink_ = Engine::Debug::SetSink([](Engine::LogType, std::string_view) { });
+        previousSink_ = Engine::Debug::SetSink([](Engine::LogType, std::string_view) {});
         for (const auto& entry :
-            std::filesystem::directory_iterator(std::filesystem::path(GAME_ASSETS_DIR) / "JsonData")) {
+            std::filesystem::directory_iterator(Engine::ShippedAssetsDir() / "JsonData")) {
             if (entry.path().stem() == "DataVersion")
                 continue;
             std::ifstream file(entry.path(), std::ios::binary);
@@ -67,7 +67,8 @@ public:
         core.InitLevel(&data);
         core.StartLevel();
         LevelTest::HintBot bot;
-        return bot.PlayToEnd([] { Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime); }, kMaxFrames);
+        return bot.PlayToEnd(
+            [] { Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime); }, kMaxFrames);
     }
 
 private:

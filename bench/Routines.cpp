@@ -6,8 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-namespace
-{
+namespace {
 
 Engine::Routine EveryFrame(long* resumes)
 {

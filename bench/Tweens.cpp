@@ -7,8 +7,7 @@
 
 #include <vector>
 
-namespace
-{
+namespace {
 
 // 1,000 running value tweens (endless yoyo loops): the cost of one frame's update pass.
 void BM_UpdateThousandTweens(benchmark::State& state)

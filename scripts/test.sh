@@ -11,6 +11,8 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 status=0
+echo "== format"
+bash scripts/check_format.sh || status=1
 echo "== tests (release)"
 ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 600 || status=1
 echo "== tests (asan+ubsan)"

@@ -18,17 +18,20 @@ public:
     // `withItemInfoArr` holds each slot's booster kind name or "null".
     virtual void EnterLevel(const std::string& userIdFromServer, const std::string& LevelID,
         const std::string& assetID, const std::vector<std::string>& itemSlotInfoArr,
-        const std::vector<std::string>& withItemInfoArr) = 0;
+        const std::vector<std::string>& withItemInfoArr)
+        = 0;
     // A level attempt ends; `duration` in whole seconds since EnterLevel, `starCount` the stars
     // saved for the level when the call is made.
     virtual void ExitLevel(const std::string& userIdFromServer, const std::string& levelID,
         const std::string& assetID, const std::string& endType, int remainStep, int duration,
         const std::vector<std::string>& targetTypeArr, const std::vector<int>& targetLeftArr, int score,
-        int starCount) = 0;
+        int starCount)
+        = 0;
     // One booster use in a level.
     virtual void UseItem(const std::string& userIdFromServer, const std::string& itemName, int levelID,
         int assetID, int remainStep, const std::vector<std::string>& targetTypeArr,
-        const std::vector<int>& targetLeftArr) = 0;
+        const std::vector<int>& targetLeftArr)
+        = 0;
 };
 
 } // namespace MatchCore::Statistics

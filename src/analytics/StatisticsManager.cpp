@@ -73,7 +73,8 @@ void StatisticsManager::EnterLevel(int levelID, int assetID, const std::map<int,
     _startLevelTimeStamp = Tools::ConvertDateTimeToLong(DateTime::Now());
     const std::vector<std::string> slotNames(_enterLevelItemSlotList.begin(), _enterLevelItemSlotList.end());
     HandOver([&](IAnalyseManager& sink) {
-        sink.EnterLevel(PersistantData::userId(), std::to_string(levelID), std::to_string(assetID), slotNames, slots);
+        sink.EnterLevel(
+            PersistantData::userId(), std::to_string(levelID), std::to_string(assetID), slotNames, slots);
     });
 }
 
@@ -95,7 +96,8 @@ void StatisticsManager::UseItemInLevel(const std::string& itemName, int levelId,
 {
     const GoalArrays goals = Goals(levelTargets);
     HandOver([&](IAnalyseManager& sink) {
-        sink.UseItem(PersistantData::userId(), itemName, levelId, assetID, remainStep, goals.types, goals.left);
+        sink.UseItem(
+            PersistantData::userId(), itemName, levelId, assetID, remainStep, goals.types, goals.left);
     });
 }
 

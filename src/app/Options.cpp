@@ -19,7 +19,8 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
             if (value.empty() || ec != std::errc() || end != value.data() + value.size() || number < 0
                 || (arg == "--level" && (number < 1 || number > std::numeric_limits<int>::max()))) {
-                error = std::string(arg) + (arg == "--frames" ? ": not a frame count: " : ": not a level number: ")
+                error = std::string(arg)
+                    + (arg == "--frames" ? ": not a frame count: " : ": not a level number: ")
                     + std::string(value);
                 return std::nullopt;
             }
@@ -32,8 +33,9 @@ std::optional<Options> Options::Parse(int argc, const char* const argv[], std::s
                 error = std::string(arg) + (arg == "--data-dir" ? " needs a folder" : " needs a file");
                 return std::nullopt;
             }
-            std::filesystem::path& path
-                = arg == "--data-dir" ? options.dataDir : arg == "--screenshot" ? options.screenshot : options.replay;
+            std::filesystem::path& path = arg == "--data-dir" ? options.dataDir
+                : arg == "--screenshot"                       ? options.screenshot
+                                                              : options.replay;
             path = argv[++i];
         } else if (arg == "--demo") {
             options.demo = true;

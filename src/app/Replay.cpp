@@ -105,7 +105,8 @@ int Replay::Report() const
             logged.c_str(), again.c_str());
         return 1;
     }
-    std::printf("replay: %s: the replayed log equals the logged one (%zu lines)\n", file_.c_str(), expected.size());
+    std::printf(
+        "replay: %s: the replayed log equals the logged one (%zu lines)\n", file_.c_str(), expected.size());
     return 0;
 }
 

@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     const auto options = App::Options::Parse(argc, argv, error);
     if (!options) {
         std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
-                     App::Options::Usage().data());
+            App::Options::Usage().data());
         return 2;
     }
 
@@ -99,7 +99,8 @@ int main(int argc, char** argv)
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::LevelFlow::Register();
-        GameManager::Instance().DirectEnterLevelID = options->replay.empty() ? options->level : replay.LevelID();
+        GameManager::Instance().DirectEnterLevelID
+            = options->replay.empty() ? options->level : replay.LevelID();
         StartScene::Open();
     }
 

@@ -15,7 +15,8 @@ namespace {
 const GameDataModule::BuffData* BuffRow(int buffID)
 {
     const auto* row
-        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::BuffDataSet>().GetBuffDataByID(buffID);
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::BuffDataSet>().GetBuffDataByID(
+            buffID);
     if (!row)
         LogManager::LogError("BuffManager: buff " + std::to_string(buffID) + " has no row in BuffDataSet");
     return row;

@@ -21,14 +21,15 @@ void InterfaceServices::Register()
         return records;
     });
     auto& registry = Engine::TypeRegistry::Instance();
-    registry.RegisterType<HotfixModule::MainWindow>(
-        std::string(HotfixModule::UIConfig::ClassPrefix) + MatchCore::EnumName(HotfixModule::UIWindows::MainWindow));
+    registry.RegisterType<HotfixModule::MainWindow>(std::string(HotfixModule::UIConfig::ClassPrefix)
+        + MatchCore::EnumName(HotfixModule::UIWindows::MainWindow));
     registry.RegisterStatic("HotfixModule.MainMapCreator", "InitForHotfix", [](Engine::Arguments&) {
         HotfixModule::MainMapCreator::InitForHotfix();
         return std::any();
     });
-    registry.RegisterStatic("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", [](Engine::Arguments& p) {
-        HotfixModule::GuideManager::CheckGuideWhenEnterLevel(Engine::Arg<int>(p, 0));
-        return std::any();
-    });
+    registry.RegisterStatic(
+        "HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", [](Engine::Arguments& p) {
+            HotfixModule::GuideManager::CheckGuideWhenEnterLevel(Engine::Arg<int>(p, 0));
+            return std::any();
+        });
 }

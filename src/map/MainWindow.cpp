@@ -32,7 +32,8 @@ void MainWindow::Show(std::any data)
 void MainWindow::OnPlayButton()
 {
     UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
-        Native::LevelPrepareWindowArgs(PersistantData::CurrentLevel(), static_cast<int>(Native::LevelPrepareType::Play)));
+        Native::LevelPrepareWindowArgs(
+            PersistantData::CurrentLevel(), static_cast<int>(Native::LevelPrepareType::Play)));
 }
 
 } // namespace HotfixModule

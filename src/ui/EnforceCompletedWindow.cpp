@@ -49,10 +49,12 @@ void EnforceCompletedWindow::Show(std::any data)
 
 void EnforceCompletedWindow::OnClickEnterBtn()
 {
-    const int straightUpTo = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>()
-                                 .GetIntByKey("GoStraightToTheNextLevelBeforeLevel");
+    const int straightUpTo
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>()
+              .GetIntByKey("GoStraightToTheNextLevelBeforeLevel");
     if (_levelId > straightUpTo || PersistantData::life() <= 0) {
-        DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+        DoSomethingAfterCloseWindow(
+            [] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
         return;
     }
     MatchCore::StartLevelData next;

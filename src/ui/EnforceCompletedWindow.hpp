@@ -17,8 +17,8 @@ class Text;
 namespace HotfixModule {
 
 // The level-complete pop-up (EnforceWindows::EnforceCompletedWindow), shown once the finish of a
-// won level is acknowledged: the level's score, the best score and the stars saved for it. Its continue button
-// goes straight into the player's current level while the level is at most the constant
+// won level is acknowledged: the level's score, the best score and the stars saved for it. Its continue
+// button goes straight into the player's current level while the level is at most the constant
 // "GoStraightToTheNextLevelBeforeLevel", else back to the main map. Main thread only.
 class EnforceCompletedWindow final : public EnforceWindow {
 public:

@@ -63,7 +63,8 @@ void EnforceFailedWindow::StartLevelAck()
 
 void EnforceFailedWindow::CloseButtonClick()
 {
-    DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+    DoSomethingAfterCloseWindow(
+        [] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
 }
 
 } // namespace HotfixModule

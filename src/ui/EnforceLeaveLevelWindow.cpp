@@ -20,7 +20,8 @@ void EnforceLeaveLevelWindow::GetChild()
     EnforceWindow::GetChild();
     _targetText = FindChild<Engine::UI::Text>("TargetText");
     for (const char* back : { "_EnterButton", "_CloseButton" })
-        AddButtonListener(FindChild<Engine::UI::Button>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
+        AddButtonListener(
+            FindChild<Engine::UI::Button>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
     AddButtonListener(FindChild<Engine::UI::Button>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
 }
 
@@ -45,13 +46,15 @@ void EnforceLeaveLevelWindow::LeaveLevelBtnOnClick()
     auto& level = MatchCore::CoreManager::Instance();
     if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get()) {
         const int assetId = level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0;
-        analytics->ExitLevel(level.CurrentLevelID(), assetId, MatchCore::Statistics::LevelEndType::UnCompleted,
-            level.Limit(), LevelTargetText::AnalyticsGoals(), MatchCore::ScoreManager::Instance().CurLevelTotalScore());
+        analytics->ExitLevel(level.CurrentLevelID(), assetId,
+            MatchCore::Statistics::LevelEndType::UnCompleted, level.Limit(),
+            LevelTargetText::AnalyticsGoals(), MatchCore::ScoreManager::Instance().CurLevelTotalScore());
     }
     level.LevelFailed();
     CloseSelfWindow();
     UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
-        Native::LevelPrepareWindowArgs(level.CurrentLevelID(), static_cast<int>(Native::LevelPrepareType::TryAgain)));
+        Native::LevelPrepareWindowArgs(
+            level.CurrentLevelID(), static_cast<int>(Native::LevelPrepareType::TryAgain)));
 }
 
 } // namespace HotfixModule

@@ -7,7 +7,8 @@ namespace HotfixModule {
 void EnforceNoMovesWindow::DoShowAnimation()
 {
     EnforceWindow::DoShowAnimation();
-    AfterSeconds(kShowTime, [](UIWindow&) { UIManager::HideEnforceWindow(EnforceWindows::EnforceNoMovesWindow); });
+    AfterSeconds(
+        kShowTime, [](UIWindow&) { UIManager::HideEnforceWindow(EnforceWindows::EnforceNoMovesWindow); });
 }
 
 } // namespace HotfixModule

@@ -20,7 +20,8 @@ void EnforcePopupWordsWindow::Show(std::any data)
     if (data.has_value()) {
         const auto* words = std::any_cast<std::string>(&data);
         const auto* literal = std::any_cast<const char*>(&data);
-        isSuccess = (words && *words == "Completed") || (literal && *literal && std::string(*literal) == "Completed");
+        isSuccess = (words && *words == "Completed")
+            || (literal && *literal && std::string(*literal) == "Completed");
     }
     if (Engine::UI::Text* text = _wordsText.Get())
         text->SetText(isSuccess ? "Completed" : "");
@@ -30,7 +31,8 @@ void EnforcePopupWordsWindow::Show(std::any data)
 void EnforcePopupWordsWindow::DoShowAnimation()
 {
     EnforceWindow::DoShowAnimation();
-    AfterSeconds(ALL_ANI_NEED_TIME, [](UIWindow&) { UIManager::HideEnforceWindow(EnforceWindows::EnforcePopupWordsWindow); });
+    AfterSeconds(ALL_ANI_NEED_TIME,
+        [](UIWindow&) { UIManager::HideEnforceWindow(EnforceWindows::EnforcePopupWordsWindow); });
 }
 
 void EnforcePopupWordsWindow::Hide()

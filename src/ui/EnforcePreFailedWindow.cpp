@@ -33,7 +33,8 @@ const GameDataModule::ContinueGameItemDataSet& ContinueTable()
 void EnforcePreFailedWindow::Init()
 {
     EnforceWindow::Init();
-    _finishLevelAck.Listen(Native::GameEvent::FinishLevelAck, [this](const std::any&) { curAddStepByCostCoin = 1; });
+    _finishLevelAck.Listen(
+        Native::GameEvent::FinishLevelAck, [this](const std::any&) { curAddStepByCostCoin = 1; });
 }
 
 void EnforcePreFailedWindow::GetChild()
@@ -66,7 +67,8 @@ void EnforcePreFailedWindow::Show(std::any data)
         desc->SetText(row ? "+" + std::to_string(row->step) + " moves" : "");
     if (Engine::UI::Text* goals = _targetText.Get())
         goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
-    _costAck.Listen(CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
+    _costAck.Listen(
+        CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
     EnforceWindow::Show(std::move(data));
 }
 
@@ -97,7 +99,8 @@ void EnforcePreFailedWindow::CostBaseResourceACK()
     auto& level = MatchCore::CoreManager::Instance();
     if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get()) {
         const int assetId = level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0;
-        analytics->UseItemInLevel("add_step_by_coin_" + std::to_string(std::clamp(curAddStepByCostCoin, 0, 5)),
+        analytics->UseItemInLevel(
+            "add_step_by_coin_" + std::to_string(std::clamp(curAddStepByCostCoin, 0, 5)),
             level.CurrentLevelID(), assetId, level.Limit(), LevelTargetText::AnalyticsGoals());
     }
     ++curAddStepByCostCoin;

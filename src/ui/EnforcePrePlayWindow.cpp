@@ -33,14 +33,17 @@ void EnforcePrePlayWindow::OnShowAnimFinish()
     level.ChangeGameState(MatchCore::GameState::FillEmpty);
     if (!level.DebugSetting().IsShowLevelGuide)
         return;
-    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
-        level.CurrentLevelID());
+    const auto* row
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+            level.CurrentLevelID());
     if (!row) {
-        LogManager::LogError("EnforcePrePlayWindow: level " + std::to_string(level.CurrentLevelID()) + " has no row");
+        LogManager::LogError(
+            "EnforcePrePlayWindow: level " + std::to_string(level.CurrentLevelID()) + " has no row");
         return;
     }
     if (HotfixAdapter::HasHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel"))
-        HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { row->levelAssetId });
+        HotfixAdapter::CallHotfixFunc(
+            "HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { row->levelAssetId });
 }
 
 } // namespace HotfixModule

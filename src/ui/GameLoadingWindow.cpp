@@ -26,7 +26,8 @@ void GameLoadingWindow::Show(std::any data)
 
 void GameLoadingWindow::ChangeScene(ChangeSceneType type, const std::string& sceneName, std::any data)
 {
-    UIManager::ShowWindow(UIWindows::GameLoadingWindow, LoadingArg { true, type, std::move(data), sceneName });
+    UIManager::ShowWindow(
+        UIWindows::GameLoadingWindow, LoadingArg { true, type, std::move(data), sceneName });
 }
 
 } // namespace HotfixModule

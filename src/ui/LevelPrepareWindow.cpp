@@ -40,10 +40,12 @@ void LevelPrepareWindow::Show(std::any data)
     _currentLevel = args->enterLevelId;
     if (Engine::UI::Text* title = _titleText.Get())
         title->SetText("Level " + std::to_string(_currentLevel));
-    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
-        _currentLevel);
+    const auto* row
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+            _currentLevel);
     if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(row ? LevelTargetText::Describe(MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
+        goals->SetText(row ? LevelTargetText::Describe(
+                           MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
                            : std::string());
     const auto& records = PersistantData::levelDataDict();
     const auto record = records.find(_currentLevel);
@@ -77,7 +79,8 @@ void LevelPrepareWindow::CloseBtnClick()
         CloseSelfWindow();
         return;
     }
-    DoSomethingAfterCloseWindow([] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
+    DoSomethingAfterCloseWindow(
+        [] { GameLoadingWindow::ChangeScene(ChangeSceneType::Game2Main, "MainScene"); });
 }
 
 } // namespace HotfixModule

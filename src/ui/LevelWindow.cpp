@@ -116,13 +116,15 @@ void LevelWindow::UpdateScoreUI()
     if (Engine::UI::Text* text = curScoreText.Get())
         text->SetText(std::to_string(score));
     if (Engine::UI::Image* bar = _scoreProgressImg.Get())
-        bar->SetFillAmount(_fullStarScore > 0 ? static_cast<float>(score) / static_cast<float>(_fullStarScore) : 0.f);
+        bar->SetFillAmount(
+            _fullStarScore > 0 ? static_cast<float>(score) / static_cast<float>(_fullStarScore) : 0.f);
 }
 
 void LevelWindow::InitScoreStarSlider()
 {
-    const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
-        MatchCore::CoreManager::Instance().CurrentLevelID());
+    const auto* row
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+            MatchCore::CoreManager::Instance().CurrentLevelID());
     _fullStarScore = row && !row->starNeedScoreList.empty() ? row->starNeedScoreList.back() : 0;
     UpdateScoreUI();
 }

@@ -56,8 +56,7 @@ struct UIConfig final {
 
 namespace MatchCore {
 
-template <>
-struct EnumNames<HotfixModule::UIWindows> {
+template <> struct EnumNames<HotfixModule::UIWindows> {
     using W = HotfixModule::UIWindows;
     static constexpr std::array<EnumEntry<W>, 11> entries { {
         { W::LoadingWindow, "LoadingWindow" },
@@ -74,8 +73,7 @@ struct EnumNames<HotfixModule::UIWindows> {
     } };
 };
 
-template <>
-struct EnumNames<HotfixModule::EnforceWindows> {
+template <> struct EnumNames<HotfixModule::EnforceWindows> {
     using E = HotfixModule::EnforceWindows;
     static constexpr std::array<EnumEntry<E>, 22> entries { {
         { E::EnforceAwardWindow, "EnforceAwardWindow" },

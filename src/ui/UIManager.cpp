@@ -101,7 +101,8 @@ void UIManager::Init()
                         SetUIShieldInputState(*name, false);
                 }) },
         { Native::GameEvent::HideAllEnforceWindow,
-            bus.AddListener(Native::GameEvent::HideAllEnforceWindow, [](const std::any& m) { HideAllEnforceWindow(m); }) },
+            bus.AddListener(Native::GameEvent::HideAllEnforceWindow,
+                [](const std::any& m) { HideAllEnforceWindow(m); }) },
     };
 }
 
@@ -134,7 +135,8 @@ Engine::Transform* UIManager::Canvas(Engine::ObjectRef& canvas)
 }
 
 template <class W>
-void UIManager::Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data)
+void UIManager::Load(
+    const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data)
 {
     std::weak_ptr<W> weak = window;
     window->Load(Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent,
@@ -283,7 +285,8 @@ void UIManager::SetUIShieldInputState(const std::string& name, bool isShield)
         window->SetInteractiveState(can);
     for (const auto& [windowName, window] : self.EnforceWindowDic)
         window->SetInteractiveState(can);
-    UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放") + "</color> 了玩家对自己的操作\n");
+    UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放")
+        + "</color> 了玩家对自己的操作\n");
 }
 
 const std::vector<UIWindows>& UIManager::WindowStack()

@@ -62,8 +62,8 @@ public:
 private:
     template <class W> static std::shared_ptr<W> Create(const std::string& name);
     template <class W>
-    static void Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name,
-        std::any data);
+    static void Load(
+        const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data);
     static void FindCanvases();
     // The canvas, found or made again when it has gone.
     static Engine::Transform* Canvas(Engine::ObjectRef& canvas);

@@ -55,9 +55,8 @@ void UITypes::Register()
         UIManager::HideAllEnforceWindow(p.empty() ? std::any() : p[0]);
         return std::any();
     });
-    registry.RegisterStatic(manager, "GetUIWindow", [](Engine::Arguments& p) {
-        return std::any(UIManager::GetUIWindow(Engine::Arg<UIWindows>(p, 0)));
-    });
+    registry.RegisterStatic(manager, "GetUIWindow",
+        [](Engine::Arguments& p) { return std::any(UIManager::GetUIWindow(Engine::Arg<UIWindows>(p, 0))); });
     registry.RegisterStatic(manager, "ShowToast", [](Engine::Arguments& p) {
         UIManager::ShowToast(p.empty() ? std::any() : p[0]);
         return std::any();

@@ -29,7 +29,8 @@ void UIView::AddButtonListener(Engine::UI::Button* button, std::function<void()>
 
 Engine::UI::Text* UIView::LabelOf(Engine::UI::Button* button)
 {
-    Engine::Transform* label = button ? TransformExt::FindTransform(button->gameObject().transform(), "Text") : nullptr;
+    Engine::Transform* label
+        = button ? TransformExt::FindTransform(button->gameObject().transform(), "Text") : nullptr;
     return label ? label->gameObject().GetComponent<Engine::UI::Text>() : nullptr;
 }
 

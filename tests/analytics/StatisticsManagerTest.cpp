@@ -1,5 +1,5 @@
-#include "analytics/AnalyticsTypes.hpp"
 #include "analytics/StatisticsManager.hpp"
+#include "analytics/AnalyticsTypes.hpp"
 #include "backend/PersistantData.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "support/EngineFixture.hpp"
@@ -47,8 +47,9 @@ public:
     void UseItem(const std::string& user, const std::string& item, int level, int asset, int remainStep,
         const std::vector<std::string>& types, const std::vector<int>&) override
     {
-        Write(name_ + " UseItem " + user + " " + item + " " + std::to_string(level) + " " + std::to_string(asset)
-            + " " + std::to_string(remainStep) + " goals " + std::to_string(types.size()));
+        Write(name_ + " UseItem " + user + " " + item + " " + std::to_string(level) + " "
+            + std::to_string(asset) + " " + std::to_string(remainStep) + " goals "
+            + std::to_string(types.size()));
     }
 
 private:

@@ -30,8 +30,9 @@ protected:
             {"id": 9, "type": 2, "isSingle": true}]})");
         GameDataManager::CacheBaseSets();
         BackendTypes::Register();
-        for (const char* name : { "FinishLevelAck", "StartLevelAck", "StopBuffAck", Native::GameEvent::HideLoadingMask,
-                 Native::GameEvent::ShowLoadingMask, Native::GameEvent::CoinCountChanged }) {
+        for (const char* name :
+            { "FinishLevelAck", "StartLevelAck", "StopBuffAck", Native::GameEvent::HideLoadingMask,
+                Native::GameEvent::ShowLoadingMask, Native::GameEvent::CoinCountChanged }) {
             Engine::MessageBus::Instance().AddListener(name, [this, name](const std::any& payload) {
                 std::string entry = name;
                 if (const bool* flag = std::any_cast<bool>(&payload))
@@ -69,7 +70,8 @@ TEST_F(LevelRequestsTest, TheFinishLevelAnswerKeepsTheRecordAndAcknowledgesAfter
 
     StepFrames(1);
     EXPECT_EQ(events,
-        (std::vector<std::string> { "CoinCountChanged 10", "ShowLoadingMask", "FinishLevelAck true", "HideLoadingMask" }));
+        (std::vector<std::string> {
+            "CoinCountChanged 10", "ShowLoadingMask", "FinishLevelAck true", "HideLoadingMask" }));
 }
 
 TEST_F(LevelRequestsTest, ALossCountsAFailedPlayOnANewRecord)
@@ -84,7 +86,8 @@ TEST_F(LevelRequestsTest, ALossCountsAFailedPlayOnANewRecord)
     EXPECT_EQ(backend->GetLevelStar(3), 0);
     EXPECT_EQ(PersistantData::levelDataDict()[3].id, 3);
     EXPECT_EQ(events,
-        (std::vector<std::string> { "FinishLevelAck false", "HideLoadingMask", "FinishLevelAck false", "HideLoadingMask" }));
+        (std::vector<std::string> {
+            "FinishLevelAck false", "HideLoadingMask", "FinishLevelAck false", "HideLoadingMask" }));
 
     HotfixAdapter::FinishLevelEvent(3, 0, 900, true, 1);
     EXPECT_EQ(backend->GetLevelStar(3), 1);

@@ -1,3 +1,4 @@
+#include "board/level/CoreManager.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/data/StartLevelData.hpp"
 #include "board/entity/BoardContext.hpp"
@@ -5,13 +6,12 @@
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
 #include "board/level/BaseItem.hpp"
-#include "board/level/CoreManager.hpp"
 #include "board/level/ItemRegistry.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/replay/LevelLog.hpp"
+#include "engine/audio/AudioClip.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/audio/AudioClip.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/tween/TweenEngine.hpp"
@@ -97,8 +97,9 @@ TEST_F(CoreManagerTest, ShippedLevelLoadsBuildsItsBoardAndReachesPlayingThroughT
     StepFrames(1);
     CoreManager& core = Core();
     EXPECT_EQ(core.GameState(), GameState::Playing);
-    const std::vector<std::string> expected { "GameState.InitLevel", "GameState.PreLevel", "GameState.PrePlay",
-        "GameState.ShowLevelTarget", "GameState.FillEmpty", "GameState.GenPreProps", "GameState.Playing" };
+    const std::vector<std::string> expected { "GameState.InitLevel", "GameState.PreLevel",
+        "GameState.PrePlay", "GameState.ShowLevelTarget", "GameState.FillEmpty", "GameState.GenPreProps",
+        "GameState.Playing" };
     EXPECT_EQ(States(log), expected);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 
@@ -249,7 +250,8 @@ TEST_F(CoreManagerTest, TheLossComesOnlyAtRestThenTheOutOfMovesPopupAndGivingUpR
     PlayLevel1();
     CoreManager& core = Core();
     int statics = 0;
-    Engine::MessageBus::Instance().AddListener(Native::GameEvent::OnFieldStatic, [&](const std::any&) { ++statics; });
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::OnFieldStatic, [&](const std::any&) { ++statics; });
     auto listener = std::make_shared<HeldListener>();
     BoardContext::Instance().AddFieldListener(listener);
     core.AddLimit(-core.Limit());
@@ -282,7 +284,8 @@ TEST_F(CoreManagerTest, TheLossComesOnlyAtRestThenTheOutOfMovesPopupAndGivingUpR
     EXPECT_EQ(std::any_cast<int>(sent.at(2)), 0);
     EXPECT_FALSE(std::any_cast<bool>(sent.at(3)));
     ASSERT_EQ(bridge.Windows().back(), Windows::LevelPrepareWindow);
-    const auto args = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
+    const auto args
+        = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
     EXPECT_EQ(args.enterLevelId, 1);
     EXPECT_EQ(args.levelPrepareType, 2);
 }
@@ -340,7 +343,8 @@ TEST_F(CoreManagerTest, ARefusedFinishReplyOpensTheLevelPreparePopupInsteadOfAnE
     StepFrames(2);
     EXPECT_FALSE(bridge.Opened(Windows::EnforceCompletedWindow));
     ASSERT_EQ(bridge.Windows().back(), Windows::LevelPrepareWindow);
-    const auto args = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
+    const auto args
+        = std::any_cast<Native::LevelPrepareWindowArgs>(bridge.WindowData(Windows::LevelPrepareWindow));
     EXPECT_EQ(args.enterLevelId, 1);
     EXPECT_EQ(args.levelPrepareType, 1);
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "refused" }));
@@ -511,9 +515,10 @@ class CoreManagerItemTest : public CoreManagerTest {
 protected:
     CoreManagerItemTest()
     {
-        for (ItemEffectType type : { ItemEffectType::MultipleBomb, ItemEffectType::MultipleStrip,
-                 ItemEffectType::SingleExplode })
-            ItemRegistry::Instance().Register(type, [this, type] { return std::make_shared<TestItem>(type, fired); });
+        for (ItemEffectType type :
+            { ItemEffectType::MultipleBomb, ItemEffectType::MultipleStrip, ItemEffectType::SingleExplode })
+            ItemRegistry::Instance().Register(
+                type, [this, type] { return std::make_shared<TestItem>(type, fired); });
     }
 
     std::vector<std::pair<int, ItemEffectType>> fired;
@@ -521,8 +526,9 @@ protected:
 
 TEST_F(CoreManagerItemTest, PreLevelBoostersFireOnTheFirstBoardInItemOrderAndUnknownKindsAreSkipped)
 {
-    Start(1, { { 7, ItemEffectType::MultipleStrip }, { 3, ItemEffectType::MultipleBomb },
-                 { 5, ItemEffectType::ExtraMoves }, { 9, ItemEffectType::MultipleAirPlane } });
+    Start(1,
+        { { 7, ItemEffectType::MultipleStrip }, { 3, ItemEffectType::MultipleBomb },
+            { 5, ItemEffectType::ExtraMoves }, { 9, ItemEffectType::MultipleAirPlane } });
     StepFrames(1);
     EXPECT_TRUE(Core().GameIsPlaying());
     const std::vector<std::pair<int, ItemEffectType>> expected { { 3, ItemEffectType::MultipleBomb },
@@ -633,7 +639,10 @@ public:
             exit.goals.emplace_back(target.targetType, target.targetLeft);
         exited.push_back(exit);
     }
-    void UseItemInLevel(const std::string&, int, int, int, const std::vector<Statistics::LevelTargetInfo>&) override { }
+    void UseItemInLevel(
+        const std::string&, int, int, int, const std::vector<Statistics::LevelTargetInfo>&) override
+    {
+    }
 
     std::vector<std::pair<int, int>> entered;
     std::map<int, std::string> preItems;
@@ -685,7 +694,8 @@ protected:
     CoreManagerRefusalTest()
         : EngineFixture(TestSupport::TempAssets::Yes)
     {
-        WriteAsset("MatchCoreJsonDatas/Level/Level_5.json", R"({"LevelID": 5, "Seed": 3, "LimitValue": 10, "Fields": []})");
+        WriteAsset("MatchCoreJsonDatas/Level/Level_5.json",
+            R"({"LevelID": 5, "Seed": 3, "LimitValue": 10, "Fields": []})");
         GameDataModule::GameDataManager::CacheDataSet("LevelDataSet",
             R"({"LevelDataList": [{"id": 1, "levelAssetId": 5}, {"id": 2, "levelAssetId": 6}]})");
     }

@@ -34,9 +34,9 @@ TEST(CoreTool, KindNamesAndNumbers)
     EXPECT_EQ(CoreTool::GetEntityTypeName(EntityType::None, 1), "");
     EXPECT_EQ(CoreTool::GetEntityTypeName(EntityType::Fairy, 42), "42");
 
-    EXPECT_EQ(CoreTool::GetTypeByEntity(EntityType::None), std::vector<std::string_view>{"None"});
+    EXPECT_EQ(CoreTool::GetTypeByEntity(EntityType::None), std::vector<std::string_view> { "None" });
     EXPECT_EQ(CoreTool::GetTypeByEntity(EntityType::Part),
-        (std::vector<std::string_view>{"None", "CrossPlank", "CrossRope"}));
+        (std::vector<std::string_view> { "None", "CrossPlank", "CrossRope" }));
     EXPECT_EQ(CoreTool::GetTypeByEntity(EntityType::Block).size(), 20u);
     EXPECT_TRUE(CoreTool::GetTypeByEntity(static_cast<EntityType>(9)).empty());
 
@@ -45,7 +45,7 @@ TEST(CoreTool, KindNamesAndNumbers)
     EXPECT_EQ(CoreTool::ParseType(EntityType::None, "Red"), 0);
     TestSupport::LogCapture log;
     EXPECT_EQ(CoreTool::ParseType(EntityType::Fairy, "Orange"), 0);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Orange"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Orange" }));
 }
 
 TEST(CoreTool, PropPriorityLowerWinsAndUnknownKindsCount100)
@@ -80,14 +80,14 @@ TEST(CoreTool, VectorToRelativeLocation)
         RelativeLocation plain, reversed;
     };
     const Case cases[] = {
-        {{0.f, 1.f}, RelativeLocation::Up, RelativeLocation::Down},
-        {{0.f, -1.f}, RelativeLocation::Down, RelativeLocation::Up},
-        {{-1.f, 0.f}, RelativeLocation::Left, RelativeLocation::Right},
-        {{1.f, 0.f}, RelativeLocation::Right, RelativeLocation::Left},
-        {{1.f, 0.000001f}, RelativeLocation::Right, RelativeLocation::Left},
-        {{0.7f, 0.7f}, RelativeLocation::Down, RelativeLocation::Down},
-        {{0.f, 0.f}, RelativeLocation::Down, RelativeLocation::Down},
-        {{0.f, 2.f}, RelativeLocation::Down, RelativeLocation::Down},
+        { { 0.f, 1.f }, RelativeLocation::Up, RelativeLocation::Down },
+        { { 0.f, -1.f }, RelativeLocation::Down, RelativeLocation::Up },
+        { { -1.f, 0.f }, RelativeLocation::Left, RelativeLocation::Right },
+        { { 1.f, 0.f }, RelativeLocation::Right, RelativeLocation::Left },
+        { { 1.f, 0.000001f }, RelativeLocation::Right, RelativeLocation::Left },
+        { { 0.7f, 0.7f }, RelativeLocation::Down, RelativeLocation::Down },
+        { { 0.f, 0.f }, RelativeLocation::Down, RelativeLocation::Down },
+        { { 0.f, 2.f }, RelativeLocation::Down, RelativeLocation::Down },
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CoreTool::VectorToRelativeLocation(c.direction, false), c.plain)
@@ -99,12 +99,12 @@ TEST(CoreTool, VectorToRelativeLocation)
 
 TEST(CoreTool, SignedAngleBetweenRunsCounterClockwiseFrom0To360)
 {
-    EXPECT_NEAR(CoreTool::SignedAngleBetween({1.f, 0.f}, {0.f, 1.f}), 90.f, 1e-3f);
-    EXPECT_NEAR(CoreTool::SignedAngleBetween({1.f, 0.f}, {0.f, -1.f}), 270.f, 1e-3f);
-    EXPECT_NEAR(CoreTool::SignedAngleBetween({1.f, 0.f}, {-1.f, 1.f}), 135.f, 1e-3f);
-    EXPECT_NEAR(CoreTool::SignedAngleBetween({1.f, 0.f}, {-1.f, 0.f}), 180.f, 1e-3f);
+    EXPECT_NEAR(CoreTool::SignedAngleBetween({ 1.f, 0.f }, { 0.f, 1.f }), 90.f, 1e-3f);
+    EXPECT_NEAR(CoreTool::SignedAngleBetween({ 1.f, 0.f }, { 0.f, -1.f }), 270.f, 1e-3f);
+    EXPECT_NEAR(CoreTool::SignedAngleBetween({ 1.f, 0.f }, { -1.f, 1.f }), 135.f, 1e-3f);
+    EXPECT_NEAR(CoreTool::SignedAngleBetween({ 1.f, 0.f }, { -1.f, 0.f }), 180.f, 1e-3f);
     // Parallel vectors have no positive cross product.
-    EXPECT_NEAR(CoreTool::SignedAngleBetween({2.f, 0.f}, {1.f, 0.f}), 360.f, 1e-3f);
+    EXPECT_NEAR(CoreTool::SignedAngleBetween({ 2.f, 0.f }, { 1.f, 0.f }), 360.f, 1e-3f);
 }
 
 TEST(CoreTool, ControlPointBowsUpwardAndDrawsOnlyForAVerticalFlight)
@@ -112,10 +112,10 @@ TEST(CoreTool, ControlPointBowsUpwardAndDrawsOnlyForAVerticalFlight)
     Engine::Runtime rt;
     MatchCore::RandomSeed::Init(8);
     const MatchCore::MagicHatLineAnimaData curve; // controlPointDelta 1.5
-    const Engine::Vector3 right = CoreTool::GetControlPointTemp({0.f, 0.f}, {2.f, 0.f}, curve);
+    const Engine::Vector3 right = CoreTool::GetControlPointTemp({ 0.f, 0.f }, { 2.f, 0.f }, curve);
     EXPECT_NEAR(right.x, 1.f, 1e-5f);
     EXPECT_NEAR(right.y, 3.f, 1e-5f);
-    const Engine::Vector3 left = CoreTool::GetControlPointTemp({2.f, 0.f}, {0.f, 0.f}, curve);
+    const Engine::Vector3 left = CoreTool::GetControlPointTemp({ 2.f, 0.f }, { 0.f, 0.f }, curve);
     EXPECT_NEAR(left.x, 1.f, 1e-5f);
     EXPECT_NEAR(left.y, 3.f, 1e-5f);
     EXPECT_EQ(MatchCore::RandomSeed::CallTimes(), 0);
@@ -124,7 +124,7 @@ TEST(CoreTool, ControlPointBowsUpwardAndDrawsOnlyForAVerticalFlight)
     MatchCore::RandomSeed::Init(8);
     const bool leftSide = MatchCore::RandomSeed::Range(0, 2) != 0;
     MatchCore::RandomSeed::Init(8);
-    const Engine::Vector3 up = CoreTool::GetControlPointTemp({0.f, 0.f}, {0.05f, 4.f}, curve);
+    const Engine::Vector3 up = CoreTool::GetControlPointTemp({ 0.f, 0.f }, { 0.05f, 4.f }, curve);
     EXPECT_EQ(MatchCore::RandomSeed::CallTimes(), 1);
     EXPECT_NEAR(up.y, 2.f, 0.1f);
     EXPECT_NEAR(up.x, leftSide ? -6.f : 6.f, 0.1f);

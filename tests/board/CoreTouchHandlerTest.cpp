@@ -73,9 +73,11 @@ TEST_F(CoreTouchHandlerTest, DragReportsOncePerPressInTheDirectionOfTheLargerAxi
 {
     Play(kBoard, 5);
     std::vector<Engine::Vector2> drags;
-    InputManager::Instance().TouchMoveCallBack = [&](Engine::Vector2 direction) { drags.push_back(direction); };
+    InputManager::Instance().TouchMoveCallBack
+        = [&](Engine::Vector2 direction) { drags.push_back(direction); };
     Press(0, 0);
-    SwapTest::PointerAt(Engine::PointerEvent::Kind::Drag, SwapTest::ScreenOf(*At(0, 0)) + Engine::Vector2 { 5.f, 0.f });
+    SwapTest::PointerAt(
+        Engine::PointerEvent::Kind::Drag, SwapTest::ScreenOf(*At(0, 0)) + Engine::Vector2 { 5.f, 0.f });
     EXPECT_TRUE(drags.empty()) << "still over the pressed square";
     DragTo(1, 0);
     DragTo(2, 0);
@@ -148,7 +150,8 @@ TEST_F(CoreTouchHandlerTest, InputIsRefusedOutsidePlayingAndWithoutMoves)
         GameState state;
         int moves;
     };
-    for (const Case& c : { Case { GameState::Pause, 5 }, Case { GameState::PreWin, 5 }, Case { GameState::Playing, 0 } }) {
+    for (const Case& c :
+        { Case { GameState::Pause, 5 }, Case { GameState::PreWin, 5 }, Case { GameState::Playing, 0 } }) {
         BoardContext::Instance().SetGameState(c.state);
         CoreManager::Instance().AddLimit(c.moves - Moves());
         Swipe(1, 0, 1, 1);
@@ -208,7 +211,8 @@ TEST_F(CoreTouchHandlerTest, SingleSquareBoosterTakesTheReleaseOnAnAllowedSquare
 {
     Play({ "R B Y", "B * R", "* Y B" }, 5);
     std::vector<Vector2Int> used;
-    ItemRegistry::Instance().Register(ItemEffectType::SingleExplode, [&] { return std::make_shared<TestItem>(true, used); });
+    ItemRegistry::Instance().Register(
+        ItemEffectType::SingleExplode, [&] { return std::make_shared<TestItem>(true, used); });
     CoreManager& core = CoreManager::Instance();
     core.UseItem(ItemEffectType::SingleExplode, -1, {});
     ASSERT_NE(core.ActivatedItem(), nullptr);
@@ -232,7 +236,8 @@ TEST_F(CoreTouchHandlerTest, PairBoosterTakesASwipeInsteadOfTheSwap)
 {
     Play(kBoard, 5);
     std::vector<Vector2Int> used;
-    ItemRegistry::Instance().Register(ItemEffectType::AreaExplode, [&] { return std::make_shared<TestItem>(false, used); });
+    ItemRegistry::Instance().Register(
+        ItemEffectType::AreaExplode, [&] { return std::make_shared<TestItem>(false, used); });
     CoreManager& core = CoreManager::Instance();
     core.UseItem(ItemEffectType::AreaExplode, -1, {});
     Swipe(1, 0, 1, 1);
@@ -261,7 +266,9 @@ protected:
     static Square* At(int col, int row) { return LevelTest::Core().CurrentField()->GetSquare(col, row); }
     bool AtRest()
     {
-        return StepUntil([] { return LevelTest::Core().IsFieldStatic() && LevelTest::Core().CurrentField()->IsMotionless(); });
+        return StepUntil([] {
+            return LevelTest::Core().IsFieldStatic() && LevelTest::Core().CurrentField()->IsMotionless();
+        });
     }
 };
 

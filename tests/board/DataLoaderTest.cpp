@@ -3,6 +3,7 @@
 #include "board/data/FireWorkEntityData.hpp"
 #include "board/data/LevelTargetType.hpp"
 
+#include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -18,11 +19,14 @@ namespace {
 
 class DataLoaderTest : public TestSupport::EngineFixture {
 protected:
-    DataLoaderTest() : EngineFixture(TestSupport::TempAssets::Yes) {}
+    DataLoaderTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
+    {
+    }
 };
 
 // Runs on the assets the game ships.
-class ShippedBoardData : public TestSupport::EngineFixture {};
+class ShippedBoardData : public TestSupport::EngineFixture { };
 
 // The set of "record.field" keys of a JSON object two levels deep.
 std::set<std::string> KeyPaths(const nlohmann::json& root)
@@ -38,7 +42,7 @@ std::set<std::string> KeyPaths(const nlohmann::json& root)
 
 nlohmann::json ReadShippedAsset(const std::string& key)
 {
-    std::ifstream in(std::filesystem::path(GAME_ASSETS_DIR) / (key + ".json"));
+    std::ifstream in(Engine::ShippedAssetsDir() / (key + ".json"));
     std::stringstream text;
     text << in.rdbuf();
     return nlohmann::json::parse(text.str());
@@ -84,11 +88,11 @@ TEST_F(DataLoaderTest, LevelFileMapsNestedRecordsAndKeepsDefaultsForAbsentKeys)
     EXPECT_EQ(field.PreEntities[0].OriginalPosX, 2);
     ASSERT_EQ(field.LevelSquares.size(), 2u);
     const auto& square = field.LevelSquares[0];
-    EXPECT_EQ(square.Position, (MatchCore::Vector2Int{1, 0}));
-    EXPECT_EQ(square.Direction, (MatchCore::Vector2Int{0, -1}));
+    EXPECT_EQ(square.Position, (MatchCore::Vector2Int { 1, 0 }));
+    EXPECT_EQ(square.Direction, (MatchCore::Vector2Int { 0, -1 }));
     EXPECT_EQ(square.GeneratorData.Style, 1);
     EXPECT_EQ(square.GeneratorData.Weight.Weights.at(0).Type, 5);
-    EXPECT_EQ(square.TeleportEnterPos, (MatchCore::Vector2Int{2, 1}));
+    EXPECT_EQ(square.TeleportEnterPos, (MatchCore::Vector2Int { 2, 1 }));
     EXPECT_FALSE(square.IsTeleportEnter);
     EXPECT_FALSE(square.CantSetPreItem);
     ASSERT_EQ(square.EntityArr.size(), 1u);
@@ -98,13 +102,13 @@ TEST_F(DataLoaderTest, LevelFileMapsNestedRecordsAndKeepsDefaultsForAbsentKeys)
     EXPECT_EQ(square.PartList.at(0).EntityType, 4);
     const auto& hole = field.LevelSquares[1];
     EXPECT_TRUE(hole.IsNull);
-    EXPECT_EQ(hole.Direction, (MatchCore::Vector2Int{0, 0}));
+    EXPECT_EQ(hole.Direction, (MatchCore::Vector2Int { 0, 0 }));
 }
 
 TEST_F(DataLoaderTest, GoalsReadAsTheirEnumeration)
 {
     WriteAsset("MatchCoreJsonDatas/Level/Level_2.json",
-               R"({"LimitValue": 18, "Fields": [{"LevelTargetDatas": [{"TargetType": 107, "TargetCount": "9"}]}]})");
+        R"({"LimitValue": 18, "Fields": [{"LevelTargetDatas": [{"TargetType": 107, "TargetCount": "9"}]}]})");
     const auto level = DataLoader::LoadLevel(2);
     ASSERT_TRUE(level.has_value());
     EXPECT_EQ(level->LimitValue, 18);
@@ -115,8 +119,8 @@ TEST_F(DataLoaderTest, GoalsReadAsTheirEnumeration)
 
 TEST_F(DataLoaderTest, MalformedLevelsAreLoggedWithFileAndKey)
 {
-    WriteAsset("MatchCoreJsonDatas/Level/Level_3.json",
-               R"({"LimitValue": "many", "Fields": [{"MaxRows": [9]}]})");
+    WriteAsset(
+        "MatchCoreJsonDatas/Level/Level_3.json", R"({"LimitValue": "many", "Fields": [{"MaxRows": [9]}]})");
     WriteAsset("MatchCoreJsonDatas/Level/Level_4.json", R"({"Fields": [ {"MaxRows": 9} )");
     WriteAsset("MatchCoreJsonDatas/Level/Level_5.json", R"([1, 2, 3])");
     TestSupport::LogCapture log;
@@ -125,15 +129,15 @@ TEST_F(DataLoaderTest, MalformedLevelsAreLoggedWithFileAndKey)
     ASSERT_TRUE(wrongTypes.has_value());
     EXPECT_EQ(wrongTypes->LimitValue, 25);
     EXPECT_EQ(wrongTypes->Fields.at(0).MaxRows, 0);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_3", "LimitValue"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_3", "MaxRows"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_3", "LimitValue" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_3", "MaxRows" }));
 
     EXPECT_FALSE(DataLoader::LoadLevel(4).has_value());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_4", "not valid JSON"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_4", "not valid JSON" }));
     EXPECT_FALSE(DataLoader::LoadLevel(5).has_value());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_5"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_5" }));
     EXPECT_FALSE(DataLoader::LoadLevel(6).has_value());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_6", "not found"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_6", "not found" }));
 }
 
 TEST_F(DataLoaderTest, SpawnTablesOutOfFailedCountOrderAreLogged)
@@ -146,7 +150,7 @@ TEST_F(DataLoaderTest, SpawnTablesOutOfFailedCountOrderAreLogged)
     ASSERT_TRUE(level.has_value());
     ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
     EXPECT_TRUE(
-        log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Level/Level_1", "Fields[1].FallWeights[2]"}));
+        log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Level/Level_1", "Fields[1].FallWeights[2]" }));
     // The tables stay as written: the spawn code walks them in file order.
     EXPECT_EQ(level->Fields[1].FallWeights[2].FailedCount, 3);
 }
@@ -154,9 +158,9 @@ TEST_F(DataLoaderTest, SpawnTablesOutOfFailedCountOrderAreLogged)
 TEST_F(DataLoaderTest, KindRecordsLoadByNameWithTheirDefaults)
 {
     WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json",
-               R"({"IconName": "rope", "PartType": 2, "CanDestroy": true})");
+        R"({"IconName": "rope", "PartType": 2, "CanDestroy": true})");
     WriteAsset("MatchCoreJsonDatas/Block/Cookie.json",
-               R"({"PrefabName": "CookieBlock", "BlockType": 7, "Order": 2, "DestroyType": 14, "CanMoveIn": 1})");
+        R"({"PrefabName": "CookieBlock", "BlockType": 7, "Order": 2, "DestroyType": 14, "CanMoveIn": 1})");
     WriteAsset("MatchCoreJsonDatas/Fairy/Blue.json", R"({"IconName": "fairy_lan", "FairyType": 2})");
     WriteAsset("MatchCoreJsonDatas/Prop/Rainbow.json", R"({"PropType": 5, "Bouns": "3"})");
 
@@ -180,7 +184,7 @@ TEST_F(DataLoaderTest, KindRecordsLoadByNameWithTheirDefaults)
 
     TestSupport::LogCapture log;
     EXPECT_FALSE(DataLoader::LoadBlock("Box").has_value());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/Block/Box", "not found"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Block/Box", "not found" }));
 }
 
 TEST_F(DataLoaderTest, KindNamesCannotLeaveTheAssetsFolder)
@@ -188,7 +192,7 @@ TEST_F(DataLoaderTest, KindNamesCannotLeaveTheAssetsFolder)
     WriteAsset("Secret.json", R"({"FairyType": 9})");
     TestSupport::LogCapture log;
     EXPECT_FALSE(DataLoader::LoadFairy("../../Secret").has_value());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"outside the package folder"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "outside the package folder" }));
 }
 
 TEST_F(DataLoaderTest, AdditionalAttributeToleratesEmptyAndMalformedText)
@@ -197,9 +201,9 @@ TEST_F(DataLoaderTest, AdditionalAttributeToleratesEmptyAndMalformedText)
     TestSupport::LogCapture log;
     EXPECT_EQ(none.Load<MatchCore::Data::FireWorkEntityData>().ChargeCount, 0);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
-    MatchCore::Data::EntityAdditionalAttribute broken{"{\"ChargeCount\": "};
+    MatchCore::Data::EntityAdditionalAttribute broken { "{\"ChargeCount\": " };
     EXPECT_EQ(broken.Load<MatchCore::Data::FireWorkEntityData>().ChargeCount, 0);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"AdditionalAttribute"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "AdditionalAttribute" }));
 }
 
 TEST_F(DataLoaderTest, GameAnimationKeepsDefaultsForMissingRecordsAndKeys)
@@ -226,7 +230,7 @@ TEST_F(DataLoaderTest, GameAnimationKeepsDefaultsForMissingRecordsAndKeys)
 TEST_F(DataLoaderTest, DeveloperSwitchesWorkOnlyInDebugBuilds)
 {
     WriteAsset("MatchCoreJsonDatas/DebugSettings.json",
-               R"({"UnlimitedItem": true, "InfiniteLimit": true, "DoubleClickDestoryItem": true,
+        R"({"UnlimitedItem": true, "InfiniteLimit": true, "DoubleClickDestoryItem": true,
                    "IgnoreCheckWinOrLose": true, "TestPreItem": true})");
     const auto debug = DataLoader::LoadDebugSettingData();
     const bool on = DataLoader::kDebugSwitchesAllowed;
@@ -244,8 +248,8 @@ TEST_F(DataLoaderTest, MissingSettingFilesGiveDefaults)
     EXPECT_TRUE(debug.IsShowLevelGuide);
     EXPECT_FALSE(debug.InfiniteLimit);
     EXPECT_FLOAT_EQ(DataLoader::LoadGameAnimationData().coverSwitchAnimationData.reduceScale, 0.6f);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/DebugSettings", "not found"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"MatchCoreJsonDatas/GameAnimation", "not found"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/DebugSettings", "not found" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/GameAnimation", "not found" }));
 }
 
 // The shipped files: they load without complaint, and every key in them names a real field (a
@@ -264,10 +268,10 @@ TEST_F(ShippedBoardData, LoadsCleanlyAndUsesOnlyKnownKeys)
     EXPECT_EQ(bomb->PropType, 1);
     EXPECT_TRUE(debug.IsShowLevelGuide);
 
-    std::set<std::string> known = KeyPaths(nlohmann::json(MatchCore::GameAnimationData{}));
+    std::set<std::string> known = KeyPaths(nlohmann::json(MatchCore::GameAnimationData {}));
     known.erase("transitionData");
     std::erase_if(known, [](const std::string& k) { return k.starts_with("transitionData."); });
     EXPECT_EQ(KeyPaths(ReadShippedAsset("MatchCoreJsonDatas/GameAnimation")), known);
     EXPECT_EQ(ReadShippedAsset("MatchCoreJsonDatas/DebugSettings").size(),
-              nlohmann::json(MatchCore::Data::DebugSettingData{}).size());
+        nlohmann::json(MatchCore::Data::DebugSettingData {}).size());
 }

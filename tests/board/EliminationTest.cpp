@@ -87,7 +87,10 @@ public:
     }
     void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
     void PostEliminate() override { }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
+    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override
+    {
+        return false;
+    }
     bool CheckMotionless() override { return true; }
 
     int struck = 0;
@@ -104,20 +107,23 @@ protected:
         registry.Register<Fence>("MatchCore.CrossPlankPart");
         registry.Register<Mark>("MatchCore.AirPlaneProp");
         const int normal = static_cast<int>(DestroyType::Normal);
-        const int all = normal | static_cast<int>(DestroyType::Explosion) | static_cast<int>(DestroyType::Absolute);
+        const int all
+            = normal | static_cast<int>(DestroyType::Explosion) | static_cast<int>(DestroyType::Absolute);
         WriteBlockRecord("Box", static_cast<int>(BlockType::Box), 2,
-                         {{"CanDestroy", true}, {"NearDestroyType", normal},
-                          {"NearDestroyResult", static_cast<int>(DestroyResult::Fairy)}});
+            { { "CanDestroy", true }, { "NearDestroyType", normal },
+                { "NearDestroyResult", static_cast<int>(DestroyResult::Fairy) } });
         WriteBlockRecord("Jelly", static_cast<int>(BlockType::Jelly), 0,
-                         {{"CanDestroy", true}, {"CanMoveIn", true}, {"CanMoveOut", true}, {"IsFairyVisible", true},
-                          {"DestroyType", all}, {"NearDestroyType", normal},
-                          {"NearDestroyResult", static_cast<int>(DestroyResult::Block)}});
+            { { "CanDestroy", true }, { "CanMoveIn", true }, { "CanMoveOut", true },
+                { "IsFairyVisible", true }, { "DestroyType", all }, { "NearDestroyType", normal },
+                { "NearDestroyResult", static_cast<int>(DestroyResult::Block) } });
         WriteBlockRecord("Ice", static_cast<int>(BlockType::Ice), 3,
-                         {{"CanDestroy", true}, {"IsBreaker", true}, {"IsFairyVisible", true},
-                          {"DestroyType", normal | static_cast<int>(DestroyType::Absolute)}});
-        WriteAsset("MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
+            { { "CanDestroy", true }, { "IsBreaker", true }, { "IsFairyVisible", true },
+                { "DestroyType", normal | static_cast<int>(DestroyType::Absolute) } });
+        WriteAsset(
+            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteAsset("MatchCoreJsonDatas/Prop/AirPlane.json", R"({"PropType": 4, "PrefabName": "AirPlaneProp"})");
+        WriteAsset(
+            "MatchCoreJsonDatas/Prop/AirPlane.json", R"({"PropType": 4, "PrefabName": "AirPlaneProp"})");
         WriteBoardTemplate("MatchCorePrefabs/Prop/AirPlaneProp");
         BoardContext::Instance().SetGameState(GameState::Playing);
     }
@@ -144,7 +150,7 @@ protected:
 
 TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroyedNextToThem)
 {
-    Field& field = Build(BoardTest::AsciiBoard({". R", "R .", "R ."}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ ". R", "R .", "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 1), BlockType::Box);
     const auto jam = Put<Jam>(*field.GetSquare(0, 2), BlockType::Jelly);
     ASSERT_TRUE(crate && jam);
@@ -174,7 +180,7 @@ TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroye
 
 TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({". R .", ". R ."}, FillType::NoFill);
+    Data::FieldData data = BoardTest::AsciiBoard({ ". R .", ". R ." }, FillType::NoFill);
     Data::EntityData wall;
     wall.EntityType = static_cast<int>(EntityType::Part);
     wall.Type = static_cast<int>(PartType::CrossPlank);
@@ -196,7 +202,7 @@ TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 
 TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R R"}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
     Square& struck = *field.GetSquare(0, 0);
     Square& near = *field.GetSquare(1, 0);
     const auto lid = Put<Lid>(struck, BlockType::Ice);
@@ -215,7 +221,7 @@ TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 
 TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R"}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto lid = Put<Lid>(square, BlockType::Ice);
     const auto jam = Put<Jam>(square, BlockType::Jelly);
@@ -228,7 +234,7 @@ TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 
 TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessItIsAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R ."}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto mark = std::static_pointer_cast<Mark>(square.SetAirPlanePropEntity(PropType::AirPlane));
@@ -245,19 +251,20 @@ TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessI
 
     // The same square in a match strikes its neighbours all the same.
     square.GenFairy(FairyType::Red);
-    Run(std::make_shared<Eliminate::CombineEliminate>(std::vector<Square*> {&square}, &square,
-                                                      square.AirPlanePropEntity(), std::make_shared<EliminateInfo>()));
+    Run(std::make_shared<Eliminate::CombineEliminate>(std::vector<Square*> { &square }, &square,
+        square.AirPlanePropEntity(), std::make_shared<EliminateInfo>()));
     StepSeconds(0.12);
     EXPECT_EQ(crate->eliminated, 1);
 }
 
 TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R R R"}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
     const auto info = std::make_shared<EliminateInfo>();
     int ran = 0;
     info->AddPostEliminateActoin([&] { ++ran; });
-    Run(std::make_shared<Eliminate::CombineEliminate>(std::vector<Square*> {}, field.GetSquare(0, 0), nullptr, info));
+    Run(std::make_shared<Eliminate::CombineEliminate>(
+        std::vector<Square*> {}, field.GetSquare(0, 0), nullptr, info));
     StepSeconds(0.12);
     EXPECT_EQ(ran, 0);
     Strike(*field.GetSquare(1, 0), info);
@@ -269,7 +276,7 @@ TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 
 TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R ."}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto info = std::make_shared<EliminateInfo>();
     info->SetNearEliminateWait(true);
@@ -285,7 +292,7 @@ TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 
 TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R #"}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R #" }, FillType::NoFill));
     Strike(*field.GetSquare(1, 0), std::make_shared<EliminateInfo>());
     StepSeconds(0.5);
     EXPECT_EQ(ended, 0);
@@ -294,11 +301,11 @@ TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 
 TEST_F(EliminationTest, ARocketSquareIsStruckAfterItsDelayAndUnlockedOnce)
 {
-    Field& field = Build(BoardTest::AsciiBoard({"R R R"}, FillType::NoFill));
+    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
     Square& square = *field.GetSquare(1, 0);
     square.SetBlocker(true); // the rocket's lock
-    Run(std::make_shared<Eliminate::StirpEliminate>(field.GetSquare(0, 0), false, DrillDirection::Hor_Right, &square,
-                                                    nullptr, std::make_shared<EliminateInfo>()));
+    Run(std::make_shared<Eliminate::StirpEliminate>(field.GetSquare(0, 0), false, DrillDirection::Hor_Right,
+        &square, nullptr, std::make_shared<EliminateInfo>()));
     StepSeconds(0.6);
     EXPECT_TRUE(square.HasFairy());
     EXPECT_TRUE(square.IsBlocking());
@@ -313,12 +320,12 @@ TEST_F(EliminationTest, ASpreadingStrikeLaysGrassOnlyWhereNoBlockerStands)
 {
     EntityKindRegistry::Instance().Register<CountingBlock<BlockType::Grass>>("MatchCore.GrassBlock");
     WriteBlockRecord("Grass", static_cast<int>(BlockType::Grass), 0,
-                     {{"CanMoveIn", true}, {"CanMoveOut", true}, {"IsFairyVisible", true}});
-    Field& field = Build(BoardTest::AsciiBoard({"R R"}, FillType::NoFill));
+        { { "CanMoveIn", true }, { "CanMoveOut", true }, { "IsFairyVisible", true } });
+    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
     Put<Lid>(*field.GetSquare(1, 0), BlockType::Ice);
     std::vector<std::shared_ptr<BaseBlock>> laid;
-    Engine::MessageBus::Instance().AddListener<SetGrassArgs>(
-        Native::GameEvent::GetSetGrassScore, [&](const SetGrassArgs& args) { laid.push_back(args.baseblock); });
+    Engine::MessageBus::Instance().AddListener<SetGrassArgs>(Native::GameEvent::GetSetGrassScore,
+        [&](const SetGrassArgs& args) { laid.push_back(args.baseblock); });
     const auto info = std::make_shared<EliminateInfo>(DestroyType::Normal, true, true);
     Strike(*field.GetSquare(0, 0), info);
     Strike(*field.GetSquare(1, 0), info);

@@ -58,8 +58,9 @@ protected:
         registry.Register<TestWall<false>>("MatchCore.CrossPlankPart");
         registry.Register<TestWall<true>>("MatchCore.CrossRopePart");
         WriteBlockRecord("Stone", static_cast<int>(BlockType::Stone), MatchGlobalData::INDEX_MIDDLE,
-                         {{"IsFairyVisible", true}});
-        WriteAsset("MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
+            { { "IsFairyVisible", true } });
+        WriteAsset(
+            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
@@ -94,7 +95,10 @@ protected:
         return data;
     }
 
-    Field& BuildStill(std::vector<std::string> rows, int seed = 7) { return Build(Still(std::move(rows)), seed); }
+    Field& BuildStill(std::vector<std::string> rows, int seed = 7)
+    {
+        return Build(Still(std::move(rows)), seed);
+    }
 
     // The board as rows, top row first, rocks drawn as 'X'.
     static std::vector<std::string> Draw(const Field& field)
@@ -104,7 +108,8 @@ protected:
             for (int col = 0; col < field.MaxCols(); ++col)
                 if (const std::shared_ptr<CoreEntity> middle = field.GetSquare(col, row)->MiddleEntity();
                     middle && middle->EntityType() == EntityType::Block)
-                    rows[static_cast<std::size_t>(field.MaxRows() - 1 - row)][static_cast<std::size_t>(col)] = 'X';
+                    rows[static_cast<std::size_t>(field.MaxRows() - 1 - row)][static_cast<std::size_t>(col)]
+                        = 'X';
         return rows;
     }
 
@@ -114,7 +119,8 @@ protected:
         wall.EntityType = static_cast<int>(EntityType::Part);
         wall.Type = static_cast<int>(kind);
         wall.Floor = 1;
-        wall.AdditionalAttribute.Json = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
+        wall.AdditionalAttribute.Json
+            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
         BoardTest::Cell(data, col, row).PartList.push_back(wall);
     }
 
@@ -153,7 +159,7 @@ protected:
 
 TEST_F(FallTest, PiecesFallStraightDownTheirColumnAndLandOnTheirSquares)
 {
-    Field& field = BuildStill({"R G", ". B", ". ."});
+    Field& field = BuildStill({ "R G", ". B", ". ." });
     const std::shared_ptr<BaseFairy> red = field.GetSquare(0, 2)->Fairy();
 
     Step();
@@ -164,7 +170,7 @@ TEST_F(FallTest, PiecesFallStraightDownTheirColumnAndLandOnTheirSquares)
     EXPECT_EQ(field.GetSquare(0, 2)->Fairy(), red);
 
     Settle(field);
-    EXPECT_EQ(BoardTest::Draw(field), (std::vector<std::string> {"..", ".G", "RB"}));
+    EXPECT_EQ(BoardTest::Draw(field), (std::vector<std::string> { "..", ".G", "RB" }));
     for (const Square* square : field.GetAllSquare(false)) {
         if (const std::shared_ptr<BaseFairy> piece = square->Fairy()) {
             EXPECT_EQ(piece->CurState(), EntityState::Idle);
@@ -182,10 +188,10 @@ TEST_F(FallTest, BelowABlockerTheUpperLeftGivesFirstAndTheUpperRightOnlyWhenItCa
         std::vector<std::string> after;
     };
     for (const Case& c : {
-             Case {{"R X G", "B . P"}, {".XG", "BRP"} /* the left one first; the right one stays */},
-             Case {{"# X G", "B . P"}, {"#X.", "BGP"}},
+             Case { { "R X G", "B . P" }, { ".XG", "BRP" } /* the left one first; the right one stays */ },
+             Case { { "# X G", "B . P" }, { "#X.", "BGP" } },
              // The left one falls straight, and only then the right one slides.
-             Case {{"R X G", ". . P"}, {".X.", "RGP"}},
+             Case { { "R X G", ". . P" }, { ".X.", "RGP" } },
          }) {
         Field& field = BuildStill(c.rows);
         Settle(field);
@@ -197,7 +203,7 @@ TEST_F(FallTest, BelowABlockerTheUpperLeftGivesFirstAndTheUpperRightOnlyWhenItCa
 
 TEST_F(FallTest, ADiagonalPullMarksTheSquareAndSlidesThePieceIntoIt)
 {
-    Field& field = BuildStill({"R X", "B ."});
+    Field& field = BuildStill({ "R X", "B ." });
     Square& target = *field.GetSquare(1, 0);
     const std::shared_ptr<BaseFairy> red = field.GetSquare(0, 1)->Fairy();
     std::vector<Vector2Int> slides;
@@ -207,7 +213,7 @@ TEST_F(FallTest, ADiagonalPullMarksTheSquareAndSlidesThePieceIntoIt)
     EXPECT_TRUE(target.HasNearEntity());
     EXPECT_EQ(red->moveable()->TargetSquare(), &target);
     EXPECT_TRUE(red->moveable()->IsFallAndSidling());
-    EXPECT_EQ(slides, (std::vector<Vector2Int> {{1, 0}}));
+    EXPECT_EQ(slides, (std::vector<Vector2Int> { { 1, 0 } }));
 
     Settle(field);
     EXPECT_FALSE(target.HasNearEntity());
@@ -217,7 +223,7 @@ TEST_F(FallTest, ADiagonalPullMarksTheSquareAndSlidesThePieceIntoIt)
 
 TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
 {
-    Field& field = BuildStill({"R G B", ". # .", ". . ."});
+    Field& field = BuildStill({ "R G B", ". # .", ". . ." });
     const int steps = Settle(field);
     // Every piece ended on the floor or on another piece; nothing is left in the air.
     const std::vector<std::string> board = BoardTest::Draw(field);
@@ -240,7 +246,7 @@ TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
 
 TEST_F(FallTest, GeneratorsSpawnOnePieceAStepAtMostOneSquareUpstream)
 {
-    Field& field = BuildStill({".^", ".", "."});
+    Field& field = BuildStill({ ".^", ".", "." });
     Square& generator = *field.GetSquare(0, 2);
 
     Step();
@@ -251,7 +257,7 @@ TEST_F(FallTest, GeneratorsSpawnOnePieceAStepAtMostOneSquareUpstream)
     EXPECT_EQ(first->moveable()->TargetSquare(), &generator);
     EXPECT_EQ(first->CurState(), EntityState::Falling);
     // One square upstream; a handler that joins during a step first runs in the next one.
-    EXPECT_EQ(PositionOf(*first), (Engine::Vector3 {at.x, at.y + 1.f, 0.f}));
+    EXPECT_EQ(PositionOf(*first), (Engine::Vector3 { at.x, at.y + 1.f, 0.f }));
 
     // While the generator holds it, nothing else spawns.
     Step();
@@ -266,13 +272,13 @@ TEST_F(FallTest, GeneratorsSpawnOnePieceAStepAtMostOneSquareUpstream)
 
 TEST_F(FallTest, ATeleportExitTakesTheEntranceEntityOnlyOnceItRests)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({"R .", ". ."}, FillType::NoFill);
+    Data::FieldData data = BoardTest::AsciiBoard({ "R .", ". ." }, FillType::NoFill);
     Data::SquareData& entrance = BoardTest::Cell(data, 0, 0);
     entrance.IsTeleportEnter = true;
-    entrance.TeleportExitPos = {1, 1};
+    entrance.TeleportExitPos = { 1, 1 };
     Data::SquareData& exit = BoardTest::Cell(data, 1, 1);
     exit.IsTeleportExit = true;
-    exit.TeleportEnterPos = {0, 0};
+    exit.TeleportEnterPos = { 0, 0 };
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportEnter");
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportExit");
     WriteBoardTemplate("MatchCoreEffects/equipment_TeleportEnter_effect");
@@ -309,23 +315,25 @@ TEST_F(FallTest, WallsStopStraightFallsButADiagonalPassesOneCrossableWall)
     };
     for (const Case& c : {
              // Even a wall that can be crossed stops the straight move; the rock stops the slide.
-             Case {{"R .", ". X"}, PartType::CrossRope, {"R.", ".X"}},
-             Case {{"R .", ". ."}, PartType::CrossRope, {"..", ".R"}},
-             Case {{"R .", ". ."}, PartType::CrossPlank, {"..", ".R"} /* the way round (1, 1) is open */},
-             Case {{"R #", ". ."}, PartType::CrossPlank, {"R#", ".."} /* both ways round are closed */},
+             Case { { "R .", ". X" }, PartType::CrossRope, { "R.", ".X" } },
+             Case { { "R .", ". ." }, PartType::CrossRope, { "..", ".R" } },
+             Case {
+                 { "R .", ". ." }, PartType::CrossPlank, { "..", ".R" } /* the way round (1, 1) is open */ },
+             Case { { "R #", ". ." }, PartType::CrossPlank, { "R#", ".." } /* both ways round are closed */ },
          }) {
         Data::FieldData data = Still(c.rows);
         AddWall(data, 0, 1, c.wall, RelativeLocation::Down);
         Field& field = Build(std::move(data));
         Settle(field);
-        EXPECT_EQ(Draw(field), c.after) << c.rows[0] << " / " << c.rows[1] << " wall " << static_cast<int>(c.wall);
+        EXPECT_EQ(Draw(field), c.after)
+            << c.rows[0] << " / " << c.rows[1] << " wall " << static_cast<int>(c.wall);
     }
 }
 
 TEST_F(FallTest, APathTurnsOntoTheOtherAxisOrNotAtAll)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({"R . .", ". . .", ". . ."}, FillType::NoFill);
-    BoardTest::Cell(data, 2, 1).Direction = {1, 0};
+    Data::FieldData data = BoardTest::AsciiBoard({ "R . .", ". . .", ". . ." }, FillType::NoFill);
+    BoardTest::Cell(data, 2, 1).Direction = { 1, 0 };
     Field& field = Build(std::move(data));
     BoardContext::Instance().SetGameState(GameState::Pause); // no search meddles
     Moveable& move = *field.GetSquare(0, 2)->Fairy()->moveable();
@@ -335,7 +343,7 @@ TEST_F(FallTest, APathTurnsOntoTheOtherAxisOrNotAtAll)
     EXPECT_FALSE(move.AddTargetSquareToPath(field.GetSquare(0, 0), false)); // the same axis
     EXPECT_TRUE(move.AddTargetSquareToPath(field.GetSquare(2, 1), false)); // turns right
     EXPECT_EQ(move.GetPathIdString(),
-              std::to_string(field.GetSquare(0, 1)->ID()) + "--->" + std::to_string(field.GetSquare(2, 1)->ID()));
+        std::to_string(field.GetSquare(0, 1)->ID()) + "--->" + std::to_string(field.GetSquare(2, 1)->ID()));
     EXPECT_EQ(field.GetSquare(0, 1)->Fall().moveablesCount(), 1);
 
     move.BreakPath();
@@ -347,8 +355,8 @@ TEST_F(FallTest, APathTurnsOntoTheOtherAxisOrNotAtAll)
 
 TEST_F(FallTest, NothingFallsOutsideTheStatesThatAllowIt)
 {
-    Field& field = BuildStill({"R", "."});
-    for (const GameState state : {GameState::PrePlay, GameState::Pause, GameState::Win, GameState::Lose}) {
+    Field& field = BuildStill({ "R", "." });
+    for (const GameState state : { GameState::PrePlay, GameState::Pause, GameState::Win, GameState::Lose }) {
         BoardContext::Instance().SetGameState(state);
         Step(5);
         EXPECT_FALSE(Moving(field));
@@ -360,7 +368,7 @@ TEST_F(FallTest, NothingFallsOutsideTheStatesThatAllowIt)
 
 TEST_F(FallTest, LandingWhileDestroyingKeepsTheState)
 {
-    Field& field = BuildStill({"R", "."});
+    Field& field = BuildStill({ "R", "." });
     const std::shared_ptr<BaseFairy> red = field.GetSquare(0, 1)->Fairy();
     Step();
     ASSERT_EQ(red->CurState(), EntityState::Falling);
@@ -372,7 +380,7 @@ TEST_F(FallTest, LandingWhileDestroyingKeepsTheState)
 
 TEST_F(FallTest, AReleasedFallingPieceFreesTheSquaresOfItsPath)
 {
-    Field& field = BuildStill({"R", ".", "."});
+    Field& field = BuildStill({ "R", ".", "." });
     const std::shared_ptr<BaseFairy> red = field.GetSquare(0, 2)->Fairy();
     Step();
     ASSERT_TRUE(field.GetSquare(0, 1)->IsPathed());
@@ -386,7 +394,7 @@ TEST_F(FallTest, AReleasedFallingPieceFreesTheSquaresOfItsPath)
 TEST_F(FallTest, TheSameSeedGivesTheSameBoardStepByStep)
 {
     const auto run = [this](int seed) {
-        Field& field = BuildStill({".^ .^ .^ .^", ". . . .", "R . . B", ". # . .", ". . . ."}, seed);
+        Field& field = BuildStill({ ".^ .^ .^ .^", ". . . .", "R . . B", ". # . .", ". . . ." }, seed);
         std::vector<std::string> trace;
         for (int step = 0; step < 300; ++step) {
             Step();
@@ -399,7 +407,7 @@ TEST_F(FallTest, TheSameSeedGivesTheSameBoardStepByStep)
                 const Engine::Vector3 at = PositionOf(*piece) - field.GetSquare(0, 0)->GetPosition();
                 char text[48];
                 std::snprintf(text, sizeof text, "%c%d:%.4f,%.4f ", BoardTest::LetterOf(piece->FairyType()),
-                              static_cast<int>(piece->CurState()), at.x, at.y);
+                    static_cast<int>(piece->CurState()), at.x, at.y);
                 line += text;
             }
             trace.push_back(line);

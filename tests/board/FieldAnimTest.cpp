@@ -1,8 +1,8 @@
 // The board's show sweeps, its outline pieces and its hide at the end of a level.
+#include "board/show/FieldAnim.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/pool/CoreObject.hpp"
-#include "board/show/FieldAnim.hpp"
 #include "engine/render/Sprite.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -42,14 +42,17 @@ TEST_F(FieldAnimTest, EachSweepWalksTheDiagonalsInItsOrderSkippingHoles)
     };
     for (std::size_t sweep = 0; sweep < expected.size(); ++sweep)
         for (int step = 0; step < 5; ++step)
-            EXPECT_EQ(Positions(FieldAnim::fieldAnims()[sweep]->SquaresOfStep(field, step)), expected[sweep][step])
+            EXPECT_EQ(
+                Positions(FieldAnim::fieldAnims()[sweep]->SquaresOfStep(field, step)), expected[sweep][step])
                 << "sweep " << sweep << " step " << step;
 }
 
 TEST_F(FieldAnimTest, ASweepShowsOneDiagonalEveryTenthOfASecondAndEndsAfterItsDelay)
 {
     MatchCore::Field& field = Build(BoardTest::AsciiBoard({ ". . .", ". . ." }, MatchCore::FillType::NoFill));
-    const auto shown = [&](int col, int row) { return field.GetSquare(col, row)->CoreObject()->gameObject().activeSelf(); };
+    const auto shown = [&](int col, int row) {
+        return field.GetSquare(col, row)->CoreObject()->gameObject().activeSelf();
+    };
     for (Square* square : field.GetAllSquare(true))
         square->HideAllObject();
     bool done = false;
@@ -90,22 +93,19 @@ std::string Corner(const Square& square, std::string_view name)
     auto* renderer = Tools::FindComponent<Engine::SpriteRenderer>(square.CoreObject()->transform(), name);
     if (!renderer || !renderer->gameObject().activeSelf())
         return "-";
-    return renderer->sprite() ? renderer->sprite()->name.substr(std::string("MatchCoreAtlas_Core-").size()) : "?";
+    return renderer->sprite() ? renderer->sprite()->name.substr(std::string("MatchCoreAtlas_Core-").size())
+                              : "?";
 }
 
 std::string Corners(const Square& square)
 {
-    return Corner(square, "TopLeft") + " " + Corner(square, "TopRight") + " " + Corner(square, "BottomLeft") + " "
-        + Corner(square, "BottomRight");
+    return Corner(square, "TopLeft") + " " + Corner(square, "TopRight") + " " + Corner(square, "BottomLeft")
+        + " " + Corner(square, "BottomRight");
 }
 
 TEST_F(BoardShowLevelTest, OutlinePiecesFollowTheBoardsEdgesAndHoles)
 {
-    ASSERT_TRUE(Play(LevelTest::AsciiLevel({
-        "R B R B",
-        "B # # R",
-        "R # B Y",
-        "Y B R B" }, 10)));
+    ASSERT_TRUE(Play(LevelTest::AsciiLevel({ "R B R B", "B # # R", "R # B Y", "Y B R B" }, 10)));
     const MatchCore::Field& field = *LevelTest::Core().CurrentField();
     const auto at = [&](int col, int row) { return Corners(*field.GetSquare(col, row)); };
     // Top-left corner of the board.

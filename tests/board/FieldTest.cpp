@@ -5,9 +5,9 @@
 #include "board/data/RandomSeed.hpp"
 #include "board/entity/BaseFairy.hpp"
 #include "board/field/Square.hpp"
-#include "board/match/CombineManager.hpp"
 #include "board/generator/EntityGenerator.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
+#include "board/match/CombineManager.hpp"
 
 #include "FieldTestSupport.hpp"
 
@@ -266,11 +266,11 @@ TEST_F(FieldTest, TheMoveTestFindsASwapThatLeavesAMatch)
         std::vector<std::string> rows;
         bool hasMove;
     } cases[] = {
-        {{"R B R R"}, true}, // swapping the first two makes a line of three
-        {{"R . R R"}, true}, // a piece may move into an empty square
-        {{"R # R R"}, false}, // not through a hole
-        {{"R B Y R"}, false},
-        {{"B R", "R B", "R B"}, true}, // the top pair swapped makes a column of three
+        { { "R B R R" }, true }, // swapping the first two makes a line of three
+        { { "R . R R" }, true }, // a piece may move into an empty square
+        { { "R # R R" }, false }, // not through a hole
+        { { "R B Y R" }, false },
+        { { "B R", "R B", "R B" }, true }, // the top pair swapped makes a column of three
     };
     for (const auto& c : cases) {
         Field& field = Build(AsciiBoard(c.rows, FillType::NoFill));

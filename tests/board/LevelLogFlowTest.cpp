@@ -50,8 +50,8 @@ TEST_F(LevelLogFlowTest, EachAttemptStartsItsLogAndEndsItWithTheResult)
 
 TEST_F(LevelLogFlowTest, TheTestRestartPlaysTheLevelAgainWithTheChosenSeed)
 {
-    Data::LevelAssetData level = LevelTest::AsciiLevel({ "^ ^ ^ ^", ". . . .", ". . . .", ". . . ." }, 10,
-        FillType::FillEmpty, 7);
+    Data::LevelAssetData level
+        = LevelTest::AsciiLevel({ "^ ^ ^ ^", ". . . .", ". . . .", ". . . ." }, 10, FillType::FillEmpty, 7);
     LevelTest::AddGoal(level, LevelTargetType::Red, 5);
     ASSERT_TRUE(Play(level));
     const std::vector<std::string> seven = Board();

@@ -16,7 +16,10 @@ namespace {
 
 class LevelLogTest : public BoardTest::FieldFixture {
 protected:
-    std::string FileText() const { return Engine::Files::ReadText(LevelLog::Instance().Path()).value_or("<none>"); }
+    std::string FileText() const
+    {
+        return Engine::Files::ReadText(LevelLog::Instance().Path()).value_or("<none>");
+    }
 };
 
 TEST_F(LevelLogTest, LinesCarryPositionsKindsStepAndDrawCountAndTheFileHoldsTheWholeLog)
@@ -66,7 +69,8 @@ TEST_F(LevelLogTest, LinesCarryPositionsKindsStepAndDrawCountAndTheFileHoldsTheW
 
     log.NewLog(8, 5, {});
     log.WinOrLose(true, 12);
-    EXPECT_EQ(log.GetLog(), "当前关卡：8\n当前关卡种子：5\n当前关卡目标：\n游戏胜利\n结果统计：\n行动步数：12\n");
+    EXPECT_EQ(
+        log.GetLog(), "当前关卡：8\n当前关卡种子：5\n当前关卡目标：\n游戏胜利\n结果统计：\n行动步数：12\n");
 }
 
 TEST_F(LevelLogTest, ClosedLogWritesNothingAndClearLeavesTheFile)

@@ -40,6 +40,7 @@
 #include "frame/events/Native/GameEvent.hpp"
 
 #include "FieldTestSupport.hpp"
+#include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <nlohmann/json.hpp>
@@ -56,7 +57,10 @@
 
 namespace LevelTest {
 
-inline MatchCore::CoreManager& Core() { return MatchCore::CoreManager::Instance(); }
+inline MatchCore::CoreManager& Core()
+{
+    return MatchCore::CoreManager::Instance();
+}
 
 // A one-board level from rows drawn as BoardTest::AsciiBoard draws them (top row first; colour
 // letters, '.', '#', '^' for a generator), with `limit` moves and a fixed seed.
@@ -71,7 +75,8 @@ inline MatchCore::Data::LevelAssetData AsciiLevel(const std::vector<std::string>
 }
 
 // One more goal on board `field` of the level.
-inline void AddGoal(MatchCore::Data::LevelAssetData& level, MatchCore::LevelTargetType kind, int count, std::size_t field = 0)
+inline void AddGoal(
+    MatchCore::Data::LevelAssetData& level, MatchCore::LevelTargetType kind, int count, std::size_t field = 0)
 {
     level.Fields.at(field).LevelTargetDatas.push_back({ static_cast<int>(kind), count });
 }
@@ -114,10 +119,12 @@ public:
     {
         if (mode == Bridge::Absent)
             return;
-        const std::vector<std::pair<std::string, std::string>> entries { { "HotfixModule.UIManager", "ShowWindow" },
+        const std::vector<std::pair<std::string, std::string>> entries { { "HotfixModule.UIManager",
+                                                                             "ShowWindow" },
             { "HotfixModule.UIManager", "ShowEnforceWindow" }, { "HotfixModule.UIManager", "ShowToast" },
             { "HotfixModule.UIManager", "Clear" }, { "HotfixModule.ItemDataManager", "LockItems" },
-            { "HotfixModule.ItemDataManager", "UnlockItems" }, { "HotfixModule.ItemDataManager", "SendUseItemMessage" },
+            { "HotfixModule.ItemDataManager", "UnlockItems" },
+            { "HotfixModule.ItemDataManager", "SendUseItemMessage" },
             { "HotfixModule.LevelMaskManager", "ShowItemInfoOnMaskUI" },
             { "HotfixModule.LevelMaskManager", "HideItemInfoOnMaskUI" }, { "StartLevelEvent", "SendEvent" },
             { "FinishLevelEvent", "SendEvent" }, { "StopBuffEvent", "SendEvent" } };
@@ -156,7 +163,8 @@ public:
         std::vector<MatchCore::NativeEnforceWindows> windows;
         for (const Call& call : calls)
             if (call.operation == "ShowEnforceWindow")
-                windows.push_back(static_cast<MatchCore::NativeEnforceWindows>(std::any_cast<int>(call.args.at(0))));
+                windows.push_back(
+                    static_cast<MatchCore::NativeEnforceWindows>(std::any_cast<int>(call.args.at(0))));
         return windows;
     }
     bool Opened(MatchCore::NativeEnforceWindows window) const
@@ -168,7 +176,8 @@ public:
     std::any WindowData(MatchCore::NativeEnforceWindows window) const
     {
         for (auto call = calls.rbegin(); call != calls.rend(); ++call)
-            if (call->operation == "ShowEnforceWindow" && std::any_cast<int>(call->args.at(0)) == static_cast<int>(window))
+            if (call->operation == "ShowEnforceWindow"
+                && std::any_cast<int>(call->args.at(0)) == static_cast<int>(window))
                 return call->args.at(1);
         return {};
     }
@@ -221,11 +230,12 @@ private:
 class LevelRunner : public TestSupport::EngineFixture {
 protected:
     // `registerKinds` registers the entity kinds the levels are played with.
-    explicit LevelRunner(std::function<void()> registerKinds = RegisterTestKinds, Bridge mode = Bridge::Recording)
+    explicit LevelRunner(
+        std::function<void()> registerKinds = RegisterTestKinds, Bridge mode = Bridge::Recording)
         : EngineFixture(TestSupport::TempAssets::Yes)
         , bridge(mode)
     {
-        const std::filesystem::path shipped(GAME_ASSETS_DIR);
+        const std::filesystem::path shipped(Engine::ShippedAssetsDir());
         for (const auto& entry : std::filesystem::directory_iterator(shipped))
             if (entry.path().filename() != "Audio")
                 std::filesystem::copy(entry.path(), assetsDir() / entry.path().filename(),
@@ -256,7 +266,8 @@ protected:
     int AddLevel(MatchCore::Data::LevelAssetData level, int levelID = kFirstTestLevel)
     {
         level.LevelID = levelID;
-        WriteAsset("MatchCoreJsonDatas/Level/Level_" + std::to_string(levelID) + ".json", nlohmann::json(level).dump());
+        WriteAsset("MatchCoreJsonDatas/Level/Level_" + std::to_string(levelID) + ".json",
+            nlohmann::json(level).dump());
         levelTable_["LevelDataList"].push_back({ { "id", levelID }, { "levelAssetId", levelID } });
         CacheLevelTable();
         return levelID;
@@ -312,7 +323,10 @@ private:
         return text.str();
     }
 
-    void CacheLevelTable() { GameDataModule::GameDataManager::CacheDataSet("LevelDataSet", levelTable_.dump()); }
+    void CacheLevelTable()
+    {
+        GameDataModule::GameDataManager::CacheDataSet("LevelDataSet", levelTable_.dump());
+    }
 
     nlohmann::json levelTable_;
 };

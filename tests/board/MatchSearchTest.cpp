@@ -6,10 +6,10 @@
 #include "board/combine/IPropCombineChecker.hpp"
 #include "board/data/CrossRopeEntityData.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
-#include "board/field/Field.hpp"
-#include "board/level/CoreManager.hpp"
 #include "board/entity/BaseBlock.hpp"
 #include "board/entity/BasePart.hpp"
+#include "board/field/Field.hpp"
+#include "board/level/CoreManager.hpp"
 #include "board/motion/Moveable.hpp"
 
 #include "FieldTestSupport.hpp"
@@ -57,7 +57,8 @@ public:
         : record_(record)
     {
     }
-    void StartAction(const std::shared_ptr<Combine>& combine, const std::shared_ptr<EliminateInfo>& info) override
+    void StartAction(
+        const std::shared_ptr<Combine>& combine, const std::shared_ptr<EliminateInfo>& info) override
     {
         record_.started.push_back(combine);
         record_.requests.push_back(info);
@@ -107,14 +108,15 @@ protected:
         registry.Register<TestWall<true>>("MatchCore.CrossPlankPart");
         registry.Register<TestWall<false>>("MatchCore.CrossRopePart");
         WriteBlockRecord("Box", static_cast<int>(BlockType::Box), 3,
-                         {{"CanMoveIn", true}, {"CanMoveOut", true}, {"IsFairyVisible", false}});
-        WriteAsset("MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
+            { { "CanMoveIn", true }, { "CanMoveOut", true }, { "IsFairyVisible", false } });
+        WriteAsset(
+            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
         WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
         CombineRules::Instance().Register([this] { return std::make_unique<RecordingChecker>(record); },
-                                          [this] { return std::make_shared<RecordingAction>(record); },
-                                          [this] { return std::make_shared<RecordingAction>(record); });
+            [this] { return std::make_shared<RecordingAction>(record); },
+            [this] { return std::make_shared<RecordingAction>(record); });
     }
 
     Field& BuildStill(const std::vector<std::string>& rows)
@@ -128,7 +130,8 @@ protected:
         wall.EntityType = static_cast<int>(EntityType::Part);
         wall.Type = static_cast<int>(kind);
         wall.Floor = 1;
-        wall.AdditionalAttribute.Json = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
+        wall.AdditionalAttribute.Json
+            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
         BoardTest::Cell(data, col, row).PartList.push_back(wall);
     }
 
@@ -137,7 +140,8 @@ protected:
     {
         std::string text;
         for (const std::shared_ptr<BaseFairy>& fairy : combine.Fairies)
-            text += std::to_string(fairy->square()->Col()) + "," + std::to_string(fairy->square()->Row()) + " ";
+            text += std::to_string(fairy->square()->Col()) + "," + std::to_string(fairy->square()->Row())
+                + " ";
         return text;
     }
 
@@ -159,16 +163,17 @@ TEST_F(MatchSearchTest, CandidateGroupsSpanThreeOrFillATwoByTwoBox)
         int vCount;
     };
     for (const Case& c : {
-             Case {{"R R R"}, 3, 3, 1},
-             Case {{"R", "R", "R"}, 3, 1, 3},
-             Case {{"R R R R B"}, 4, 4, 1},
-             Case {{"R .", "R R"}, 0, 0, 0}, // three bent inside a 2 x 2 box
-             Case {{"R R", "R R"}, 4, 2, 2},
-             Case {{". R R", "R R ."}, 4, 3, 2}, // two offset pairs: coarse, the shape rule decides
-             Case {{"R R B R"}, 0, 0, 0},
+             Case { { "R R R" }, 3, 3, 1 },
+             Case { { "R", "R", "R" }, 3, 1, 3 },
+             Case { { "R R R R B" }, 4, 4, 1 },
+             Case { { "R .", "R R" }, 0, 0, 0 }, // three bent inside a 2 x 2 box
+             Case { { "R R", "R R" }, 4, 2, 2 },
+             Case { { ". R R", "R R ." }, 4, 3, 2 }, // two offset pairs: coarse, the shape rule decides
+             Case { { "R R B R" }, 0, 0, 0 },
          }) {
         Field& field = BuildStill(c.rows);
-        const std::shared_ptr<BaseFairy> start = PieceAt(field, 0, 0) ? PieceAt(field, 0, 0) : PieceAt(field, 1, 0);
+        const std::shared_ptr<BaseFairy> start
+            = PieceAt(field, 0, 0) ? PieceAt(field, 0, 0) : PieceAt(field, 1, 0);
         const std::shared_ptr<Combine> combine = manager.GetCombine(start);
         ASSERT_EQ(combine != nullptr, c.pieces > 0) << c.rows[0];
         if (!combine)
@@ -181,14 +186,14 @@ TEST_F(MatchSearchTest, CandidateGroupsSpanThreeOrFillATwoByTwoBox)
 
 TEST_F(MatchSearchTest, TheFloodFillGoesTopBottomLeftRightAndStopsAtWallsThatBlockMatches)
 {
-    Field& field = BuildStill({". R .", "R R R", ". R ."});
+    Field& field = BuildStill({ ". R .", "R R R", ". R ." });
     const std::shared_ptr<Combine> plus = manager.GetCombine(PieceAt(field, 1, 1));
     ASSERT_NE(plus, nullptr);
     EXPECT_EQ(Squares(*plus), "1,1 1,2 1,0 0,1 2,1 ");
-    EXPECT_EQ(plus->originPos, (Vector2Int {0, 0}));
+    EXPECT_EQ(plus->originPos, (Vector2Int { 0, 0 }));
 
-    for (const bool blocks : {true, false}) {
-        Data::FieldData data = BoardTest::AsciiBoard({"R R R"}, FillType::NoFill);
+    for (const bool blocks : { true, false }) {
+        Data::FieldData data = BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill);
         AddWall(data, 1, 0, blocks ? PartType::CrossPlank : PartType::CrossRope, RelativeLocation::Right);
         Field& walled = Build(std::move(data));
         const std::shared_ptr<Combine> line = manager.GetCombine(PieceAt(walled, 0, 0));
@@ -198,7 +203,7 @@ TEST_F(MatchSearchTest, TheFloodFillGoesTopBottomLeftRightAndStopsAtWallsThatBlo
 
 TEST_F(MatchSearchTest, LockedHiddenAndBusyPiecesEndTheGroup)
 {
-    Field& field = BuildStill({"R R R R R"});
+    Field& field = BuildStill({ "R R R R R" });
     Square& middle = *field.GetSquare(2, 0);
     ASSERT_EQ(manager.GetCombine(PieceAt(field, 0, 0))->Fairies.size(), 5u);
 
@@ -220,13 +225,13 @@ TEST_F(MatchSearchTest, LockedHiddenAndBusyPiecesEndTheGroup)
 
 TEST_F(MatchSearchTest, AWholeBoardSearchFindsEachPieceOnceInColumnOrder)
 {
-    Field& field = BuildStill({"B B B G", "R Y Y Y", "R G P G", "R P G P"});
+    Field& field = BuildStill({ "B B B G", "R Y Y Y", "R G P G", "R P G P" });
     const std::vector<std::shared_ptr<Combine>> combines = manager.GetCombines(field);
     ASSERT_EQ(combines.size(), 3u);
     EXPECT_EQ(Squares(*combines[0]), "0,0 0,1 0,2 ");
     EXPECT_EQ(Squares(*combines[1]), "0,3 1,3 2,3 "); // column 0 is done before column 1
     EXPECT_EQ(Squares(*combines[2]), "1,2 2,2 3,2 ");
-    EXPECT_EQ(record.playerSquares, (std::vector<Square*> {nullptr, nullptr, nullptr}));
+    EXPECT_EQ(record.playerSquares, (std::vector<Square*> { nullptr, nullptr, nullptr }));
 
     record.emptyEveryGroup = true;
     EXPECT_TRUE(manager.GetCombines(field).empty());
@@ -236,7 +241,7 @@ TEST_F(MatchSearchTest, AWholeBoardSearchFindsEachPieceOnceInColumnOrder)
 
 TEST_F(MatchSearchTest, ResolvingHandsEachGroupToItsActionWithOneNormalRequest)
 {
-    Field& field = BuildStill({"R R R", "G G G"});
+    Field& field = BuildStill({ "R R R", "G G G" });
     EXPECT_TRUE(manager.TryCombineAndGenPropInCurField(field));
     ASSERT_EQ(record.started.size(), 2u);
     EXPECT_EQ(record.started[0]->Fairies[0]->FairyType(), FairyType::Green); // (0, 0) first
@@ -250,11 +255,11 @@ TEST_F(MatchSearchTest, ResolvingHandsEachGroupToItsActionWithOneNormalRequest)
 
 TEST_F(MatchSearchTest, APlayerMoveOffersTheMovedPiecesSquareToTheShapeRule)
 {
-    Field& field = BuildStill({"R R R R"});
+    Field& field = BuildStill({ "R R R R" });
     record.makes = PropType::HorStrip;
     EXPECT_TRUE(manager.TryCombinAndGenPropForSingleFairy(PieceAt(field, 2, 0), true));
     EXPECT_TRUE(manager.TryCombinAndGenPropForSingleFairy(PieceAt(field, 1, 0), false));
-    EXPECT_EQ(record.playerSquares, (std::vector<Square*> {field.GetSquare(2, 0), nullptr}));
+    EXPECT_EQ(record.playerSquares, (std::vector<Square*> { field.GetSquare(2, 0), nullptr }));
     EXPECT_EQ(record.started.size(), 2u);
 
     record.emptyEveryGroup = true;
@@ -296,7 +301,7 @@ protected:
 
 TEST_F(LandingCheckTest, APieceLandingBelowAnotherColourOrOnAGeneratorIsCheckedAtOnce)
 {
-    Field& field = BuildStill({"B", "R", ".", "R", "R"});
+    Field& field = BuildStill({ "B", "R", ".", "R", "R" });
     Land(field);
     // The red one came to rest under the falling blue one: its line went over on landing. The
     // blue one, with nothing above, waits.
@@ -304,8 +309,9 @@ TEST_F(LandingCheckTest, APieceLandingBelowAnotherColourOrOnAGeneratorIsCheckedA
     EXPECT_EQ(manager.PendingCheckCount(), 1u);
 
     // Only red spawns: the new piece lands on the generator and is checked at once.
-    Data::FieldData data = BoardTest::AsciiBoard({".^", "R", "R"}, FillType::NoFill);
-    data.FallWeights = {Data::FallWeightData {0, {{1, static_cast<int>(FairyType::Red), 10, 0, 0, 0, 0, 0, 0}}}};
+    Data::FieldData data = BoardTest::AsciiBoard({ ".^", "R", "R" }, FillType::NoFill);
+    data.FallWeights
+        = { Data::FallWeightData { 0, { { 1, static_cast<int>(FairyType::Red), 10, 0, 0, 0, 0, 0, 0 } } } };
     Field& generated = Build(std::move(data));
     Land(generated);
     EXPECT_TRUE(generated.GetSquare(0, 2)->HasFairy());
@@ -314,7 +320,7 @@ TEST_F(LandingCheckTest, APieceLandingBelowAnotherColourOrOnAGeneratorIsCheckedA
 
 TEST_F(LandingCheckTest, APieceWithNothingOrItsOwnColourAboveIsCheckedHalfASecondLaterIfIdle)
 {
-    Field& field = BuildStill({"R", ".", "R", "R"});
+    Field& field = BuildStill({ "R", ".", "R", "R" });
     const std::shared_ptr<BaseFairy> red = PieceAt(field, 0, 3);
     Land(field);
     EXPECT_EQ(field.GetSquare(0, 2)->Fairy(), red);
@@ -327,7 +333,7 @@ TEST_F(LandingCheckTest, APieceWithNothingOrItsOwnColourAboveIsCheckedHalfASecon
     EXPECT_EQ(manager.PendingCheckCount(), 0u);
 
     // A piece that is busy when its check is due is not checked.
-    Field& busy = BuildStill({"G", ".", "G", "G"});
+    Field& busy = BuildStill({ "G", ".", "G", "G" });
     const std::shared_ptr<BaseFairy> green = PieceAt(busy, 0, 3);
     Land(busy);
     green->ChangeState(EntityState::Switching);
@@ -338,7 +344,7 @@ TEST_F(LandingCheckTest, APieceWithNothingOrItsOwnColourAboveIsCheckedHalfASecon
 
 TEST_F(LandingCheckTest, ALandingOnAWaitingPieceOfTheSameColourCancelsItsCheck)
 {
-    Field& field = BuildStill({"R", ".", ".", "R", ".", "B"});
+    Field& field = BuildStill({ "R", ".", ".", "R", ".", "B" });
     const std::shared_ptr<BaseFairy> lower = PieceAt(field, 0, 2);
     const std::shared_ptr<BaseFairy> upper = PieceAt(field, 0, 5);
     Land(field);

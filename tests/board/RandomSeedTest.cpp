@@ -19,8 +19,7 @@ namespace {
 // 21k mod 55 and stirred four times; afterwards each output is x[n] = x[n-55] - x[n-34] (mod M),
 // which is what two table indices 21 apart amount to. M = 2^31 - 1. The common library form does
 // its stirring on 32-bit integers that wrap, so that is emulated explicitly.
-class ReferenceGenerator
-{
+class ReferenceGenerator {
 public:
     explicit ReferenceGenerator(std::int64_t seed)
     {
@@ -60,7 +59,7 @@ public:
         return x;
     }
     // The library form scales by multiplying with 1 / M (not dividing by M: the last bit differs).
-    double NextUnit() {return static_cast<double>(NextRaw()) * (1.0 / static_cast<double>(M));}
+    double NextUnit() { return static_cast<double>(NextRaw()) * (1.0 / static_cast<double>(M)); }
 
 private:
     static constexpr std::int64_t M = 2147483647;
@@ -76,7 +75,7 @@ private:
 
 TEST(SubtractiveRandom, MatchesTheTextbookSequenceForManySeeds)
 {
-    const int seeds[] = {0, 1, 42, 161803398, 161803399, -7, 2147483647, std::numeric_limits<int>::min()};
+    const int seeds[] = { 0, 1, 42, 161803398, 161803399, -7, 2147483647, std::numeric_limits<int>::min() };
     for (int seed : seeds) {
         MatchCore::SubtractiveRandom random(seed);
         ReferenceGenerator reference(seed);
@@ -107,7 +106,8 @@ TEST(RandomSeed, IntegerDrawsFollowTheSampleAndExcludeTheirMaximum)
     struct Case {
         int min, max;
     };
-    const Case cases[] = {{0, 1}, {0, 2}, {2, 4}, {-5, 5}, {7, 7}, {0, 6}, {-2147483647 - 1, 2147483647}};
+    const Case cases[]
+        = { { 0, 1 }, { 0, 2 }, { 2, 4 }, { -5, 5 }, { 7, 7 }, { 0, 6 }, { -2147483647 - 1, 2147483647 } };
     for (const Case& c : cases) {
         std::set<int> seen;
         for (int n = 0; n < 400; ++n) {
@@ -192,7 +192,7 @@ TEST(RandomSeed, MaxBelowMinIsLoggedAndGivesMinWithoutDrawing)
     TestSupport::LogCapture log;
     MatchCore::RandomSeed::Init(3);
     EXPECT_EQ(MatchCore::RandomSeed::Range(5, 2), 5);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"RandomSeed.Range"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "RandomSeed.Range" }));
     EXPECT_EQ(MatchCore::RandomSeed::CallTimes(), 1);
     ReferenceGenerator reference(3);
     EXPECT_EQ(MatchCore::RandomSeed::Range(0, 1000), static_cast<int>(reference.NextUnit() * 1000));

@@ -37,7 +37,10 @@ public:
     bool TryEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
     void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
     void PostEliminate() override { }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
+    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override
+    {
+        return false;
+    }
     bool CheckMotionless() override { return true; }
 };
 
@@ -93,8 +96,8 @@ protected:
     // One board step passes, so the next combo event counts again.
     void NextStep() { StepFrames(1); }
     void Combo(DestroyType type) { Bus::Instance().Broadcast(GameEvent::CastOneTimesEliminateCombo, type); }
-    void Eliminated(const std::shared_ptr<CoreEntity>& entity, ScoreCalculateRatioType type
-                    = ScoreCalculateRatioType::NormalEliminateType)
+    void Eliminated(const std::shared_ptr<CoreEntity>& entity,
+        ScoreCalculateRatioType type = ScoreCalculateRatioType::NormalEliminateType)
     {
         EliminateScoreArgs args;
         args.CEntity = entity;
@@ -102,7 +105,8 @@ protected:
         Bus::Instance().Broadcast(GameEvent::GetEliminateScore, args);
     }
     // A board whose goals are those of `goals` (kind, count).
-    Field& BoardWithGoals(const std::vector<std::string>& rows, const std::vector<std::pair<LevelTargetType, int>>& goals)
+    Field& BoardWithGoals(
+        const std::vector<std::string>& rows, const std::vector<std::pair<LevelTargetType, int>>& goals)
     {
         Data::FieldData data = BoardTest::AsciiBoard(rows, FillType::NoFill);
         for (const auto& [kind, count] : goals)
@@ -139,9 +143,14 @@ TEST_F(ScoreTest, EachEntityClassScoresItsRowAndGoalKindsTheirGoalScoreEvenWhenC
         std::shared_ptr<CoreEntity> entity;
         int points;
     } cases[] = {
-        { red, 10 }, { blue, 15 }, { field.GetSquare(2, 0)->Fairy(), 0 }, { std::make_shared<Rocket>(), 80 },
-        { std::make_shared<Crate>(), 50 }, { std::make_shared<Plank>(), 25 },
-        { std::make_shared<BoardTest::TestEntity<EntityType::Fairy>>(), 0 }, { std::make_shared<Hat>(), 0 },
+        { red, 10 },
+        { blue, 15 },
+        { field.GetSquare(2, 0)->Fairy(), 0 },
+        { std::make_shared<Rocket>(), 80 },
+        { std::make_shared<Crate>(), 50 },
+        { std::make_shared<Plank>(), 25 },
+        { std::make_shared<BoardTest::TestEntity<EntityType::Fairy>>(), 0 },
+        { std::make_shared<Hat>(), 0 },
         { nullptr, 0 },
     };
     int total = 0;
@@ -166,8 +175,8 @@ TEST_F(ScoreTest, EachEntityClassScoresItsRowAndGoalKindsTheirGoalScoreEvenWhenC
 
 TEST_F(ScoreTest, SendersWeighByTheDestroyTypeOfTheirRequest)
 {
-    Constants({ { "combineEliminateComboRatioList", { "2" } }, { "explosionEliminateComboRatioList", { "3" } },
-        { "otherEliminateComboRatioList", { "5" } } });
+    Constants({ { "combineEliminateComboRatioList", { "2" } },
+        { "explosionEliminateComboRatioList", { "3" } }, { "otherEliminateComboRatioList", { "5" } } });
     Field& field = BoardWithGoals({ "R" }, {});
     CoreEntity& red = *field.GetSquare(0, 0)->Fairy();
     red.SendEliminateScoreMessage(nullptr);
@@ -187,7 +196,8 @@ TEST_F(ScoreTest, ComboPicksTheRatioAndGainsAreTruncated)
     const std::shared_ptr<BaseFairy> red = field.GetSquare(0, 0)->Fairy(); // 10
     const std::shared_ptr<BaseFairy> blue = field.GetSquare(1, 0)->Fairy(); // 7
     // combo: red's and blue's gain.
-    const std::vector<std::pair<int, int>> expected { { 10, 7 }, { 10, 7 }, { 15, 10 }, { 20, 14 }, { 20, 14 } };
+    const std::vector<std::pair<int, int>> expected { { 10, 7 }, { 10, 7 }, { 15, 10 }, { 20, 14 },
+        { 20, 14 } };
     for (std::size_t combo = 0; combo < expected.size(); ++combo) {
         ASSERT_EQ(score().CurComboCount(), static_cast<int>(combo));
         shown.clear();
@@ -206,7 +216,8 @@ TEST_F(ScoreTest, ComboPicksTheRatioAndGainsAreTruncated)
 
 TEST_F(ScoreTest, ARatioOfZeroOrBelowAddsAndSendsNothing)
 {
-    Constants({ { "combineEliminateComboRatioList", { "0" } }, { "explosionEliminateComboRatioList", { "-1" } } });
+    Constants(
+        { { "combineEliminateComboRatioList", { "0" } }, { "explosionEliminateComboRatioList", { "-1" } } });
     Field& field = BoardWithGoals({ "R" }, {});
     Eliminated(field.GetSquare(0, 0)->Fairy());
     Eliminated(field.GetSquare(0, 0)->Fairy(), ScoreCalculateRatioType::ExplosionEliminateType);
@@ -241,8 +252,8 @@ TEST_F(ScoreTest, TheComboGrowsOncePerStepAndExplosionsGrowItOnlyFromZero)
     }
     EXPECT_EQ(score().CurComboCount(), 9);
     const std::vector<std::string> sounds { "ElementMatch1_comp", "ElementMatch2_comp", "ElementMatch3_comp",
-        "ElementMatch4_comp", "ElementMatch5_comp", "ElementMatch6_comp", "ElementMatch7_comp", "ElementMatch7_comp",
-        "ElementMatch7_comp" };
+        "ElementMatch4_comp", "ElementMatch5_comp", "ElementMatch6_comp", "ElementMatch7_comp",
+        "ElementMatch7_comp", "ElementMatch7_comp" };
     EXPECT_EQ(backend.Played(), sounds);
 
     updates = 0;
@@ -310,8 +321,16 @@ TEST_F(ScoreTest, StarsCountTheThresholdsReachedEachOnItsOwn)
         int score;
         int stars;
     } cases[] = {
-        { 3, 0, 0 }, { 3, 999, 0 }, { 3, 1000, 1 }, { 3, 2999, 1 }, { 3, 3000, 2 }, { 3, 4999, 2 }, { 3, 5000, 3 },
-        { 3, 1 << 30, 3 }, { 5, 3000, 2 }, { 5, 999, 0 },
+        { 3, 0, 0 },
+        { 3, 999, 0 },
+        { 3, 1000, 1 },
+        { 3, 2999, 1 },
+        { 3, 3000, 2 },
+        { 3, 4999, 2 },
+        { 3, 5000, 3 },
+        { 3, 1 << 30, 3 },
+        { 5, 3000, 2 },
+        { 5, 999, 0 },
     };
     for (const auto& c : cases)
         EXPECT_EQ(score().CalculateStarNumByScore(c.level, c.score), c.stars) << c.level << " " << c.score;

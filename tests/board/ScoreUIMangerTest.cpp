@@ -40,10 +40,13 @@ protected:
     void Switches(bool showScore, bool coins)
     {
         GameDataModule::GameDataManager::CacheDataSet("NormalConstantDataSet",
-            std::string(R"({"NormalConstantDataList": [{"id": 1, "key": "isShowUIAboutScore", "valuesList": [")")
-                + (showScore ? "1" : "0") + R"("]}, {"id": 2, "key": "isScoreCanConvertCoin", "valuesList": [")"
-                + (coins ? "1" : "0") + R"("]}]})");
-        GameDataModule::GameDataManager::CacheDataSet("ConstantDataSet", R"({"ConstantDataList": [{"id": 1}]})");
+            std::string(
+                R"({"NormalConstantDataList": [{"id": 1, "key": "isShowUIAboutScore", "valuesList": [")")
+                + (showScore ? "1" : "0")
+                + R"("]}, {"id": 2, "key": "isScoreCanConvertCoin", "valuesList": [")" + (coins ? "1" : "0")
+                + R"("]}]})");
+        GameDataModule::GameDataManager::CacheDataSet(
+            "ConstantDataSet", R"({"ConstantDataList": [{"id": 1}]})");
         GameDataModule::GameDataManager::CacheBaseSets();
     }
 

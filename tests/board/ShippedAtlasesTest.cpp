@@ -14,8 +14,7 @@
 #include <set>
 #include <sstream>
 
-namespace
-{
+namespace {
 
 // Every match of `pattern` (its first group) in the .json files below `folder`.
 std::set<std::string> NamesIn(const std::filesystem::path& folder, const std::regex& pattern)
@@ -34,8 +33,7 @@ std::set<std::string> NamesIn(const std::filesystem::path& folder, const std::re
     return names;
 }
 
-class ShippedAtlasesTest : public TestSupport::EngineFixture
-{
+class ShippedAtlasesTest : public TestSupport::EngineFixture {
 protected:
     TestSupport::LogCapture log;
 };
@@ -43,7 +41,8 @@ protected:
 TEST_F(ShippedAtlasesTest, EverySpriteTheDataNamesIsDrawn)
 {
     const std::filesystem::path assets = assetsDir();
-    std::set<std::string> wanted = NamesIn(assets / "JsonData", std::regex("\"(MatchCoreAtlas_Core-[A-Za-z0-9_]+)\""));
+    std::set<std::string> wanted
+        = NamesIn(assets / "JsonData", std::regex("\"(MatchCoreAtlas_Core-[A-Za-z0-9_]+)\""));
     for (const char* kind : { "Fairy", "Prop" })
         for (const std::string& icon :
             NamesIn(assets / "MatchCoreJsonDatas" / kind, std::regex("\"IconName\"\\s*:\\s*\"([^\"]+)\"")))
@@ -52,8 +51,8 @@ TEST_F(ShippedAtlasesTest, EverySpriteTheDataNamesIsDrawn)
     for (const std::string& name : wanted)
         EXPECT_TRUE(AtlasManager::LoadSprite(name)) << name;
 
-    for (const char* key :
-        { "MatchCoreAtlas/MatchCoreAtlas_Core", "MatchCoreAtlas/MatchCoreAtlas_Background", "UIAtlas/UIAtlas_Common" })
+    for (const char* key : { "MatchCoreAtlas/MatchCoreAtlas_Core", "MatchCoreAtlas/MatchCoreAtlas_Background",
+             "UIAtlas/UIAtlas_Common" })
         EXPECT_TRUE(AtlasManager::LoadSpriteAtlas(key)) << key;
     EXPECT_EQ(AtlasManager::LoadSpriteAtlas("MatchCoreAtlas/MatchCoreAtlas_Background")->SpriteCount(), 2);
     EXPECT_EQ(log.Count(Engine::LogType::Warning) + log.Count(Engine::LogType::Error), 0u);

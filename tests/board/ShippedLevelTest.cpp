@@ -2,17 +2,18 @@
 #include "board/data/LevelDataChecker.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/field/Field.hpp"
-#include "board/match/CombineManager.hpp"
 #include "board/field/Square.hpp"
 #include "board/generator/EntityTeleportObject.hpp"
 #include "board/generator/ExitArrow.hpp"
-#include "board/pool/ObjectTool.hpp"
+#include "board/match/CombineManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
+#include "board/pool/ObjectTool.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/tools/TransformExt.hpp"
 
 #include "FieldTestSupport.hpp"
+#include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -52,8 +53,8 @@ protected:
     {
         std::vector<int> ids;
         const std::regex name("Level_([0-9]+)\\.json");
-        for (const auto& entry : std::filesystem::directory_iterator(
-                 std::filesystem::path(GAME_ASSETS_DIR) / "MatchCoreJsonDatas/Level")) {
+        for (const auto& entry :
+            std::filesystem::directory_iterator(Engine::ShippedAssetsDir() / "MatchCoreJsonDatas/Level")) {
             std::smatch match;
             const std::string file = entry.path().filename().string();
             if (std::regex_match(file, match, name))

@@ -9,6 +9,7 @@
 #include "frame/data/DataSetReader.hpp"
 #include "frame/data/LevelDataSet.hpp"
 
+#include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -139,7 +140,7 @@ protected:
     void SetUp() override
     {
         table_ = GameDataModule::BuildDataSet<GameDataModule::LevelDataSet>(
-            ReadText(std::filesystem::path(GAME_ASSETS_DIR) / "JsonData" / "LevelDataSet.json"));
+            ReadText(Engine::ShippedAssetsDir() / "JsonData" / "LevelDataSet.json"));
         TestSupport::LogCapture log;
         levels_.reserve(table_->LevelDataList.size());
         for (const GameDataModule::LevelData& row : table_->LevelDataList) {

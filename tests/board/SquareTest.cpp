@@ -301,7 +301,8 @@ TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
     EXPECT_TRUE(PathBlockerChecker::CheckBlockerByRelativeLocation(&middle, RelativeLocation::Up));
     EXPECT_TRUE(PathBlockerChecker::CheckBlockerByRelativeLocation(&above, RelativeLocation::Down));
     EXPECT_FALSE(PathBlockerChecker::CheckBlockerByRelativeLocation(&middle, RelativeLocation::Down));
-    EXPECT_FALSE(PathBlockerChecker::CheckBlockerByRelativeLocation(field.GetSquare(0, 0), RelativeLocation::Right));
+    EXPECT_FALSE(
+        PathBlockerChecker::CheckBlockerByRelativeLocation(field.GetSquare(0, 0), RelativeLocation::Right));
 
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(&middle, &above)); // straight, either way
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(&above, &middle));

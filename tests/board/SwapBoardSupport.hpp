@@ -117,7 +117,8 @@ class SwapBoardFixture : public BoardTest::FieldFixture {
 protected:
     SwapBoardFixture()
     {
-        WriteAsset("MatchCoreJsonDatas/Prop/Bomb.json", R"({"PropType": 1, "PrefabName": "BombProp", "IconName": "bomb"})");
+        WriteAsset("MatchCoreJsonDatas/Prop/Bomb.json",
+            R"({"PropType": 1, "PrefabName": "BombProp", "IconName": "bomb"})");
         WriteBoardTemplate("MatchCorePrefabs/Prop/BombProp");
         MatchCore::EntityKindRegistry::Instance().Register<TestBomb>("MatchCore.BombProp");
         WriteAsset("MatchCorePrefabs/Square/Square.json", R"({
@@ -142,7 +143,10 @@ protected:
 
     // The board in play, drawn as Board draws it, in state Playing with `moves` moves left, one
     // second after start (so that no release before it counts as a first tap).
-    MatchCore::Field& Play(const std::vector<std::string>& rows, int moves = 5) { return Play(Board(rows), moves); }
+    MatchCore::Field& Play(const std::vector<std::string>& rows, int moves = 5)
+    {
+        return Play(Board(rows), moves);
+    }
     MatchCore::Field& Play(MatchCore::Data::FieldData data, int moves = 5)
     {
         StepSeconds(1.0);
@@ -182,7 +186,8 @@ protected:
     {
         const auto listeners = MatchCore::BoardContext::Instance().FieldListeners();
         return MatchCore::CoreManager::Instance().IsFieldStatic() && field_->IsMotionless()
-            && std::all_of(listeners.begin(), listeners.end(), [](const auto& listener) { return listener->CheckMotionless(); });
+            && std::all_of(listeners.begin(), listeners.end(),
+                [](const auto& listener) { return listener->CheckMotionless(); });
     }
 
     // --- the pointer (PointerAt), at squares of this board

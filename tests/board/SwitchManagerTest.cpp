@@ -1,8 +1,8 @@
 #include "board/swap/SwitchManager.hpp"
 
 #include "board/entity/BaseFairy.hpp"
-#include "board/swap/BaseSwitchAction.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
+#include "board/swap/BaseSwitchAction.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
@@ -18,7 +18,10 @@ namespace {
 
 class SwitchManagerTest : public SwapTest::SwapBoardFixture {
 protected:
-    void Swap(int col, int row, int toCol, int toRow) { SwitchManager::Instance().TrySwitch(At(col, row), At(toCol, toRow)); }
+    void Swap(int col, int row, int toCol, int toRow)
+    {
+        SwitchManager::Instance().TrySwitch(At(col, row), At(toCol, toRow));
+    }
 };
 
 // The red piece moves up into the red row; the greens above then fall onto the green at the
@@ -29,7 +32,8 @@ TEST_F(SwitchManagerTest, MatchingSwapUsesOneMoveAndTheBoardCascades)
 {
     Play(kCascade, 5);
     int combos = 0;
-    Engine::MessageBus::Instance().AddListener(Native::GameEvent::InterruptScoreCombo, [&](const std::any&) { ++combos; });
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::InterruptScoreCombo, [&](const std::any&) { ++combos; });
     Swap(1, 0, 1, 1);
     EXPECT_EQ(combos, 1);
     EXPECT_EQ(Moves(), 5) << "the move counts once the pieces have traded places";
@@ -72,7 +76,8 @@ TEST_F(SwitchManagerTest, MoveIntoAnEmptySquareCountsOnlyWithAMatch)
     // Top row: an empty corner nothing falls into.
     Play({ ". B B", "B R Y", "Y B R" }, 5);
     int combos = 0;
-    Engine::MessageBus::Instance().AddListener(Native::GameEvent::InterruptScoreCombo, [&](const std::any&) { ++combos; });
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::InterruptScoreCombo, [&](const std::any&) { ++combos; });
     Swap(1, 2, 0, 2); // no match: back
     Settle();
     EXPECT_EQ(Drawn(), (std::vector<std::string> { ".BB", "BRY", "YBR" }));
@@ -121,7 +126,8 @@ TEST_F(SwitchManagerTest, GuideGateAllowsOnlyTheGuidedSwap)
     guide.SetMovableSquare({ { 1, 1 }, { 1, 0 } });
     EXPECT_TRUE(guide.IsGuideExcuting());
     int completed = 0;
-    Engine::MessageBus::Instance().AddListener(Native::GameEvent::CompletedSwitchGuide, [&](const std::any&) { ++completed; });
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::CompletedSwitchGuide, [&](const std::any&) { ++completed; });
     Swap(0, 0, 0, 1); // not the guided pair: silently refused
     StepSeconds(0.1);
     EXPECT_EQ(At(0, 0)->Fairy()->CurState(), EntityState::Idle);

@@ -24,7 +24,10 @@ public:
     }
     void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
     void PostEliminate() override { }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { return false; }
+    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override
+    {
+        return false;
+    }
     bool CheckMotionless() override { return true; }
 
     int struck = 0;

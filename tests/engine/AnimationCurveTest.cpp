@@ -18,7 +18,7 @@ TEST(AnimationCurve, HermitePiecesThroughTheKeysAndFlatEnds)
     EXPECT_FLOAT_EQ(line.Evaluate(5.f), 0.f);
 
     // Flat tangents: an ease, symmetric about the middle.
-    AnimationCurve ease({{1.f, 0.f, 0.f, 0.f}, {0.f, 0.f, 0.f, 0.f}, {0.5f, 1.f, 0.f, 0.f}});
+    AnimationCurve ease({ { 1.f, 0.f, 0.f, 0.f }, { 0.f, 0.f, 0.f, 0.f }, { 0.5f, 1.f, 0.f, 0.f } });
     EXPECT_FLOAT_EQ(ease.keys().front().time, 0.f) << "keys are sorted";
     EXPECT_FLOAT_EQ(ease.Evaluate(0.5f), 1.f);
     EXPECT_FLOAT_EQ(ease.Evaluate(0.25f), 0.5f);
@@ -30,7 +30,8 @@ TEST(AnimationCurve, ReadsFromTemplatesLeniently)
 {
     TestSupport::LogCapture log;
     AnimationCurve curve;
-    Engine::Json::ReadRecord(nlohmann::json::parse(R"({"keys": [{"time": 1, "value": "2"}, {"time": 0}]})"), curve);
+    Engine::Json::ReadRecord(
+        nlohmann::json::parse(R"({"keys": [{"time": 1, "value": "2"}, {"time": 0}]})"), curve);
     ASSERT_EQ(curve.keys().size(), 2u);
     EXPECT_FLOAT_EQ(curve.Evaluate(1.f), 2.f);
     EXPECT_FLOAT_EQ(curve.Evaluate(0.f), 0.f);

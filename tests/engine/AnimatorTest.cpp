@@ -1,5 +1,5 @@
-#include "engine/anim/Animation.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/anim/Animation.hpp"
 #include "engine/anim/IAnimationEventReceiver.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
@@ -38,7 +38,10 @@ constexpr const char* kPopUp = R"({
 
 class AnimatorTest : public TestSupport::EngineFixture {
 protected:
-    AnimatorTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+    AnimatorTest()
+        : TestSupport::EngineFixture(TestSupport::TempAssets::Yes)
+    {
+    }
     void SetUp() override
     {
         WriteAsset("UIAnim/PopUp.json", kPopUp);
@@ -60,7 +63,7 @@ TEST_F(AnimatorTest, TriggersEndsAndBoolsMoveTheStateAndEventsFire)
     EXPECT_FLOAT_EQ(animator->GetClipLength("nope"), 0.f);
 
     StepSeconds(2.5, 0.1f); // idle loops: its start event on every lap
-    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"lap", "lap", "lap"}));
+    EXPECT_EQ(recorder->seen, (std::vector<std::string> { "lap", "lap", "lap" }));
     recorder->seen.clear();
 
     animator->SetTrigger("open");
@@ -69,9 +72,9 @@ TEST_F(AnimatorTest, TriggersEndsAndBoolsMoveTheStateAndEventsFire)
     animator->Advance(0.f);
     EXPECT_EQ(animator->currentStateName(), "PopUi_open");
     StepSeconds(0.6, 0.1f); // 0.3 s of clip at half speed
-    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"half"}));
+    EXPECT_EQ(recorder->seen, (std::vector<std::string> { "half" }));
     StepSeconds(0.6, 0.1f);
-    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"half", "opened"}));
+    EXPECT_EQ(recorder->seen, (std::vector<std::string> { "half", "opened" }));
     StepSeconds(0.1, 0.1f);
     EXPECT_EQ(animator->currentStateName(), "PopUi_normal") << "the clip's end moves on";
 
@@ -104,15 +107,15 @@ TEST_F(AnimatorTest, ReactivationRestartsAndPlayJumps)
     animator->Play("missing");
     EXPECT_EQ(animator->currentStateName(), "idle");
     EXPECT_FALSE(Engine::AnimatorController::Load("UIAnim/Missing"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"UIAnim/Missing"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "UIAnim/Missing" }));
 }
 
 TEST_F(AnimatorTest, LegacyAnimationPlaysClipsByNameAndStopsAtTheEnd)
 {
     animator->SetEnabled(false);
     auto* legacy = object->AddComponent<Engine::Animation>();
-    legacy->AddClip(AnimationClip{"shake", 0.3f, false, {AnimationEvent{0.2f, "hit", "", 0.f, 0}}});
-    legacy->AddClip(AnimationClip{"idle", 1.f, true, {}});
+    legacy->AddClip(AnimationClip { "shake", 0.3f, false, { AnimationEvent { 0.2f, "hit", "", 0.f, 0 } } });
+    legacy->AddClip(AnimationClip { "idle", 1.f, true, {} });
     legacy->SetClip("idle");
     EXPECT_FALSE(legacy->isPlaying());
     EXPECT_TRUE(legacy->Play());
@@ -122,7 +125,7 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysClipsByNameAndStopsAtTheEnd)
     StepSeconds(0.2, 0.1f);
     StepSeconds(0.2, 0.1f);
     EXPECT_FALSE(legacy->isPlaying());
-    EXPECT_EQ(recorder->seen, (std::vector<std::string>{"hit"}));
+    EXPECT_EQ(recorder->seen, (std::vector<std::string> { "hit" }));
     EXPECT_FLOAT_EQ(legacy->GetClipLength("shake"), 0.3f);
 
     legacy->SetPlayAutomatically(true);
@@ -145,7 +148,8 @@ TEST_F(AnimatorTest, TemplatesCarryAnimatorsAndAnimations)
     Engine::GameObject* fx = Engine::TemplateLibrary::Instance().Instantiate("MatchCorePrefabs/Fx");
     ASSERT_TRUE(fx);
     auto* shared = fx->GetComponent<Engine::Animator>();
-    EXPECT_EQ(shared->runtimeAnimatorController(), animator->runtimeAnimatorController()) << "one controller per key";
+    EXPECT_EQ(shared->runtimeAnimatorController(), animator->runtimeAnimatorController())
+        << "one controller per key";
     EXPECT_FLOAT_EQ(shared->speed(), 2.f);
     EXPECT_EQ(shared->currentStateName(), "idle");
     EXPECT_TRUE(fx->GetComponent<Engine::Animation>()->IsPlaying("spin"));

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <fstream>
 #include <cstdlib>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -21,8 +21,14 @@ using Engine::HeadlessAudioBackend;
 // A mono 16-bit WAV of `seconds` of silence.
 void WriteWav(const std::filesystem::path& file, int rate, float seconds)
 {
-    auto put32 = [](std::ofstream& o, std::uint32_t v) { for (int i = 0; i < 4; ++i) o.put(char(v >> (8 * i))); };
-    auto put16 = [](std::ofstream& o, std::uint16_t v) { o.put(char(v)); o.put(char(v >> 8)); };
+    auto put32 = [](std::ofstream& o, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            o.put(char(v >> (8 * i)));
+    };
+    auto put16 = [](std::ofstream& o, std::uint16_t v) {
+        o.put(char(v));
+        o.put(char(v >> 8));
+    };
     std::uint32_t samples = static_cast<std::uint32_t>(rate * seconds);
     std::ofstream o(file, std::ios::binary);
     o << "RIFF";
@@ -63,7 +69,8 @@ TEST_F(AudioTest, MixerLevelsAreDecibels)
         float db;
         float gain;
     };
-    for (Case c : {Case{0.f, 1.f}, Case{-6.0206f, 0.5f}, Case{20.f, 10.f}, Case{-80.f, 0.f}, Case{-100.f, 0.f}})
+    for (Case c : { Case { 0.f, 1.f }, Case { -6.0206f, 0.5f }, Case { 20.f, 10.f }, Case { -80.f, 0.f },
+             Case { -100.f, 0.f } })
         EXPECT_NEAR(AudioMixer::DbToGain(c.db), c.gain, 1e-4f) << c.db;
 
     float value = 5.f;
@@ -106,7 +113,7 @@ TEST_F(AudioTest, OneShotsOverlapAndClipsEndOnTheClock)
     effects->SetOutputGroup("Sound");
     effects->PlayOneShot(*beep);
     effects->PlayOneShot(*beep, 0.5f);
-    EXPECT_EQ(backend.Played(), (std::vector<std::string>{"beep", "beep"}));
+    EXPECT_EQ(backend.Played(), (std::vector<std::string> { "beep", "beep" }));
     auto second = backend.Records().back().voice;
     system.Mixer().SetFloat("SoundVolume", -6.0206f);
     EXPECT_NEAR(backend.Gain(second), 0.25f, 1e-4f);

@@ -7,8 +7,7 @@
 using Engine::Ease;
 using Engine::EaseEvaluate;
 
-namespace
-{
+namespace {
 
 struct Point {
     Ease ease;

@@ -20,8 +20,7 @@ protected:
     {
         return Engine::SceneGraph::Instance().CreateGameObject(name, parent);
     }
-    template <class R>
-    std::size_t Drawn(R& renderer)
+    template <class R> std::size_t Drawn(R& renderer)
     {
         Engine::DrawList list;
         renderer.Emit(list);
@@ -54,7 +53,7 @@ TEST_F(EffectRendererTest, StopAndClearReachChildSystems)
     auto* root = Make("Effect");
     auto* parent = root->AddComponent<ParticleSystem>();
     auto* child = Make("Spark", root)->AddComponent<ParticleSystem>();
-    for (ParticleSystem* s : {parent, child})
+    for (ParticleSystem* s : { parent, child })
         s->loop = true;
     StepSeconds(0.2);
     ASSERT_GT(child->particleCount(), 0);
@@ -78,7 +77,7 @@ TEST_F(EffectRendererTest, TrailsFollowAndFadeAndLinesDrawTheirPoints)
     auto* trail = mover->AddComponent<Engine::TrailRenderer>();
     trail->time = 0.1f;
     for (int i = 1; i <= 4; ++i) {
-        mover->transform().SetPosition({0.5f * static_cast<float>(i), 0.f, 0.f});
+        mover->transform().SetPosition({ 0.5f * static_cast<float>(i), 0.f, 0.f });
         StepFrames(1);
     }
     EXPECT_EQ(trail->positionCount(), 4);
@@ -92,17 +91,17 @@ TEST_F(EffectRendererTest, TrailsFollowAndFadeAndLinesDrawTheirPoints)
 
     auto* line = Make("Line")->AddComponent<Engine::LineRenderer>();
     line->SetPositionCount(3);
-    line->SetPosition(1, {1.f, 0.f, 0.f});
-    line->SetPosition(2, {1.f, 1.f, 0.f});
-    line->SetPosition(7, {9.f, 9.f, 0.f}); // ignored
-    line->startColor = {1.f, 0.f, 0.f, 1.f};
-    line->endColor = {0.f, 0.f, 1.f, 1.f};
+    line->SetPosition(1, { 1.f, 0.f, 0.f });
+    line->SetPosition(2, { 1.f, 1.f, 0.f });
+    line->SetPosition(7, { 9.f, 9.f, 0.f }); // ignored
+    line->startColor = { 1.f, 0.f, 0.f, 1.f };
+    line->endColor = { 0.f, 0.f, 1.f, 1.f };
     Engine::DrawList list;
     line->Emit(list);
     ASSERT_EQ(list.Size(), 2u);
-    EXPECT_EQ(list.Items()[0].color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(list.Items()[0].color, (Engine::Color { 1.f, 0.f, 0.f, 1.f }));
     const auto& second = std::get<Engine::LineShape>(list.Items()[1].shape);
-    EXPECT_EQ(second.to, (Engine::Vector2{1.f, 1.f}));
+    EXPECT_EQ(second.to, (Engine::Vector2 { 1.f, 1.f }));
     line->loop = true;
     EXPECT_EQ(Drawn(*line), 3u);
 }
@@ -113,7 +112,10 @@ namespace {
 
 class EffectTemplateTest : public TestSupport::EngineFixture {
 protected:
-    EffectTemplateTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+    EffectTemplateTest()
+        : TestSupport::EngineFixture(TestSupport::TempAssets::Yes)
+    {
+    }
 };
 
 TEST_F(EffectTemplateTest, TemplatesCarryEffectRenderers)
@@ -128,11 +130,11 @@ TEST_F(EffectTemplateTest, TemplatesCarryEffectRenderers)
     EXPECT_TRUE(particles->loop);
     EXPECT_FALSE(particles->isPlaying());
     EXPECT_EQ(particles->sortingOrder(), 600);
-    EXPECT_EQ(particles->startColor, (Engine::Color{1.f, 0.5f, 0.f, 1.f}));
+    EXPECT_EQ(particles->startColor, (Engine::Color { 1.f, 0.5f, 0.f, 1.f }));
     EXPECT_FALSE(ray->GetComponent<Engine::TrailRenderer>()->emitting);
     auto* line = ray->GetComponent<Engine::LineRenderer>();
     EXPECT_EQ(line->positionCount(), 2);
-    EXPECT_EQ(line->GetPosition(1), (Engine::Vector3{1.f, 2.f, 3.f}));
+    EXPECT_EQ(line->GetPosition(1), (Engine::Vector3 { 1.f, 2.f, 3.f }));
 }
 
 } // namespace

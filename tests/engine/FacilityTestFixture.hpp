@@ -8,8 +8,7 @@
 #include <vector>
 
 // The engine fixture with the log captured and frame counts at hand.
-class FacilityTest : public TestSupport::EngineFixture
-{
+class FacilityTest : public TestSupport::EngineFixture {
 protected:
     void Frame(float dt = Engine::Time::kFixedDeltaTime) { StepFrames(1, dt); }
     void Frames(int count, float dt = Engine::Time::kFixedDeltaTime) { StepFrames(count, dt); }

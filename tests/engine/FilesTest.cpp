@@ -37,7 +37,7 @@ TEST(Files, FailuresAreReportedAndLogged)
     TestSupport::LogCapture log;
     fs::path missingFolder = temp.Path() / "no-such-folder" / "save.json";
     EXPECT_FALSE(Engine::Files::WriteTextAtomic(missingFolder, "text"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"cannot write", missingFolder.string()}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "cannot write", missingFolder.string() }));
 
     // A folder in the way of the rename: the old content survives and no temporary is left.
     fs::create_directories(temp.Path() / "taken" / "child");
@@ -49,7 +49,7 @@ TEST(Files, FailuresAreReportedAndLogged)
     EXPECT_FALSE(Engine::Files::ReadText(temp.Path() / "absent.txt"));
     EXPECT_TRUE(log.lines.empty()); // a missing file is the caller's business
     EXPECT_FALSE(Engine::Files::ReadText(temp.Path() / "taken"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"cannot read", "taken"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "cannot read", "taken" }));
 }
 
 TEST(Files, CreateAndDeleteFolders)
@@ -66,5 +66,5 @@ TEST(Files, CreateAndDeleteFolders)
     TestSupport::LogCapture log;
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(temp.Path() / "file", "x"));
     EXPECT_FALSE(Engine::Files::CreateFolder(temp.Path() / "file"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"cannot create folder"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "cannot create folder" }));
 }

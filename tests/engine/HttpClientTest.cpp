@@ -56,7 +56,11 @@ void Routes(httplib::Server& s)
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    HttpClientTest() : server(Routes) { rt.emplace(); }
+    HttpClientTest()
+        : server(Routes)
+    {
+        rt.emplace();
+    }
 
     HttpClient& Client() { return HttpClient::Instance(); }
 

@@ -8,11 +8,9 @@
 
 using namespace Engine;
 
-namespace
-{
+namespace {
 
-class InvokerTest : public FacilityTest
-{
+class InvokerTest : public FacilityTest {
 protected:
     Invoker& invoker = Invoker::Instance();
     std::vector<std::string> log;

@@ -27,7 +27,8 @@ TEST(JsonRecord, MissingKeysKeepDefaultsAndStringsBecomeNumbers)
 {
     Record r;
     Engine::Json::ReadRecord(nlohmann::json::parse(R"({"id": "12", "speed": "0.25", "on": 1,
-        "inner": {}, "inners": [{"count": 3}, {}]})"), r);
+        "inner": {}, "inners": [{"count": 3}, {}]})"),
+        r);
     EXPECT_EQ(r.id, 12);
     EXPECT_FLOAT_EQ(r.speed, 0.25f);
     EXPECT_TRUE(r.on);
@@ -59,5 +60,5 @@ TEST(JsonRecord, ParseFailureIsLoggedAndDiscarded)
     auto j = Engine::Json::Parse("{not json", "Bad.json");
     EXPECT_TRUE(j.is_discarded());
     ASSERT_EQ(log.Count(Engine::LogType::Error), 1u);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Bad.json"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Bad.json" }));
 }

@@ -16,7 +16,11 @@ namespace {
 // Writes "<tag>.<hook>" into a shared journal for each hook call.
 class Recorder : public Engine::Component {
 public:
-    Recorder(std::vector<std::string>& journal, std::string tag) : journal_(journal), tag_(std::move(tag)) {}
+    Recorder(std::vector<std::string>& journal, std::string tag)
+        : journal_(journal)
+        , tag_(std::move(tag))
+    {
+    }
     std::function<void()> onUpdate;
 
 protected:
@@ -46,7 +50,10 @@ protected:
     Engine::SceneGraph& scene = Engine::SceneGraph::Instance();
     std::vector<std::string> journal;
 
-    Recorder* Add(Engine::GameObject* object, const char* tag) { return object->AddComponent<Recorder>(journal, tag); }
+    Recorder* Add(Engine::GameObject* object, const char* tag)
+    {
+        return object->AddComponent<Recorder>(journal, tag);
+    }
     // The journal since the last call.
     std::vector<std::string> Take() { return std::exchange(journal, {}); }
 };
@@ -59,7 +66,7 @@ TEST_F(LifecycleTest, HooksRunInOrderAndLateComponentsStartNextFrame)
 {
     auto* object = scene.CreateGameObject("o");
     Recorder* a = Add(object, "a");
-    EXPECT_EQ(Take(), (Lines{"a.Awake", "a.OnEnable"})) << "Awake and OnEnable run inside AddComponent";
+    EXPECT_EQ(Take(), (Lines { "a.Awake", "a.OnEnable" })) << "Awake and OnEnable run inside AddComponent";
 
     Recorder* late = nullptr;
     a->onUpdate = [&] {
@@ -67,10 +74,12 @@ TEST_F(LifecycleTest, HooksRunInOrderAndLateComponentsStartNextFrame)
             late = Add(object, "b");
     };
     StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"a.Start", "a.FixedUpdate", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate"}));
+    EXPECT_EQ(
+        Take(), (Lines { "a.Start", "a.FixedUpdate", "a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate" }));
     StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
-                             "b.LateUpdate"}));
+    EXPECT_EQ(Take(),
+        (Lines { "b.Start", "a.FixedUpdate", "b.FixedUpdate", "a.Update", "b.Update", "a.LateUpdate",
+            "b.LateUpdate" }));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWaitAndEnableFlagsFollow)
@@ -87,20 +96,20 @@ TEST_F(LifecycleTest, InactiveObjectsWaitAndEnableFlagsFollow)
 
     r->SetEnabled(false);
     parent->SetActive(true);
-    EXPECT_EQ(Take(), (Lines{"c.Awake"})) << "Awake runs even when disabled";
+    EXPECT_EQ(Take(), (Lines { "c.Awake" })) << "Awake runs even when disabled";
     r->SetEnabled(true);
-    EXPECT_EQ(Take(), (Lines{"c.OnEnable"}));
+    EXPECT_EQ(Take(), (Lines { "c.OnEnable" }));
     EXPECT_TRUE(r->isActiveAndEnabled());
 
     // Reparenting under an inactive object disables; back under an active one enables.
     auto* off = scene.CreateGameObject("off");
     off->SetActive(false);
     child->transform().SetParent(&off->transform());
-    EXPECT_EQ(Take(), (Lines{"c.OnDisable"}));
+    EXPECT_EQ(Take(), (Lines { "c.OnDisable" }));
     child->transform().SetParent(nullptr);
-    EXPECT_EQ(Take(), (Lines{"c.OnEnable"}));
+    EXPECT_EQ(Take(), (Lines { "c.OnEnable" }));
     StepFrames(1);
-    EXPECT_EQ(Take(), (Lines{"c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate"}));
+    EXPECT_EQ(Take(), (Lines { "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate" }));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndHandlesGoNull)
@@ -116,14 +125,13 @@ TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndHandlesGoNull)
 
     bool seenInEndOfFrame = false;
     rr->onUpdate = [&] { Engine::GameObject::Destroy(root); };
-    Engine::FrameHooks::Instance().Add(Engine::FramePhase::EndOfFrame, 0, [&] {
-        seenInEndOfFrame = childRef.Get() == child && child->isDestroyRequested();
-    });
+    Engine::FrameHooks::Instance().Add(Engine::FramePhase::EndOfFrame, 0,
+        [&] { seenInEndOfFrame = childRef.Get() == child && child->isDestroyRequested(); });
     StepFrames(1);
     EXPECT_TRUE(seenInEndOfFrame) << "a destroyed object lives until the end of the frame";
-    EXPECT_EQ(Take(), (Lines{"root.FixedUpdate", "child.FixedUpdate", "root.Update", "child.Update",
-                             "root.LateUpdate", "child.LateUpdate", "root.OnDisable", "root.OnDestroy",
-                             "child.OnDisable", "child.OnDestroy"}));
+    EXPECT_EQ(Take(),
+        (Lines { "root.FixedUpdate", "child.FixedUpdate", "root.Update", "child.Update", "root.LateUpdate",
+            "child.LateUpdate", "root.OnDisable", "root.OnDestroy", "child.OnDisable", "child.OnDestroy" }));
     EXPECT_EQ(childRef.Get(), nullptr);
     EXPECT_FALSE(recorderRef);
     EXPECT_EQ(scene.ObjectCount(), 0u);
@@ -187,7 +195,7 @@ TEST_F(LifecycleTest, ReloadSceneKeepsDontDestroyOnLoadRoots)
     EXPECT_TRUE(keptRef);
     EXPECT_FALSE(levelRef);
     EXPECT_FALSE(flaggedRef) << "a child goes with its root";
-    EXPECT_EQ(scene.Roots(), (std::vector<Engine::GameObject*>{keep, next}));
+    EXPECT_EQ(scene.Roots(), (std::vector<Engine::GameObject*> { keep, next }));
 }
 
 TEST_F(LifecycleTest, QuitRunsOnApplicationQuitThenDestroysEverything)
@@ -198,7 +206,7 @@ TEST_F(LifecycleTest, QuitRunsOnApplicationQuitThenDestroysEverything)
     StepFrames(1);
     Take();
     Engine::MainLoop::Instance().Quit();
-    EXPECT_EQ(Take(), (Lines{"k.OnApplicationQuit", "k.OnDisable", "k.OnDestroy"}));
+    EXPECT_EQ(Take(), (Lines { "k.OnApplicationQuit", "k.OnDisable", "k.OnDestroy" }));
     EXPECT_TRUE(Engine::MainLoop::Instance().HasQuit());
     StepFrames(1);
     EXPECT_TRUE(Take().empty());
@@ -211,7 +219,7 @@ TEST_F(LifecycleTest, FindByNameAndPathSeesOnlyActiveObjects)
     auto* button = scene.CreateGameObject("Button", canvas);
     auto* hidden = scene.CreateGameObject("Hidden", canvas);
     hidden->SetActive(false);
-    struct Tag : Engine::Component {};
+    struct Tag : Engine::Component { };
     button->AddComponent<Tag>();
     auto* hiddenTag = hidden->AddComponent<Tag>();
 
@@ -240,8 +248,8 @@ TEST_F(LifecycleTest, ExceptionInComponentHookIsLoggedAndFrameGoesOn)
     object->AddComponent<Thrower>();
     Add(object, "after");
     StepFrames(2);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Update of"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Thrower on \"bad\" threw: boom"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Update of" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Thrower on \"bad\" threw: boom" }));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "after.Update"), 2);
 }
@@ -259,5 +267,5 @@ TEST_F(LifecycleTest, LayersHaveFixedNames)
     object->SetLayer(Engine::Layers::NameToLayer("RT"));
     object->SetLayer(32);
     EXPECT_EQ(object->layer(), Engine::Layers::kRT);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"no layer 32"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "no layer 32" }));
 }

@@ -1,6 +1,6 @@
+#include "engine/loop/MainLoop.hpp"
 #include "engine/core/FrameHooks.hpp"
 #include "engine/core/Time.hpp"
-#include "engine/loop/MainLoop.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "support/EngineFixture.hpp"
@@ -41,17 +41,17 @@ TEST_F(MainLoopTest, FixedStepsComeFromTheScaledTimeAccumulator)
         EXPECT_TRUE(time.InFixedStep());
         EXPECT_FLOAT_EQ(time.DeltaTime(), Engine::Time::kFixedDeltaTime);
     });
-    EXPECT_EQ(StepsPerFrame(4, 0.05f), (std::vector<int>{2, 3, 2, 3}));
+    EXPECT_EQ(StepsPerFrame(4, 0.05f), (std::vector<int> { 2, 3, 2, 3 }));
     EXPECT_EQ(fixedHooks, 10);
     EXPECT_FALSE(time.InFixedStep());
 
     time.SetTimeScale(2.f);
-    EXPECT_EQ(StepsPerFrame(4, 0.05f), (std::vector<int>{5, 5, 5, 5}));
+    EXPECT_EQ(StepsPerFrame(4, 0.05f), (std::vector<int> { 5, 5, 5, 5 }));
     time.SetTimeScale(0.f);
-    EXPECT_EQ(StepsPerFrame(2, 0.05f), (std::vector<int>{0, 0}));
+    EXPECT_EQ(StepsPerFrame(2, 0.05f), (std::vector<int> { 0, 0 }));
     time.SetTimeScale(1.f);
     // Many short frames: one step every other frame, and none lost over a long run.
-    EXPECT_EQ(StepsPerFrame(4, 0.01f), (std::vector<int>{0, 1, 0, 1}));
+    EXPECT_EQ(StepsPerFrame(4, 0.01f), (std::vector<int> { 0, 1, 0, 1 }));
     const auto longRun = StepsPerFrame(3000, 1.f / 60.f);
     EXPECT_EQ(std::accumulate(longRun.begin(), longRun.end(), 0), 2500);
 }
@@ -67,16 +67,19 @@ TEST_F(MainLoopTest, PhasesRunInOrderAfterComponents)
     };
     Engine::SceneGraph::Instance().CreateGameObject("probe")->AddComponent<Probe>()->order = &order;
     const std::pair<Engine::FramePhase, const char*> phases[] = {
-        {Engine::FramePhase::EndOfFrame, "EndOfFrame"}, {Engine::FramePhase::Render, "Render"},
-        {Engine::FramePhase::LateUpdate, "LateUpdate"}, {Engine::FramePhase::Routines, "Routines"},
-        {Engine::FramePhase::Update, "Update"},         {Engine::FramePhase::FixedUpdate, "FixedUpdate"},
+        { Engine::FramePhase::EndOfFrame, "EndOfFrame" },
+        { Engine::FramePhase::Render, "Render" },
+        { Engine::FramePhase::LateUpdate, "LateUpdate" },
+        { Engine::FramePhase::Routines, "Routines" },
+        { Engine::FramePhase::Update, "Update" },
+        { Engine::FramePhase::FixedUpdate, "FixedUpdate" },
     };
     for (const auto& [phase, name] : phases)
         hooks.Add(phase, 0, [&order, n = std::string(name)] { order.push_back(n); });
     loop.RunFrame(0.02f);
-    EXPECT_EQ(order, (std::vector<std::string>{"component FixedUpdate", "FixedUpdate", "component Update", "Update",
-                                               "Routines", "component LateUpdate", "LateUpdate", "Render",
-                                               "EndOfFrame"}));
+    EXPECT_EQ(order,
+        (std::vector<std::string> { "component FixedUpdate", "FixedUpdate", "component Update", "Update",
+            "Routines", "component LateUpdate", "LateUpdate", "Render", "EndOfFrame" }));
     EXPECT_EQ(time.FrameCount(), 1);
 }
 
@@ -106,7 +109,7 @@ TEST_F(MainLoopTest, NestedRunFrameIsRefusedAndQuitInsideFrameWaitsForItsEnd)
     });
     hooks.Add(Engine::FramePhase::EndOfFrame, 0, [&] { ++endOfFrame; });
     StepFrames(5);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"called from inside a frame"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "called from inside a frame" }));
     EXPECT_TRUE(loop.HasQuit());
     EXPECT_EQ(endOfFrame, 1);
     EXPECT_EQ(time.FrameCount(), 1);

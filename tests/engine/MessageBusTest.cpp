@@ -8,15 +8,13 @@
 
 using Engine::MessageBus;
 
-namespace
-{
+namespace {
 
 struct Score {
     int value = 0;
 };
 
-class MessageBusTest : public FacilityTest
-{
+class MessageBusTest : public FacilityTest {
 protected:
     MessageBus& bus = MessageBus::Instance();
     std::vector<std::string> calls;

@@ -34,20 +34,20 @@ protected:
 TEST_F(PathsTest, ResolveInsideAcceptsOnlyPathsBelowTheRoot)
 {
     const PathCase cases[] = {
-        {"ItemDataSet.json", true},
-        {"tables/LevelDataSet.json", true},
-        {"tables/new/deeper.json", true}, // need not exist yet
-        {"./tables/a.json", true},
-        {"alias/a.json", true}, // a link that stays inside
-        {"", false},
-        {".", false},
-        {"tables/..", false},
-        {"../outside/a.json", false},
-        {"tables/../../outside/a.json", false},
-        {"tables/../a.json", false}, // any ".." is refused, even one that would stay inside
-        {"/etc/passwd", false},
-        {"escape/a.json", false}, // a link that leads out
-        {"escape", false},
+        { "ItemDataSet.json", true },
+        { "tables/LevelDataSet.json", true },
+        { "tables/new/deeper.json", true }, // need not exist yet
+        { "./tables/a.json", true },
+        { "alias/a.json", true }, // a link that stays inside
+        { "", false },
+        { ".", false },
+        { "tables/..", false },
+        { "../outside/a.json", false },
+        { "tables/../../outside/a.json", false },
+        { "tables/../a.json", false }, // any ".." is refused, even one that would stay inside
+        { "/etc/passwd", false },
+        { "escape/a.json", false }, // a link that leads out
+        { "escape", false },
     };
     for (const auto& c : cases) {
         auto resolved = Engine::Paths::ResolveInside(root, c.relative);

@@ -86,7 +86,7 @@ TEST_F(PlayerPrefsTest, SaveIsAtomicAndLeavesOnlyTheFile)
     std::vector<fs::path> entries;
     for (const auto& e : fs::directory_iterator(temp.Path()))
         entries.push_back(e.path().filename());
-    EXPECT_EQ(entries, std::vector<fs::path>{"prefs.json"});
+    EXPECT_EQ(entries, std::vector<fs::path> { "prefs.json" });
     auto text = Engine::Files::ReadText(File());
     ASSERT_TRUE(text);
     EXPECT_NE(text->find("\"a\": 2"), std::string::npos);
@@ -97,7 +97,8 @@ TEST_F(PlayerPrefsTest, BrokenFilesAreMovedAsideAndLogged)
     struct Broken {
         const char* text;
     };
-    const Broken cases[] = {{"{\"JsonVersion\": 7, \"Name\": \"ab"}, {""}, {"[1, 2]"}, {"\x01\x02 garbage"}};
+    const Broken cases[]
+        = { { "{\"JsonVersion\": 7, \"Name\": \"ab" }, { "" }, { "[1, 2]" }, { "\x01\x02 garbage" } };
     for (const auto& c : cases) {
         rt.reset();
         for (const auto& e : fs::directory_iterator(temp.Path()))
@@ -107,7 +108,7 @@ TEST_F(PlayerPrefsTest, BrokenFilesAreMovedAsideAndLogged)
         NewRun();
         auto& prefs = Engine::PlayerPrefs::Instance();
         EXPECT_FALSE(prefs.HasKey("JsonVersion")) << c.text;
-        EXPECT_TRUE(log.Has(Engine::LogType::Error, {File().string(), "prefs.json.corrupt"})) << c.text;
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, { File().string(), "prefs.json.corrupt" })) << c.text;
         EXPECT_EQ(Engine::Files::ReadText(temp.Path() / "prefs.json.corrupt"), c.text);
         EXPECT_FALSE(fs::exists(File()));
 
@@ -130,8 +131,8 @@ TEST_F(PlayerPrefsTest, AnEarlierCorruptCopyIsKept)
 
 TEST_F(PlayerPrefsTest, UnusableValuesAreDroppedOneByOne)
 {
-    ASSERT_TRUE(Engine::Files::WriteTextAtomic(
-        File(), R"({"ok": 5, "flag": true, "list": [1], "huge": 99999999999, "neg": -3, "big": 18446744073709551615})"));
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(File(),
+        R"({"ok": 5, "flag": true, "list": [1], "huge": 99999999999, "neg": -3, "big": 18446744073709551615})"));
     TestSupport::LogCapture log;
     NewRun();
     auto& prefs = Engine::PlayerPrefs::Instance();
@@ -140,6 +141,6 @@ TEST_F(PlayerPrefsTest, UnusableValuesAreDroppedOneByOne)
     EXPECT_FALSE(prefs.HasKey("flag"));
     EXPECT_FALSE(prefs.HasKey("huge"));
     EXPECT_FALSE(prefs.HasKey("big"));
-    EXPECT_TRUE(log.Has(Engine::LogType::Warning, {File().string(), "\"flag\""}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { File().string(), "\"flag\"" }));
     EXPECT_TRUE(fs::exists(File()));
 }

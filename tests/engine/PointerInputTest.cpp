@@ -19,7 +19,7 @@ class PointerInputTest : public ::testing::Test {
 protected:
     void Send(Kind kind, float x, float y, int id = PointerInput::kPrimary)
     {
-        input.Inject(PointerEvent{kind, {x, y}, id});
+        input.Inject(PointerEvent { kind, { x, y }, id });
     }
     void EndFrame() { Engine::FrameHooks::Instance().Run(Engine::FramePhase::EndOfFrame); }
 
@@ -41,7 +41,7 @@ TEST_F(PointerInputTest, PressDragReleaseOverFrames)
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
     Send(Kind::Drag, 15, 30);
     EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
-    EXPECT_EQ(input.GetTouch(0).deltaPosition, (Engine::Vector2{5, 10}));
+    EXPECT_EQ(input.GetTouch(0).deltaPosition, (Engine::Vector2 { 5, 10 }));
     EndFrame();
 
     Send(Kind::Release, 16, 31);
@@ -53,13 +53,13 @@ TEST_F(PointerInputTest, PressDragReleaseOverFrames)
 
     EXPECT_EQ(input.TouchCount(), 0);
     EXPECT_TRUE(input.FrameEvents().empty());
-    EXPECT_EQ(input.Position(), (Engine::Vector2{16, 31}));
+    EXPECT_EQ(input.Position(), (Engine::Vector2 { 16, 31 }));
 }
 
 TEST_F(PointerInputTest, WorldPositionGoesThroughTheCamera)
 {
     Engine::GameObject* eye = Engine::SceneGraph::Instance().CreateGameObject("Main Camera");
-    eye->transform().SetPosition({10.f, 20.f, -10.f});
+    eye->transform().SetPosition({ 10.f, 20.f, -10.f });
     auto* camera = eye->AddComponent<Engine::Camera>(); // orthographic size 5: 1920 px are 10 units
     Send(Kind::Press, 540 + 192, 960 - 96);
     Engine::Vector2 world = input.WorldPosition(*camera);

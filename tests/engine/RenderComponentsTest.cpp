@@ -19,23 +19,26 @@ using namespace Engine;
 
 class RenderComponentsTest : public TestSupport::EngineFixture {
 protected:
-    RenderComponentsTest() : EngineFixture(TestSupport::TempAssets::Yes)
+    RenderComponentsTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
     {
-        for (const char* name : {"a", "b", "c"}) {
+        for (const char* name : { "a", "b", "c" }) {
             auto sprite = std::make_shared<Sprite>();
             sprite->name = name;
-            sprite->rect = {0.f, 0.f, 100.f, 50.f};
-            sprite->pivot = {0.25f, 0.5f};
-            sprite->border = {10.f, 10.f, 10.f, 10.f};
+            sprite->rect = { 0.f, 0.f, 100.f, 50.f };
+            sprite->pivot = { 0.25f, 0.5f };
+            sprite->border = { 10.f, 10.f, 10.f, 10.f };
             sprites_[name] = sprite;
         }
-        RenderSystem::Instance().SetSpriteResolver([this](std::string_view name) -> std::shared_ptr<const Sprite> {
-            auto it = sprites_.find(std::string(name));
-            return it == sprites_.end() ? nullptr : it->second;
-        });
+        RenderSystem::Instance().SetSpriteResolver(
+            [this](std::string_view name) -> std::shared_ptr<const Sprite> {
+                auto it = sprites_.find(std::string(name));
+                return it == sprites_.end() ? nullptr : it->second;
+            });
     }
 
-    SpriteRenderer* AddSprite(const char* objectName, const char* sprite, int layer, int order, GameObject* parent = nullptr)
+    SpriteRenderer* AddSprite(
+        const char* objectName, const char* sprite, int layer, int order, GameObject* parent = nullptr)
     {
         GameObject* object = SceneGraph::Instance().CreateGameObject(objectName, parent);
         object->SetLayer(layer);
@@ -87,47 +90,48 @@ TEST_F(RenderComponentsTest, LiveRenderersAreDrawnByTheCameraStack)
     AddSprite("fx", "a", Layers::kRT, 0)->gameObject().SetActive(false);
 
     StepFrames(1);
-    EXPECT_EQ(Draws(), (std::vector<std::string>{"0:a", "0:b", "1:c"}));
+    EXPECT_EQ(Draws(), (std::vector<std::string> { "0:a", "0:b", "1:c" }));
     ASSERT_EQ(Last().cameras.size(), 3u);
     EXPECT_EQ(Last().cameras[1].clearFlags, CameraClearFlags::Nothing) << "overlay cameras never clear";
 
     // Moving the interface camera to the end of the stack draws it last.
     main->MoveToEndOfStack(*ui);
-    EXPECT_EQ(main->Stack(), (std::vector<Camera*>{effect, ui}));
-    EXPECT_EQ(RenderSystem::Instance().CameraOrder(), (std::vector<Camera*>{main, effect, ui}));
+    EXPECT_EQ(main->Stack(), (std::vector<Camera*> { effect, ui }));
+    EXPECT_EQ(RenderSystem::Instance().CameraOrder(), (std::vector<Camera*> { main, effect, ui }));
 
     // An overlay camera outside every stack draws nothing; a destroyed one leaves the stack.
     GameObject::Destroy(&effect->gameObject());
     StepFrames(1);
-    EXPECT_EQ(main->Stack(), (std::vector<Camera*>{ui}));
+    EXPECT_EQ(main->Stack(), (std::vector<Camera*> { ui }));
 }
 
 TEST_F(RenderComponentsTest, SpriteGeometryFollowsTransformPivotFlipAndSlicing)
 {
     AddCamera("Main", LayerMask::kEverything);
     GameObject* parent = SceneGraph::Instance().CreateGameObject("Board");
-    parent->transform().SetLocalPosition({1.f, 2.f, 0.f});
-    parent->transform().SetLocalScale({2.f, 2.f, 1.f});
+    parent->transform().SetLocalPosition({ 1.f, 2.f, 0.f });
+    parent->transform().SetLocalScale({ 2.f, 2.f, 1.f });
     SpriteRenderer* plain = AddSprite("plain", "a", 0, 0, parent);
-    plain->transform().SetLocalPosition({0.5f, 0.f, 0.f});
+    plain->transform().SetLocalPosition({ 0.5f, 0.f, 0.f });
     SpriteRenderer* flipped = AddSprite("flipped", "a", 0, 1);
     flipped->SetFlipX(true);
     SpriteRenderer* sliced = AddSprite("sliced", "a", 0, 2);
     sliced->SetDrawMode(SpriteRenderer::DrawMode::Sliced);
-    sliced->SetSize({3.f, 2.f});
+    sliced->SetSize({ 3.f, 2.f });
     StepFrames(1);
 
     ASSERT_EQ(Last().draws.size(), 3u);
     const auto& p = Last().draws[0];
     const auto& pq = std::get<QuadShape>(p.item.shape);
-    EXPECT_EQ(pq.rect, (Rect{-0.25f, -0.25f, 1.f, 0.5f})) << "100 x 50 pixels at 100 per unit, pivot (0.25, 0.5)";
-    EXPECT_EQ(p.item.transform.Apply({0.f, 0.f}), (Vector2{2.f, 2.f}));
-    EXPECT_EQ(p.item.transform.Apply({1.f, 0.f}), (Vector2{4.f, 2.f}));
+    EXPECT_EQ(pq.rect, (Rect { -0.25f, -0.25f, 1.f, 0.5f }))
+        << "100 x 50 pixels at 100 per unit, pivot (0.25, 0.5)";
+    EXPECT_EQ(p.item.transform.Apply({ 0.f, 0.f }), (Vector2 { 2.f, 2.f }));
+    EXPECT_EQ(p.item.transform.Apply({ 1.f, 0.f }), (Vector2 { 4.f, 2.f }));
     const auto& fq = std::get<QuadShape>(Last().draws[1].item.shape);
-    EXPECT_EQ(fq.rect, (Rect{-0.75f, -0.25f, 1.f, 0.5f})) << "mirrored about the pivot";
+    EXPECT_EQ(fq.rect, (Rect { -0.75f, -0.25f, 1.f, 0.5f })) << "mirrored about the pivot";
     EXPECT_TRUE(fq.flipX);
     const auto& sq = std::get<QuadShape>(Last().draws[2].item.shape);
-    EXPECT_EQ(sq.rect, (Rect{-0.75f, -1.f, 3.f, 2.f}));
+    EXPECT_EQ(sq.rect, (Rect { -0.75f, -1.f, 3.f, 2.f }));
     EXPECT_TRUE(sq.sliced);
     EXPECT_FLOAT_EQ(sq.borderScale, 0.01f);
 }
@@ -148,20 +152,20 @@ TEST_F(RenderComponentsTest, TemplatesCarrySpriteRenderersAndCameras)
     auto* camera = thing->GetComponent<Camera>();
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->orthographicSize, 4.f);
-    EXPECT_EQ(camera->cullingMask, LayerMask::GetMask({"Item", "UI"}));
+    EXPECT_EQ(camera->cullingMask, LayerMask::GetMask({ "Item", "UI" }));
     EXPECT_EQ(camera->depth, 2.f);
     EXPECT_EQ(camera->clearFlags, CameraClearFlags::Nothing);
-    EXPECT_EQ(camera->backgroundColor, (Color{0.f, 0.5f, 1.f, 1.f}));
+    EXPECT_EQ(camera->backgroundColor, (Color { 0.f, 0.5f, 1.f, 1.f }));
     EXPECT_EQ(camera->renderType, Camera::RenderType::Overlay);
 
     auto renderers = thing->GetComponentsInChildren<SpriteRenderer>();
     ASSERT_EQ(renderers.size(), 2u);
     EXPECT_EQ(renderers[0]->sprite(), sprites_["b"]);
-    EXPECT_EQ(renderers[0]->color(), (Color{1.f, 0.f, 0.f, 0.5f}));
+    EXPECT_EQ(renderers[0]->color(), (Color { 1.f, 0.f, 0.f, 0.5f }));
     EXPECT_TRUE(renderers[0]->flipY());
     EXPECT_EQ(renderers[0]->sortingOrder(), 7);
     EXPECT_EQ(renderers[0]->drawMode(), SpriteRenderer::DrawMode::Sliced);
-    EXPECT_EQ(renderers[0]->size(), (Vector2{2.f, 1.f}));
+    EXPECT_EQ(renderers[0]->size(), (Vector2 { 2.f, 1.f }));
     ASSERT_TRUE(renderers[0]->sharedMaterial());
     EXPECT_EQ(renderers[0]->sharedMaterial()->Kind(), ShaderKind::SpriteAdditive);
     EXPECT_FALSE(renderers[1]->sprite());
@@ -173,9 +177,9 @@ TEST_F(RenderComponentsTest, TemplatesCarrySpriteRenderersAndCameras)
 TEST_F(RenderComponentsTest, CameraPointConversionsUseItsTransform)
 {
     Camera* camera = AddCamera("Main", LayerMask::kEverything);
-    camera->transform().SetLocalPosition({1.f, 1.f, -10.f});
-    EXPECT_EQ(camera->WorldToScreenPoint({1.f, 1.f, 0.f}), (Vector3{540.f, 960.f, 10.f}));
-    EXPECT_EQ(camera->ScreenToWorldPoint({1080.f, 1920.f, 10.f}), (Vector3{3.8125f, 6.f, 0.f}));
+    camera->transform().SetLocalPosition({ 1.f, 1.f, -10.f });
+    EXPECT_EQ(camera->WorldToScreenPoint({ 1.f, 1.f, 0.f }), (Vector3 { 540.f, 960.f, 10.f }));
+    EXPECT_EQ(camera->ScreenToWorldPoint({ 1080.f, 1920.f, 10.f }), (Vector3 { 3.8125f, 6.f, 0.f }));
     EXPECT_EQ(camera->aspect(), 0.5625f);
     EXPECT_EQ(camera->pixelWidth(), 1080.f);
 }

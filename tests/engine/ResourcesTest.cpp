@@ -13,7 +13,10 @@ namespace fs = std::filesystem;
 namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
-    ResourcesTest() : rt(Options()) {}
+    ResourcesTest()
+        : rt(Options())
+    {
+    }
     Engine::RuntimeOptions Options()
     {
         fs::create_directories(temp.Path() / "assets" / "Configs");
@@ -49,7 +52,7 @@ TEST_F(ResourcesTest, KeysOutsideThePackageAreRefused)
     TestSupport::LogCapture log;
     EXPECT_FALSE(Engine::Resources::LoadText("../secret"));
     EXPECT_FALSE(Engine::Resources::LoadText((temp.Path() / "secret").string()));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"../secret"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "../secret" }));
 }
 
 TEST_F(ResourcesTest, WritableFoldersAreMadeOnDemand)

@@ -12,8 +12,7 @@
 
 using namespace Engine;
 
-namespace
-{
+namespace {
 
 std::int64_t Now()
 {
@@ -79,8 +78,7 @@ Routine Parent(int* alive, std::vector<std::string>* log)
     log->push_back("parent-end");
 }
 
-class RoutineTest : public FacilityTest
-{
+class RoutineTest : public FacilityTest {
 protected:
     RoutineScheduler& scheduler = RoutineScheduler::Instance();
 };

@@ -29,6 +29,6 @@ TEST(Runtime, ServicesAreMadeOnceAndDestroyedInReverseOrder)
         EXPECT_EQ(&a, &Engine::Service<Second>());
         EXPECT_TRUE(rt.Has<First>());
     }
-    EXPECT_EQ(destroyed, (std::vector<std::string>{"Second", "First"}));
+    EXPECT_EQ(destroyed, (std::vector<std::string> { "Second", "First" }));
     EXPECT_FALSE(Engine::Runtime::Exists());
 }

@@ -7,11 +7,9 @@
 
 using namespace Engine;
 
-namespace
-{
+namespace {
 
-class SequenceTest : public FacilityTest
-{
+class SequenceTest : public FacilityTest {
 protected:
     TweenEngine& tweens = TweenEngine::Instance();
     float a = 0.f, b = 0.f;

@@ -15,7 +15,11 @@ using namespace Engine;
 
 class SpriteAtlasTest : public TestSupport::EngineFixture {
 protected:
-    SpriteAtlasTest() : EngineFixture(TestSupport::TempAssets::Yes) { WriteAsset("Pack/Pack_0.png", "not read headless"); }
+    SpriteAtlasTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
+    {
+        WriteAsset("Pack/Pack_0.png", "not read headless");
+    }
 
     std::shared_ptr<SpriteAtlas> LoadIndex(const std::string& json)
     {
@@ -39,9 +43,9 @@ TEST_F(SpriteAtlasTest, SpritesAreFoundByWholeNameWithTheirGeometry)
     EXPECT_EQ(atlas->SpriteCount(), 2);
     auto a = atlas->GetSprite("Pack_Main-a");
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->LocalBounds(), (Rect{-0.5f, 0.f, 1.f, 0.5f}));
+    EXPECT_EQ(a->LocalBounds(), (Rect { -0.5f, 0.f, 1.f, 0.5f }));
     EXPECT_EQ(a->border.left, 10.f);
-    EXPECT_EQ(atlas->GetSprite("Pack_Main-b")->UnitSize(), (Vector2{2.f, 2.f}));
+    EXPECT_EQ(atlas->GetSprite("Pack_Main-b")->UnitSize(), (Vector2 { 2.f, 2.f }));
     EXPECT_FALSE(atlas->GetSprite("a")) << "names are whole, prefix included";
     EXPECT_EQ(Problems(), 0u);
 }

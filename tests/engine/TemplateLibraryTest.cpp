@@ -1,9 +1,9 @@
+#include "engine/templates/TemplateLibrary.hpp"
 #include "engine/json/JsonRecord.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/ComponentFactory.hpp"
-#include "engine/templates/TemplateLibrary.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ constexpr const char* kBoard = R"({
 
 class TemplateLibraryTest : public TestSupport::EngineFixture {
 protected:
-    TemplateLibraryTest() : EngineFixture(TestSupport::TempAssets::Yes)
+    TemplateLibraryTest()
+        : EngineFixture(TestSupport::TempAssets::Yes)
     {
         auto& factory = Engine::ComponentFactory::Instance();
         factory.Register<Tint>("Tint");
@@ -59,7 +60,10 @@ protected:
     Engine::SceneGraph& scene = Engine::SceneGraph::Instance();
     TestSupport::LogCapture log;
 
-    bool Logged(std::initializer_list<std::string_view> parts) const { return log.Has(Engine::LogType::Error, parts); }
+    bool Logged(std::initializer_list<std::string_view> parts) const
+    {
+        return log.Has(Engine::LogType::Error, parts);
+    }
 };
 
 } // namespace
@@ -68,13 +72,14 @@ TEST_F(TemplateLibraryTest, InstantiatesTheWholeTreeBeforeAwake)
 {
     WriteAsset("Prefabs/Board.json", kBoard);
     auto* holder = scene.CreateGameObject("holder");
-    holder->transform().SetLocalPosition({100.f, 0.f, 0.f});
+    holder->transform().SetLocalPosition({ 100.f, 0.f, 0.f });
 
     Engine::GameObject* board = library.Instantiate("Prefabs/Board", holder);
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(board->name(), "Board");
     EXPECT_EQ(board->transform().parent(), &holder->transform());
-    EXPECT_EQ(board->transform().localPosition(), Engine::Vector3(1.f, 2.f, 0.f)) << "template placement is local";
+    EXPECT_EQ(board->transform().localPosition(), Engine::Vector3(1.f, 2.f, 0.f))
+        << "template placement is local";
     EXPECT_EQ(board->transform().localRotation(), 90.f);
     EXPECT_EQ(board->transform().localScale(), Engine::Vector3(2.f, 2.f, 1.f));
     EXPECT_EQ(board->layer(), Engine::Layers::kItem);
@@ -95,7 +100,7 @@ TEST_F(TemplateLibraryTest, InstantiatesTheWholeTreeBeforeAwake)
     EXPECT_EQ(off.layer(), Engine::Layers::kUI);
     EXPECT_EQ(off.GetComponent<Tint>()->seenChildren, -1) << "no Awake on an inactive object";
 
-    EXPECT_TRUE(Logged({"Prefabs/Board", "Board", "\"Glow\"", "unknown component type"}));
+    EXPECT_TRUE(Logged({ "Prefabs/Board", "Board", "\"Glow\"", "unknown component type" }));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
 
     // A second instance is a separate tree from the cached template, even after the file changed.
@@ -110,10 +115,10 @@ TEST_F(TemplateLibraryTest, InstantiatesTheWholeTreeBeforeAwake)
 TEST_F(TemplateLibraryTest, KeysOutsideThePackageFolderAreRefused)
 {
     WriteAsset("../outside.json", R"({"name": "x"})");
-    for (const char* key : {"../outside", "Prefabs/../../outside", "/etc/passwd"}) {
+    for (const char* key : { "../outside", "Prefabs/../../outside", "/etc/passwd" }) {
         log.lines.clear();
         EXPECT_EQ(library.Instantiate(key), nullptr) << key;
-        EXPECT_TRUE(Logged({"refused", key})) << key;
+        EXPECT_TRUE(Logged({ "refused", key })) << key;
     }
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
@@ -125,27 +130,27 @@ TEST_F(TemplateLibraryTest, BadTemplatesAreLoggedWithKeyAndWhat)
         std::vector<std::string_view> expected;
     };
     const Case cases[] = {
-        {"{\"name\": ", {"Bad", "not valid JSON"}},
-        {"[1, 2]", {"Bad: Bad: malformed template", "not an object"}},
-        {R"({"children": {"name": "x"}})", {"Bad: Bad: malformed template", "children is not an array"}},
-        {R"({"children": [{"name": "A", "children": [3]}]})", {"Bad/A", "children holds number 3"}},
-        {R"({"components": [{"sprite": "x"}]})", {"Bad: Bad", "has no \"type\""}},
+        { "{\"name\": ", { "Bad", "not valid JSON" } },
+        { "[1, 2]", { "Bad: Bad: malformed template", "not an object" } },
+        { R"({"children": {"name": "x"}})", { "Bad: Bad: malformed template", "children is not an array" } },
+        { R"({"children": [{"name": "A", "children": [3]}]})", { "Bad/A", "children holds number 3" } },
+        { R"({"components": [{"sprite": "x"}]})", { "Bad: Bad", "has no \"type\"" } },
     };
     for (const Case& c : cases) {
         log.lines.clear();
         WriteAsset("Bad.json", c.text);
         EXPECT_EQ(library.Instantiate("Bad"), nullptr) << c.text;
-        EXPECT_TRUE(log.Has(Engine::LogType::Error, {c.expected[0], c.expected[1]})) << c.text;
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, { c.expected[0], c.expected[1] })) << c.text;
     }
     EXPECT_EQ(library.Instantiate("Missing"), nullptr);
-    EXPECT_TRUE(Logged({"no template \"Missing\""}));
+    EXPECT_TRUE(Logged({ "no template \"Missing\"" }));
 
     std::string deep = R"({"name": "n"})";
     for (int i = 0; i < 70; ++i)
         deep = R"({"name": "n", "children": [)" + deep + "]}";
     WriteAsset("Deep.json", deep);
     EXPECT_EQ(library.Instantiate("Deep"), nullptr);
-    EXPECT_TRUE(Logged({"Deep", "nested deeper than 64"}));
+    EXPECT_TRUE(Logged({ "Deep", "nested deeper than 64" }));
     EXPECT_EQ(scene.ObjectCount(), 0u);
 }
 
@@ -161,22 +166,21 @@ TEST_F(TemplateLibraryTest, WrongFieldKindsKeepDefaultsAndAreLogged)
     EXPECT_EQ(loose->transform().localRotation(), 15.f);
     EXPECT_EQ(loose->layer(), 0);
     EXPECT_TRUE(loose->transform().Find("Kid")->gameObject().activeSelf());
-    EXPECT_TRUE(Logged({"Loose: Loose: position: expected [x, y] or [x, y, z]"}));
-    EXPECT_TRUE(Logged({"Loose: Loose: layer: no such layer"}));
-    EXPECT_TRUE(Logged({"Loose: Loose: scale"}));
-    EXPECT_TRUE(Logged({"Loose: Loose/Kid: active"}));
+    EXPECT_TRUE(Logged({ "Loose: Loose: position: expected [x, y] or [x, y, z]" }));
+    EXPECT_TRUE(Logged({ "Loose: Loose: layer: no such layer" }));
+    EXPECT_TRUE(Logged({ "Loose: Loose: scale" }));
+    EXPECT_TRUE(Logged({ "Loose: Loose/Kid: active" }));
 }
 
 TEST_F(TemplateLibraryTest, ThrowingBuilderIsLoggedAndTheTreeIsStillMade)
 {
-    Engine::ComponentFactory::Instance().Register("Broken", [](Engine::GameObject&, const nlohmann::json& fields) {
-        (void)fields.at("missing");
-    });
+    Engine::ComponentFactory::Instance().Register(
+        "Broken", [](Engine::GameObject&, const nlohmann::json& fields) { (void)fields.at("missing"); });
     EXPECT_FALSE(Engine::ComponentFactory::Instance().Register<Tint>("Tint"));
-    EXPECT_TRUE(Logged({"\"Tint\" is registered already"}));
+    EXPECT_TRUE(Logged({ "\"Tint\" is registered already" }));
     WriteAsset("Broken.json", R"({"components": [{"type": "Broken"}, {"type": "Tint"}]})");
     Engine::GameObject* object = library.Instantiate("Broken");
     ASSERT_NE(object, nullptr);
     EXPECT_NE(object->GetComponent<Tint>(), nullptr);
-    EXPECT_TRUE(Logged({"Broken: Broken: component \"Broken\" threw"}));
+    EXPECT_TRUE(Logged({ "Broken: Broken: component \"Broken\" threw" }));
 }

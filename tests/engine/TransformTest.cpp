@@ -24,9 +24,9 @@ protected:
     Engine::Transform& MakeParent()
     {
         auto& t = scene.CreateGameObject("parent")->transform();
-        t.SetLocalPosition({10.f, 5.f, 1.f});
+        t.SetLocalPosition({ 10.f, 5.f, 1.f });
         t.SetLocalRotation(90.f);
-        t.SetLocalScale({2.f, 3.f, 1.f});
+        t.SetLocalScale({ 2.f, 3.f, 1.f });
         return t;
     }
 };
@@ -38,65 +38,65 @@ TEST_F(TransformTest, ChildPlacementGoesThroughTurnedScaledParent)
     auto& parent = MakeParent();
     auto& child = scene.CreateGameObject("child", &parent.gameObject())->transform();
     EXPECT_EQ(child.localPosition(), Vector3(0.f, 0.f, 0.f)); // created at local identity
-    child.SetLocalPosition({1.f, 1.f, 2.f});
+    child.SetLocalPosition({ 1.f, 1.f, 2.f });
     child.SetLocalRotation(30.f);
-    child.SetLocalScale({0.5f, 0.5f, 1.f});
+    child.SetLocalScale({ 0.5f, 0.5f, 1.f });
 
     // Scale (2, 3) makes (1, 1) into (2, 3); a quarter turn makes that (-3, 2); then + (10, 5).
-    ExpectNear(child.position(), {7.f, 7.f, 3.f});
+    ExpectNear(child.position(), { 7.f, 7.f, 3.f });
     EXPECT_NEAR(child.rotation(), 120.f, kEps);
-    ExpectNear(child.lossyScale(), {1.f, 1.5f, 1.f});
+    ExpectNear(child.lossyScale(), { 1.f, 1.5f, 1.f });
     ExpectNear(parent.InverseTransformPoint(child.position()), child.localPosition());
 
     // A point of the child's own space: (2, 0) -> scale 0.5 -> (1, 0) -> 30 deg -> (cos30, sin30)
     // -> + (1, 1) -> in parent space; then through the parent.
-    const Vector3 inParent{1.f + 0.8660254f, 1.f + 0.5f, 2.f};
-    ExpectNear(child.TransformPoint({2.f, 0.f, 0.f}), parent.TransformPoint(inParent));
-    ExpectNear(child.InverseTransformPoint(child.TransformPoint({2.f, -3.f, 4.f})), {2.f, -3.f, 4.f});
+    const Vector3 inParent { 1.f + 0.8660254f, 1.f + 0.5f, 2.f };
+    ExpectNear(child.TransformPoint({ 2.f, 0.f, 0.f }), parent.TransformPoint(inParent));
+    ExpectNear(child.InverseTransformPoint(child.TransformPoint({ 2.f, -3.f, 4.f })), { 2.f, -3.f, 4.f });
 }
 
 TEST_F(TransformTest, WorldSettersRoundTripThroughParent)
 {
     auto& parent = MakeParent();
     auto& child = scene.CreateGameObject("child", &parent.gameObject())->transform();
-    child.SetPosition({-4.f, 8.f, 0.5f});
+    child.SetPosition({ -4.f, 8.f, 0.5f });
     child.SetRotation(45.f);
-    child.SetLossyScale({4.f, 6.f, 2.f});
-    ExpectNear(child.position(), {-4.f, 8.f, 0.5f});
+    child.SetLossyScale({ 4.f, 6.f, 2.f });
+    ExpectNear(child.position(), { -4.f, 8.f, 0.5f });
     EXPECT_NEAR(child.rotation(), 45.f, kEps);
     EXPECT_NEAR(child.localRotation(), -45.f, kEps);
-    ExpectNear(child.localScale(), {2.f, 2.f, 2.f});
-    ExpectNear(child.lossyScale(), {4.f, 6.f, 2.f});
+    ExpectNear(child.localScale(), { 2.f, 2.f, 2.f });
+    ExpectNear(child.lossyScale(), { 4.f, 6.f, 2.f });
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement)
 {
     auto& parent = MakeParent();
     auto& a = scene.CreateGameObject("a")->transform();
-    a.SetLocalPosition({3.f, 4.f, 0.f});
+    a.SetLocalPosition({ 3.f, 4.f, 0.f });
     a.SetLocalRotation(10.f);
-    a.SetLocalScale({2.f, 6.f, 1.f});
+    a.SetLocalScale({ 2.f, 6.f, 1.f });
     a.SetParent(&parent);
-    ExpectNear(a.position(), {3.f, 4.f, 0.f});
+    ExpectNear(a.position(), { 3.f, 4.f, 0.f });
     EXPECT_NEAR(a.rotation(), 10.f, kEps);
-    ExpectNear(a.lossyScale(), {2.f, 6.f, 1.f});
-    ExpectNear(a.localScale(), {1.f, 2.f, 1.f});
+    ExpectNear(a.lossyScale(), { 2.f, 6.f, 1.f });
+    ExpectNear(a.localScale(), { 1.f, 2.f, 1.f });
 
     a.SetParent(nullptr, false);
     ExpectNear(a.localPosition(), a.position());
     EXPECT_EQ(a.parent(), nullptr);
-    ExpectNear(a.localScale(), {1.f, 2.f, 1.f});
+    ExpectNear(a.localScale(), { 1.f, 2.f, 1.f });
 }
 
 TEST_F(TransformTest, ZeroScaleParentMapsBackToZeroAndKeepsLocalAxis)
 {
     auto& parent = scene.CreateGameObject("flat")->transform();
-    parent.SetLocalScale({0.f, 1.f, 1.f});
+    parent.SetLocalScale({ 0.f, 1.f, 1.f });
     auto& child = scene.CreateGameObject("child", &parent.gameObject())->transform();
-    child.SetLocalScale({3.f, 1.f, 1.f});
-    ExpectNear(parent.InverseTransformPoint({5.f, 2.f, 0.f}), {0.f, 2.f, 0.f});
-    child.SetLossyScale({7.f, 2.f, 1.f});
-    ExpectNear(child.localScale(), {3.f, 2.f, 1.f});
+    child.SetLocalScale({ 3.f, 1.f, 1.f });
+    ExpectNear(parent.InverseTransformPoint({ 5.f, 2.f, 0.f }), { 0.f, 2.f, 0.f });
+    child.SetLossyScale({ 7.f, 2.f, 1.f });
+    ExpectNear(child.localScale(), { 3.f, 2.f, 1.f });
 }
 
 TEST_F(TransformTest, HierarchyFindSiblingsAndCycleRefusal)
@@ -110,7 +110,7 @@ TEST_F(TransformTest, HierarchyFindSiblingsAndCycleRefusal)
 
     EXPECT_EQ(rt.Find("a/c"), &c->transform());
     EXPECT_EQ(rt.Find("b"), &b->transform());
-    for (const char* missing : {"c", "a/x", "", "a/", "/a", "a//c"})
+    for (const char* missing : { "c", "a/x", "", "a/", "/a", "a//c" })
         EXPECT_EQ(rt.Find(missing), nullptr) << missing;
     a->SetActive(false);
     EXPECT_EQ(rt.Find("a/c"), &c->transform()) << "Transform.Find sees inactive objects";
@@ -128,7 +128,7 @@ TEST_F(TransformTest, HierarchyFindSiblingsAndCycleRefusal)
 
     rt.SetParent(&c->transform());
     EXPECT_EQ(rt.parent(), nullptr);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"cannot go under"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "cannot go under" }));
     EXPECT_EQ(&c->transform().root(), &rt);
     EXPECT_TRUE(c->transform().IsChildOf(rt));
     EXPECT_FALSE(rt.IsChildOf(c->transform()));

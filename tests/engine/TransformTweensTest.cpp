@@ -8,11 +8,9 @@
 
 using namespace Engine;
 
-namespace
-{
+namespace {
 
-class TransformTweensTest : public FacilityTest
-{
+class TransformTweensTest : public FacilityTest {
 protected:
     SceneGraph& scene = SceneGraph::Instance();
 };

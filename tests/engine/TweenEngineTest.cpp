@@ -10,11 +10,9 @@
 
 using namespace Engine;
 
-namespace
-{
+namespace {
 
-class TweenTest : public FacilityTest
-{
+class TweenTest : public FacilityTest {
 protected:
     TweenEngine& tweens = TweenEngine::Instance();
     float value = 0.f;

@@ -25,25 +25,26 @@ protected:
             return std::any(true);
         });
         registry.RegisterType<Counter>("HotfixModule.Counter");
-        registry.RegisterInstance<Counter>("HotfixModule.Counter", "Add",
-                                           [](Counter& c, Engine::Arguments& args) {
-                                               c.value += Engine::Arg<int>(args, 0);
-                                               return std::any(c.value);
-                                           });
+        registry.RegisterInstance<Counter>(
+            "HotfixModule.Counter", "Add", [](Counter& c, Engine::Arguments& args) {
+                c.value += Engine::Arg<int>(args, 0);
+                return std::any(c.value);
+            });
     }
     Engine::Runtime rt;
     WindowKey shownKey = WindowKey::None;
     std::string shownData;
 };
 
-struct Other final : Engine::Object {};
+struct Other final : Engine::Object { };
 
 } // namespace
 
 TEST_F(TypeRegistryTest, StaticCallsPassArgumentsAndResults)
 {
-    Engine::Arguments args{12, std::string("payload")};
-    std::any result = Engine::TypeRegistry::Instance().InvokeStatic("HotfixModule.UIManager", "ShowWindow", args);
+    Engine::Arguments args { 12, std::string("payload") };
+    std::any result
+        = Engine::TypeRegistry::Instance().InvokeStatic("HotfixModule.UIManager", "ShowWindow", args);
     EXPECT_EQ(shownKey, WindowKey::LevelComplete); // a window number travels as an int
     EXPECT_EQ(shownData, "payload");
     EXPECT_TRUE(std::any_cast<bool>(result));
@@ -55,7 +56,7 @@ TEST_F(TypeRegistryTest, CreateByNameAndCallAnInstanceOperation)
     std::shared_ptr<Engine::Object> made = registry.Create("HotfixModule.Counter");
     ASSERT_TRUE(made);
     EXPECT_NE(made, registry.Create("HotfixModule.Counter")); // a new object each time
-    Engine::Arguments args{5};
+    Engine::Arguments args { 5 };
     registry.InvokeInstance("HotfixModule.Counter", *made, "Add", args);
     EXPECT_EQ(std::any_cast<int>(registry.InvokeInstance("HotfixModule.Counter", *made, "Add", args)), 10);
 
@@ -73,10 +74,10 @@ TEST_F(TypeRegistryTest, MissingNamesThrowWithTheName)
         const char* missing;
     };
     const Case cases[] = {
-        {"UIManager", "ShowWindow", "UIManager"}, // no namespace: another name
-        {"hotfixmodule.uimanager", "ShowWindow", "hotfixmodule.uimanager"},
-        {"HotfixModule.UIManager", "ShowToast", "HotfixModule.UIManager.ShowToast"},
-        {"HotfixModule.UIManager", "showwindow", "HotfixModule.UIManager.showwindow"},
+        { "UIManager", "ShowWindow", "UIManager" }, // no namespace: another name
+        { "hotfixmodule.uimanager", "ShowWindow", "hotfixmodule.uimanager" },
+        { "HotfixModule.UIManager", "ShowToast", "HotfixModule.UIManager.ShowToast" },
+        { "HotfixModule.UIManager", "showwindow", "HotfixModule.UIManager.showwindow" },
     };
     for (const auto& c : cases) {
         try {
@@ -88,7 +89,8 @@ TEST_F(TypeRegistryTest, MissingNamesThrowWithTheName)
         }
     }
     Counter counter;
-    EXPECT_THROW(registry.InvokeInstance("HotfixModule.Counter", counter, "Sub", none), Engine::MissingMemberError);
+    EXPECT_THROW(
+        registry.InvokeInstance("HotfixModule.Counter", counter, "Sub", none), Engine::MissingMemberError);
     EXPECT_THROW(registry.Create("HotfixModule.UIManager"), Engine::MissingMemberError); // static only
     EXPECT_TRUE(registry.HasType("HotfixModule.UIManager"));
     EXPECT_FALSE(registry.HasType("HotfixModule.UI"));
@@ -97,8 +99,8 @@ TEST_F(TypeRegistryTest, MissingNamesThrowWithTheName)
 TEST_F(TypeRegistryTest, ArgumentMismatchesAreClearErrors)
 {
     auto& registry = Engine::TypeRegistry::Instance();
-    Engine::Arguments wrongType{12, 3.5};
-    Engine::Arguments tooFew{12};
+    Engine::Arguments wrongType { 12, 3.5 };
+    Engine::Arguments tooFew { 12 };
     try {
         registry.InvokeStatic("HotfixModule.UIManager", "ShowWindow", wrongType);
         ADD_FAILURE() << "no error";

@@ -43,15 +43,17 @@ constexpr const char* kWindow = R"({
 
 class UiTemplateTest : public TestSupport::EngineFixture {
 protected:
-    UiTemplateTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+    UiTemplateTest()
+        : TestSupport::EngineFixture(TestSupport::TempAssets::Yes)
+    {
+    }
     void SetUp() override
     {
         WriteAsset("UIPrefabs/TestWindow.json", kWindow);
         window = Engine::TemplateLibrary::Instance().Instantiate("UIPrefabs/TestWindow");
         ASSERT_TRUE(window);
     }
-    template <class T>
-    T* Part(std::string_view path)
+    template <class T> T* Part(std::string_view path)
     {
         Engine::Transform* t = window->transform().Find(path);
         return t ? t->gameObject().GetComponent<T>() : nullptr;
@@ -66,13 +68,13 @@ TEST_F(UiTemplateTest, WindowsFindTheirPartsByNameAndTheyWork)
     auto* slider = Part<Slider>("MiddleCanvas/Volume");
     ASSERT_TRUE(ok && label && slider);
     EXPECT_EQ(label->text(), "确定");
-    EXPECT_EQ(ok->colors().pressedColor, (Engine::Color{0.5f, 0.5f, 0.5f, 1.f}));
-    EXPECT_EQ(ok->transform().position().XY(), (Vector2{540.f, 760.f}));
+    EXPECT_EQ(ok->colors().pressedColor, (Engine::Color { 0.5f, 0.5f, 0.5f, 1.f }));
+    EXPECT_EQ(ok->transform().position().XY(), (Vector2 { 540.f, 760.f }));
 
     int clicks = 0;
     ok->onClick().AddListener([&] { ++clicks; });
-    Engine::PointerInput::Instance().Inject({Engine::PointerEvent::Kind::Press, {600, 790}, 0});
-    Engine::PointerInput::Instance().Inject({Engine::PointerEvent::Kind::Release, {600, 790}, 0});
+    Engine::PointerInput::Instance().Inject({ Engine::PointerEvent::Kind::Press, { 600, 790 }, 0 });
+    Engine::PointerInput::Instance().Inject({ Engine::PointerEvent::Kind::Release, { 600, 790 }, 0 });
     StepFrames(1);
     EXPECT_EQ(clicks, 1) << "the label lets the press through to the button";
 
@@ -91,11 +93,11 @@ TEST_F(UiTemplateTest, CanvasesListTheirGraphicsInHierarchyOrder)
         EXPECT_EQ(item.space, Engine::DrawSpace::Overlay);
         EXPECT_EQ(item.sortingOrder, 5);
     }
-    EXPECT_EQ(items[0].color, (Engine::Color{1.f, 0.f, 0.f, 1.f}));
+    EXPECT_EQ(items[0].color, (Engine::Color { 1.f, 0.f, 0.f, 1.f }));
     const auto& text = std::get<Engine::TextShape>(items[1].shape);
     EXPECT_EQ(text.text, "确定");
     EXPECT_EQ(text.alignment, Engine::TextAnchor::MiddleCenter);
-    EXPECT_EQ(items[1].transform.Apply({0.f, 0.f}), (Vector2{540.f, 760.f}));
+    EXPECT_EQ(items[1].transform.Apply({ 0.f, 0.f }), (Vector2 { 540.f, 760.f }));
     const auto& bar = std::get<Engine::QuadShape>(items[2].shape);
     EXPECT_FLOAT_EQ(bar.rect.width, 100.f) << "a quarter of the bar is filled";
     EXPECT_FLOAT_EQ(bar.uv.width, 0.25f);

@@ -29,12 +29,13 @@ protected:
     // An image element whose centre lies at `centre` in its parent's lower-left based space
     // (screen pixels directly under a canvas), `size` pixels large.
     template <class T = Engine::UI::Image>
-    T* MakeElement(const std::string& name, Engine::GameObject* parent, Engine::Vector2 centre, Engine::Vector2 size)
+    T* MakeElement(
+        const std::string& name, Engine::GameObject* parent, Engine::Vector2 centre, Engine::Vector2 size)
     {
         Engine::GameObject* o = Engine::SceneGraph::Instance().CreateGameObject(name, parent);
         auto* rect = o->AddComponent<Engine::UI::RectTransform>();
-        rect->SetAnchorMin({0.f, 0.f});
-        rect->SetAnchorMax({0.f, 0.f});
+        rect->SetAnchorMin({ 0.f, 0.f });
+        rect->SetAnchorMax({ 0.f, 0.f });
         rect->SetSizeDelta(size);
         rect->SetAnchoredPosition(centre);
         if constexpr (std::is_same_v<T, Engine::UI::Image>)
@@ -47,7 +48,7 @@ protected:
 
     void Pointer(Engine::PointerEvent::Kind kind, Engine::Vector2 at, int id = Engine::PointerInput::kPrimary)
     {
-        Engine::PointerInput::Instance().Inject({kind, at, id});
+        Engine::PointerInput::Instance().Inject({ kind, at, id });
     }
     // A press and release at one point, then one frame.
     void Tap(Engine::Vector2 at, int id = Engine::PointerInput::kPrimary)

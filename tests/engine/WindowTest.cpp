@@ -16,10 +16,10 @@ using namespace Engine;
 
 TEST(Window, LetterboxFitsAndCentres)
 {
-    EXPECT_EQ(Letterbox({1080.f, 1920.f}, {540.f, 960.f}), (Rect{0.f, 0.f, 540.f, 960.f}));
-    EXPECT_EQ(Letterbox({1080.f, 1920.f}, {1000.f, 960.f}), (Rect{230.f, 0.f, 540.f, 960.f}));
-    EXPECT_EQ(Letterbox({1080.f, 1920.f}, {540.f, 1200.f}), (Rect{0.f, 120.f, 540.f, 960.f}));
-    EXPECT_EQ(Letterbox({1080.f, 1920.f}, {0.f, 100.f}), Rect{});
+    EXPECT_EQ(Letterbox({ 1080.f, 1920.f }, { 540.f, 960.f }), (Rect { 0.f, 0.f, 540.f, 960.f }));
+    EXPECT_EQ(Letterbox({ 1080.f, 1920.f }, { 1000.f, 960.f }), (Rect { 230.f, 0.f, 540.f, 960.f }));
+    EXPECT_EQ(Letterbox({ 1080.f, 1920.f }, { 540.f, 1200.f }), (Rect { 0.f, 120.f, 540.f, 960.f }));
+    EXPECT_EQ(Letterbox({ 1080.f, 1920.f }, { 0.f, 100.f }), Rect {});
 }
 
 // Events pushed into SDL's queue come out of the window as logical-screen pointer events.
@@ -34,7 +34,7 @@ TEST(Window, SdlEventsBecomePointerEventsAndCloseRequests)
     ASSERT_NE(window.Handle(), nullptr) << "the offscreen driver opens a window";
     SDL_SetWindowSize(window.Handle(), 540, 1200); // picture 540 x 960, 120 points of bars above and below
 
-    SDL_Event e{};
+    SDL_Event e {};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.x = 270;
@@ -57,9 +57,9 @@ TEST(Window, SdlEventsBecomePointerEventsAndCloseRequests)
     const auto& events = PointerInput::Instance().FrameEvents();
     ASSERT_EQ(events.size(), 3u);
     EXPECT_EQ(events[0].kind, PointerEvent::Kind::Press);
-    EXPECT_EQ(events[0].screen, (Vector2{540.f, 1920.f}));
+    EXPECT_EQ(events[0].screen, (Vector2 { 540.f, 1920.f }));
     EXPECT_EQ(events[1].kind, PointerEvent::Kind::Drag);
-    EXPECT_EQ(events[1].screen, (Vector2{0.f, 0.f}));
+    EXPECT_EQ(events[1].screen, (Vector2 { 0.f, 0.f }));
     EXPECT_EQ(events[2].kind, PointerEvent::Kind::Release);
     EXPECT_EQ(events[2].pointerId, PointerInput::kPrimary);
 

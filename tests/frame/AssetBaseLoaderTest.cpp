@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 using Template = const Engine::ObjectTemplate;
 
@@ -29,8 +28,7 @@ constexpr const char* kTip = "UIPrefabs/Tip";
 constexpr const char* kField = "MatchCorePrefabs/Field";
 constexpr const char* kLevel = "MatchCoreJsonDatas/Level1";
 
-class AssetBaseLoaderTest : public TestSupport::EngineFixture
-{
+class AssetBaseLoaderTest : public TestSupport::EngineFixture {
 protected:
     AssetBaseLoaderTest()
         : EngineFixture(TestSupport::TempAssets::Yes)

@@ -176,8 +176,8 @@ TEST_F(AssetBundleManagerTest, VersionFileFailureAfterTheBaseFinishRetriesTheSta
     ASSERT_TRUE(DriveUntil([&] { return !dialogs.empty(); }));
 
     dialogs[0].ConfirmBtnAction();
-    ASSERT_TRUE(DriveUntil(
-        [&] { return log.Has(LogType::Log, { "Addition Download Bundle Success Finish" }); }));
+    ASSERT_TRUE(
+        DriveUntil([&] { return log.Has(LogType::Log, { "Addition Download Bundle Success Finish" }); }));
     StepFrames(5);
     EXPECT_EQ(finishes, 1);
     EXPECT_EQ(events, 1);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
@@ -42,14 +43,14 @@ TEST_F(AudioManagerTest, OneShotsPlayCachedClipsByTheirLastPathComponent)
     auto first = Cache("Drop");
     auto second = std::make_shared<AudioClip>("Drop", 1.f);
     audio().LoadFinish(second);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Drop is exist,plz check it!"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Drop is exist,plz check it!" }));
     EXPECT_EQ(audio().CachedClip("Drop"), first);
 
     audio().PlayOneShot("Audio/SE/ElementFall");
     audio().PlayOneShot("Audio\\SE\\Drop");
     audio().PlayOneShot("");
     audio().PlayOneShot("Audio/SE/Missing");
-    EXPECT_EQ(backend().Played(), (std::vector<std::string>{"ElementFall", "Drop"}));
+    EXPECT_EQ(backend().Played(), (std::vector<std::string> { "ElementFall", "Drop" }));
 }
 
 TEST_F(AudioManagerTest, LimitedSoundsWaitOutTheirWindowEvenAcrossALevelExit)
@@ -65,7 +66,7 @@ TEST_F(AudioManagerTest, LimitedSoundsWaitOutTheirWindowEvenAcrossALevelExit)
     audio().PlayOnceMeanwhile("IceBreak1");
     audio().PlayOnceMeanwhile("IceBreak1");
     audio().PlayLimitSound("Audio/IceBreak1"); // no path reduction here
-    EXPECT_EQ(backend().Played(), (std::vector<std::string>{"IceBreak1", "IceBreak1"}));
+    EXPECT_EQ(backend().Played(), (std::vector<std::string> { "IceBreak1", "IceBreak1" }));
 }
 
 TEST_F(AudioManagerTest, MusicFadesInToTheChosenVolumeAndIsNotRestarted)
@@ -104,7 +105,7 @@ TEST_F(AudioManagerTest, ChangingTracksFadesThroughSilence)
     EXPECT_LT(MusicVolume(), 0.1f);
     StepSeconds(2.0);
     EXPECT_FLOAT_EQ(MusicVolume(), 1.f);
-    EXPECT_EQ(backend().Played(), (std::vector<std::string>{"BGM1", "game_music_2"}));
+    EXPECT_EQ(backend().Played(), (std::vector<std::string> { "BGM1", "game_music_2" }));
 }
 
 TEST_F(AudioManagerTest, StopThenPlayWithinTheFadeChangesTracks)
@@ -169,7 +170,7 @@ TEST_F(AudioManagerTest, SwitchesMuteThroughTheMixerAndAreStored)
     audio().SetVolumeListener([&](bool music, float v) { reported.emplace_back(music, v); });
     audio().ChangeSoundVolume(0.25f);
     EXPECT_FLOAT_EQ(audio().EffectSource().Volume(), 0.25f);
-    EXPECT_EQ(reported, (std::vector<std::pair<bool, float>>{{false, 0.25f}}));
+    EXPECT_EQ(reported, (std::vector<std::pair<bool, float>> { { false, 0.25f } }));
 }
 
 TEST_F(AudioManagerTest, StoredSwitchesAreReadBackAtStart)
@@ -186,7 +187,10 @@ namespace {
 
 class AudioPreloadTest : public TestSupport::EngineFixture {
 protected:
-    AudioPreloadTest() : TestSupport::EngineFixture(TestSupport::TempAssets::Yes) {}
+    AudioPreloadTest()
+        : TestSupport::EngineFixture(TestSupport::TempAssets::Yes)
+    {
+    }
 };
 
 TEST_F(AudioPreloadTest, PreloadCachesTheMarkedRowsOfTheAudioTable)
@@ -197,8 +201,8 @@ TEST_F(AudioPreloadTest, PreloadCachesTheMarkedRowsOfTheAudioTable)
         {"ID": 2, "Key": "Drop", "Path": "Audio/SE/Drop", "Preload": true, "Type": 2},
         {"ID": 3, "Key": "MoveLock", "Path": "Audio/SE/MoveLock", "Preload": false, "Type": 2},
         {"ID": 4, "Key": "Gone", "Path": "Audio/SE/Gone", "Preload": true, "Type": 2}]})");
-    for (const char* sound : {"BGM/BGM1", "SE/Drop", "SE/MoveLock"}) {
-        auto from = std::filesystem::path(GAME_ASSETS_DIR) / "Audio" / (std::string(sound) + ".wav");
+    for (const char* sound : { "BGM/BGM1", "SE/Drop", "SE/MoveLock" }) {
+        auto from = Engine::ShippedAssetsDir() / "Audio" / (std::string(sound) + ".wav");
         std::filesystem::create_directories((assetsDir() / "Audio" / sound).parent_path());
         std::filesystem::copy_file(from, assetsDir() / "Audio" / (std::string(sound) + ".wav"));
     }

@@ -7,8 +7,7 @@
 
 using Engine::Vector3;
 
-namespace
-{
+namespace {
 void ExpectNear(Vector3 a, Vector3 b)
 {
     EXPECT_NEAR(a.x, b.x, 1e-5f);

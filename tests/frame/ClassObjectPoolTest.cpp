@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 std::vector<std::string>* calls = nullptr;
 
@@ -21,8 +20,7 @@ struct Item final : IRecyclableObject {
 
 using Pool = ClassObjectPool<Item>;
 
-class ClassObjectPoolTest : public ::testing::Test
-{
+class ClassObjectPoolTest : public ::testing::Test {
 protected:
     ClassObjectPoolTest() { calls = &log; }
     std::vector<std::string> log;

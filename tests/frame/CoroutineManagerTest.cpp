@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-class CoroutineManagerTest : public TestSupport::EngineFixture
-{
-};
+class CoroutineManagerTest : public TestSupport::EngineFixture { };
 
 Engine::Routine CountFrames(int* frames)
 {

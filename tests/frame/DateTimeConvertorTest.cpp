@@ -10,12 +10,10 @@
 #include <optional>
 #include <string>
 
-namespace
-{
+namespace {
 
 // Sets the process time zone for one test.
-class TimeZone final
-{
+class TimeZone final {
 public:
     explicit TimeZone(const char* zone)
     {

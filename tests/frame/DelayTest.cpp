@@ -6,11 +6,8 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-class DelayTest : public TestSupport::EngineFixture
-{
-};
+namespace {
+class DelayTest : public TestSupport::EngineFixture { };
 } // namespace
 
 TEST_F(DelayTest, HidesItsObjectAtStartAndShowsItAfterTheDelay)

@@ -1,5 +1,6 @@
 #include "BundleFixture.hpp"
 
+#include "engine/core/Runtime.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -12,14 +13,12 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using Native::GameEvent;
 
 // The bundle stage over real bundles from the loopback server.
-class DownLoadAssetStageTest : public BundleFixture
-{
+class DownLoadAssetStageTest : public BundleFixture {
 protected:
     // The bundle tests' package folder is a fresh one: it gets the local windows' templates.
     DownLoadAssetStageTest()
@@ -27,7 +26,7 @@ protected:
         AtlasManager::Init();
         for (const char* name : { "LoadingWindow", "LoadingMask", "LocalEnforceNetReqErrorWindow" }) {
             const std::string file = std::string("UIPrefabs/") + name + ".json";
-            WriteAsset(file, *Engine::Files::ReadText(std::filesystem::path(GAME_ASSETS_DIR) / file));
+            WriteAsset(file, *Engine::Files::ReadText(Engine::ShippedAssetsDir() / file));
         }
     }
 
@@ -101,8 +100,13 @@ TEST_F(DownLoadAssetStageTest, ABundleThatFailsItsLastAttemptOpensTheErrorWindow
 
     files.FailNext(bad, 0);
     files.Set(bad, goodBytes);
-    window()->transform().Find("_Canvas/FirstAnimControl/_ConfirmButton")->gameObject()
-        .GetComponent<Engine::UI::Button>()->onClick().Invoke();
+    window()
+        ->transform()
+        .Find("_Canvas/FirstAnimControl/_ConfirmButton")
+        ->gameObject()
+        .GetComponent<Engine::UI::Button>()
+        ->onClick()
+        .Invoke();
     ASSERT_TRUE(DriveUntil([&] { return events > 0; }));
     EXPECT_EQ(finishes, 1);
     EXPECT_FALSE(window());
@@ -115,7 +119,8 @@ TEST_F(DownLoadAssetStageTest, ProgressWithNoBundlesReadsCompleteNeverNaN)
     auto* line = scene.CreateGameObject("Line")->AddComponent<Engine::UI::Text>();
     std::vector<float> set;
     DownLoadAssetStage stage(nullptr);
-    stage.Init(line, bar, [&](float value) { set.push_back(value); }, 1.f, false);
+    stage.Init(
+        line, bar, [&](float value) { set.push_back(value); }, 1.f, false);
     stage.StartExcute();
 
     stage.SetProgress(0.f);

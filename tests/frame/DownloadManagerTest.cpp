@@ -75,10 +75,10 @@ TEST_F(DownloadManagerTest, AFailedAttemptIsRetriedOnceThenReported)
     Outcome dead;
     Queue("/dead", dead);
     ASSERT_TRUE(DriveUntil([&] { return flaky.Count() == 1 && dead.Count() == 1; }));
-    EXPECT_EQ(flaky.successes, std::vector<std::string>{"finally"});
+    EXPECT_EQ(flaky.successes, std::vector<std::string> { "finally" });
     EXPECT_TRUE(flaky.failures.empty());
     EXPECT_TRUE(dead.successes.empty());
-    EXPECT_EQ(dead.failures, std::vector<std::string>{files.Url("/dead")});
+    EXPECT_EQ(dead.failures, std::vector<std::string> { files.Url("/dead") });
     EXPECT_EQ(files.Count("/dead"), 2);
     StepFrames(10);
     EXPECT_EQ(dead.Count(), 1u) << "reported once";
@@ -94,7 +94,7 @@ TEST_F(DownloadManagerTest, AFailedDownloadFreesItsPlaceAndTheQueueGoesOn)
     EXPECT_EQ(Manager().WaitingCount(), 1u);
     ASSERT_TRUE(DriveUntil([&] { return ok.Count() == 1; }));
     EXPECT_EQ(dead.failures.size(), 1u);
-    EXPECT_EQ(ok.successes, std::vector<std::string>{"fine"});
+    EXPECT_EQ(ok.successes, std::vector<std::string> { "fine" });
 }
 
 TEST_F(DownloadManagerTest, ASavedDownloadReportsItsPathAndTheFileHoldsTheText)
@@ -123,7 +123,7 @@ TEST_F(DownloadManagerTest, AFailedWriteReportsFailureAndTheQueueGoesOn)
     Manager().Download(files.Url("/a.json"), tempRoot() / "missing-folder" / "a.json", onSaved, onFailed);
     Manager().Download(files.Url("/b.json"), tempRoot() / "b.json", onSaved, onFailed);
     ASSERT_TRUE(DriveUntil([&] { return failed.size() + saved.size() == 2; }));
-    EXPECT_EQ(failed, std::vector<std::string>{files.Url("/a.json")});
-    EXPECT_EQ(saved, std::vector<std::string>{(tempRoot() / "b.json").string()});
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"Save failed", "a.json"}));
+    EXPECT_EQ(failed, std::vector<std::string> { files.Url("/a.json") });
+    EXPECT_EQ(saved, std::vector<std::string> { (tempRoot() / "b.json").string() });
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Save failed", "a.json" }));
 }

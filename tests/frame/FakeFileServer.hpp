@@ -23,7 +23,8 @@ public:
             s.Get(
                 ".*", [this](const httplib::Request& req, httplib::Response& res) { Answer(req.path, res); });
         })
-    { }
+    {
+    }
     ~FakeFileServer() { Hold(false); }
 
     void Set(const std::string& path, const std::string& body)
@@ -105,8 +106,7 @@ protected:
 
     // Runs frames until `done`. Each frame first waits briefly for network activity; file writes
     // on worker threads take real time too, so the budget is real seconds, not frames.
-    template <class Done>
-    bool DriveUntil(Done done, double maxSeconds = 10.0)
+    template <class Done> bool DriveUntil(Done done, double maxSeconds = 10.0)
     {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
         while (!done() && std::chrono::steady_clock::now() < deadline) {

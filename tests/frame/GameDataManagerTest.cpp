@@ -14,7 +14,7 @@ using namespace GameDataModule;
 
 namespace {
 
-const std::vector<std::string> kTables{"NormalConstantDataSet", "LevelDataSet", "ConstantDataSet"};
+const std::vector<std::string> kTables { "NormalConstantDataSet", "LevelDataSet", "ConstantDataSet" };
 
 std::string VersionFile(const std::vector<std::string>& names)
 {
@@ -39,7 +39,8 @@ class GameDataManagerTest : public DownloadFixture {
 protected:
     GameDataManagerTest()
         : DownloadFixture(TestSupport::TempAssets::Yes)
-    { }
+    {
+    }
 
     void SetUp() override
     {
@@ -136,19 +137,19 @@ TEST_P(GameDataSourceTest, LoadsFromTheChosenSource)
 }
 
 INSTANTIATE_TEST_SUITE_P(Decisions, GameDataSourceTest,
-    ::testing::Values(SourceCase{"Version0ReadsThePackage", false, 0, std::nullopt, "package", 0},
-        SourceCase{"Version0ReadsThePackageWhateverIsStored", false, 0, 8, "package", 0},
-        SourceCase{"UseLocalDataReadsThePackageAndKeepsTheCache", true, 8, 8, "package", 8},
-        SourceCase{"StoredVersionIsTheTargetReadsTheCache", false, 8, 8, "cache", 8},
-        SourceCase{"NewVersionComesFromTheServer", false, 8, 7, "server", 8},
-        SourceCase{"NothingStoredComesFromTheServer", false, 3, std::nullopt, "server", 3}),
+    ::testing::Values(SourceCase { "Version0ReadsThePackage", false, 0, std::nullopt, "package", 0 },
+        SourceCase { "Version0ReadsThePackageWhateverIsStored", false, 0, 8, "package", 0 },
+        SourceCase { "UseLocalDataReadsThePackageAndKeepsTheCache", true, 8, 8, "package", 8 },
+        SourceCase { "StoredVersionIsTheTargetReadsTheCache", false, 8, 8, "cache", 8 },
+        SourceCase { "NewVersionComesFromTheServer", false, 8, 7, "server", 8 },
+        SourceCase { "NothingStoredComesFromTheServer", false, 3, std::nullopt, "server", 3 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameDataManagerTest, TheVersionChangesOnlyAfterTheLastTable)
 {
     WriteCopy(CacheFolder(7), "cache");
     Engine::PlayerPrefs::Instance().SetInt("JsonVersion", 7);
-    files.Hold(true, {"/JsonDatas/LevelDataSet.json"});
+    files.Hold(true, { "/JsonDatas/LevelDataSet.json" });
     Start(8);
     ASSERT_TRUE(DriveUntil([&] { return files.Requests().size() == 1 + kTables.size(); }));
     StepFrames(20);
@@ -231,8 +232,8 @@ TEST_F(GameDataManagerTest, ADownloadedVersionFileNamesOnlyGameTables)
     TestSupport::LogCapture log;
     Start(5);
     ASSERT_TRUE(Finished());
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"DataVersion.json", "unknown table \"../../outside\""}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"DataVersion.json", "unknown table \"NotATable\""}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "DataVersion.json", "unknown table \"../../outside\"" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "DataVersion.json", "unknown table \"NotATable\"" }));
     EXPECT_EQ(files.Count("/JsonDatas/NotATable.json"), 0);
     EXPECT_EQ(files.Requests().size(), 2u);
     EXPECT_FALSE(std::filesystem::exists(
@@ -240,7 +241,7 @@ TEST_F(GameDataManagerTest, ADownloadedVersionFileNamesOnlyGameTables)
 
     auto& levels = GameDataManager::GetBaseDataSet<LevelDataSet>();
     EXPECT_EQ(levels.LevelDataList.size(), 2u);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"LevelDataSet.json row 2", "id"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "LevelDataSet.json row 2", "id" }));
 }
 
 TEST_F(GameDataManagerTest, EachCacheBuildsATableOnceAndBothHoldTheSameRows)
@@ -248,7 +249,7 @@ TEST_F(GameDataManagerTest, EachCacheBuildsATableOnceAndBothHoldTheSameRows)
     {
         TestSupport::LogCapture log;
         EXPECT_EQ(GameDataManager::GetNormalConstantDataSet().GetIntByKey("CapOfLife"), 0);
-        EXPECT_TRUE(log.Has(Engine::LogType::Error, {"key:CapOfLife is not find!"}));
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, { "key:CapOfLife is not find!" }));
     }
     Start(0);
     ASSERT_TRUE(Finished());

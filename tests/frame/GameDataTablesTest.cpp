@@ -53,7 +53,7 @@ TEST(GameDataTables, SignInCycleRepeatsAndAnEmptyTableGivesNone)
     for (int id = 1; id <= 7; ++id)
         rows += (id > 1 ? "," : "") + std::string(R"({"id": )") + std::to_string(id) + "}";
     auto table = BuildDataSet<SignInGiftDataSet>(R"({"SignInGiftDataList": [)" + rows + "]}");
-    const std::pair<int, int> cases[] = {{0, 1}, {6, 7}, {7, 1}, {15, 2}, {-1, 7}};
+    const std::pair<int, int> cases[] = { { 0, 1 }, { 6, 7 }, { 7, 1 }, { 15, 2 }, { -1, 7 } };
     for (auto [times, id] : cases) {
         ASSERT_NE(table->GetSignInGiftDataBySignInTimes(times), nullptr) << times;
         EXPECT_EQ(table->GetSignInGiftDataBySignInTimes(times)->id, id) << times;
@@ -76,10 +76,10 @@ TEST(GameDataTables, ItemSetLookupBeforeIndexingLogsAndGivesNone)
 {
     TestSupport::LogCapture log;
     ItemSetDataSet table;
-    table.ItemSetDataList.push_back({7, 3, 120});
+    table.ItemSetDataList.push_back({ 7, 3, 120 });
     EXPECT_EQ(table.GetItemSetDataByID(7), nullptr);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"ItemSetDataDict == null"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "ItemSetDataDict == null" }));
     table.OnLoadFinished();
     ASSERT_NE(table.GetItemSetDataByID(7), nullptr);
     EXPECT_EQ(table.GetItemSetDataByID(7)->cost, 120);
@@ -106,19 +106,20 @@ TEST(GameDataTables, BadFilesAreLoggedWithFileRowAndField)
         const char* logged;
     };
     const Case cases[] = {
-        {"{not json", 0, "PackageDataSet.json: not valid JSON"},
-        {R"([1, 2])", 0, "PackageDataSet.json: not a JSON object"},
-        {R"({"Rows": []})", 0, "PackageDataSet.json: no member PackageDataList"},
-        {R"({"PackageDataList": {"id": 1}})", 0, "PackageDataSet.json: PackageDataList: not an array"},
-        {R"({"PackageDataList": [{"id": 1}, 7, {"id": 3}]})", 2, "PackageDataSet.json row 2: not an object"},
-        {R"({"PackageDataList": [{"id": 1}, {"id": 2, "coin": "lots"}]})", 2,
-            "PackageDataSet.json row 2: coin: unexpected string \"lots\""},
+        { "{not json", 0, "PackageDataSet.json: not valid JSON" },
+        { R"([1, 2])", 0, "PackageDataSet.json: not a JSON object" },
+        { R"({"Rows": []})", 0, "PackageDataSet.json: no member PackageDataList" },
+        { R"({"PackageDataList": {"id": 1}})", 0, "PackageDataSet.json: PackageDataList: not an array" },
+        { R"({"PackageDataList": [{"id": 1}, 7, {"id": 3}]})", 2,
+            "PackageDataSet.json row 2: not an object" },
+        { R"({"PackageDataList": [{"id": 1}, {"id": 2, "coin": "lots"}]})", 2,
+            "PackageDataSet.json row 2: coin: unexpected string \"lots\"" },
     };
     for (const Case& c : cases) {
         TestSupport::LogCapture log;
         auto table = BuildDataSet<PackageDataSet>(c.text);
         EXPECT_EQ(table->PackageDataList.size(), c.rows) << c.text;
-        EXPECT_TRUE(log.Has(Engine::LogType::Error, {c.logged})) << c.text;
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, { c.logged })) << c.text;
     }
 }
 
@@ -129,12 +130,12 @@ TEST(GameDataTables, ListsThatGoInStepAreCutToTheShortestAndLogged)
         {"id": 1, "itemIdList": [101, 102, 103], "itemNumList": [1, 2], "buffIdList": [1], "buffCountList": [1]},
         {"id": 2, "itemIdList": [101], "itemNumList": [1]}]})");
     const PackageData* short1 = packages->GetPackageDataByID(1);
-    EXPECT_EQ(short1->itemIdList, (std::vector<int>{101, 102}));
-    EXPECT_EQ(short1->itemNumList, (std::vector<int>{1, 2}));
+    EXPECT_EQ(short1->itemIdList, (std::vector<int> { 101, 102 }));
+    EXPECT_EQ(short1->itemNumList, (std::vector<int> { 1, 2 }));
     EXPECT_EQ(short1->buffIdList.size(), 1u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
     EXPECT_TRUE(
-        log.Has(Engine::LogType::Error, {"PackageDataSet.json row 1", "itemIdList 3, itemNumList 2"}));
+        log.Has(Engine::LogType::Error, { "PackageDataSet.json row 1", "itemIdList 3, itemNumList 2" }));
 
     auto wheels = BuildDataSet<PrizeWheelDataSet>(R"({"PrizeWheelDataList": [
         {"id": 1, "iconList": ["a", "b", "c"], "packageIDList": [1, 2, 3], "weightList": [5, 5]}]})");
@@ -143,7 +144,7 @@ TEST(GameDataTables, ListsThatGoInStepAreCutToTheShortestAndLogged)
 
     auto gifts = BuildDataSet<LevelAssetAdditionalDataSet>(R"({"LevelAssetAdditionalDataList": [
         {"id": 5, "itemList": [201, 202], "itemProbabilityList": [3]}]})");
-    EXPECT_EQ(gifts->GetLevelAssetAdditionalDataByID(5)->itemList, std::vector<int>{201});
+    EXPECT_EQ(gifts->GetLevelAssetAdditionalDataByID(5)->itemList, std::vector<int> { 201 });
 
     auto days = BuildDataSet<SignInGiftDataSet>(R"({"SignInGiftDataList": [
         {"id": 1, "iconList": ["icn_05"], "numList": []}]})");
@@ -155,8 +156,8 @@ TEST(GameDataTables, OnlyTheKnownTableNamesAreAccepted)
 {
     for (std::string_view name : DataSetNames::All)
         EXPECT_TRUE(DataSetNames::IsKnown(name)) << name;
-    for (const char* name : {"", "../NormalConstantDataSet", "ItemDataSet.json", "itemdataset", "/etc/passwd",
-             "ItemDataSet/..", "LevelData"})
+    for (const char* name : { "", "../NormalConstantDataSet", "ItemDataSet.json", "itemdataset",
+             "/etc/passwd", "ItemDataSet/..", "LevelData" })
         EXPECT_FALSE(DataSetNames::IsKnown(name)) << name;
 }
 
@@ -171,7 +172,7 @@ TEST(GameDataTables, RequestBatchCallsOnlyTheKnownFamiliesAndOperations)
     EXPECT_FALSE(RequestInterfaceCatalog::IsCallable("GetUserBaseInfoEvent", "Start"));
     EXPECT_FALSE(RequestInterfaceCatalog::IsCallable("StartLevelEvent", "SendReq"));
     EXPECT_EQ(log.Count(Engine::LogType::Error), 3u);
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"System.Diagnostics.Process"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"\"Start\"", "GetUserBaseInfoEvent"}));
-    EXPECT_TRUE(log.Has(Engine::LogType::Error, {"StartLevelEvent"}));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "System.Diagnostics.Process" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "\"Start\"", "GetUserBaseInfoEvent" }));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "StartLevelEvent" }));
 }

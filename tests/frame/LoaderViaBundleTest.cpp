@@ -1,6 +1,7 @@
 #include "BundleFixture.hpp"
 
 #include "engine/audio/AudioClip.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/SpriteAtlas.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -20,8 +21,7 @@ class LoaderViaBundleTest : public BundleFixture {
 protected:
     void SetUp() override
     {
-        const std::string wav
-            = *Engine::Files::ReadText(std::filesystem::path(GAME_ASSETS_DIR) / "Audio/SE/Drop.wav");
+        const std::string wav = *Engine::Files::ReadText(Engine::ShippedAssetsDir() / "Audio/SE/Drop.wav");
         AddBundle("common",
             { { "Hello.json", "hello from a bundle" }, { "Click.wav", wav },
                 { "Icons.atlas.json",

@@ -1,20 +1,18 @@
 #include "LocalUITestSupport.hpp"
 
-#include "frame/events/Native/GameEvent.hpp"
-#include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/ui/Button.hpp"
+#include "frame/events/Native/GameEvent.hpp"
+#include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/localui/LoadingMaskManager.hpp"
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 using Native::GameEvent;
 
-class LoadingMaskManagerTest : public LocalUIFixture<>
-{
+class LoadingMaskManagerTest : public LocalUIFixture<> {
 protected:
     void SetUp() override { Open(); }
 

@@ -9,13 +9,11 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 using Native::GameEvent;
 
-class LoadingStagesTest : public LocalUIFixture<>
-{
+class LoadingStagesTest : public LocalUIFixture<> {
 protected:
     // Lets a stage's bar tween (1 s) run out.
     void Wait() { StepSeconds(1.1); }
@@ -52,11 +50,11 @@ TEST_F(LoadingStagesTest, FirstFiveStagesFillTheBarInFifthsWithTheirLinesTimesAn
     Open();
     const char* events[] = { GameEvent::GetGameVersionInfoFinish, GameEvent::AutoLoginFinish,
         GameEvent::LoadDllFinish, GameEvent::LoadGameDataFinish, GameEvent::GetUserInfoFinish };
-    const char* stages[]
-        = { "GetGameVersionInfoStage", "AutoLoginFinishStage", "LoadDllFinishStage", "LoadGameDataStage", "GetUserInfoStage" };
+    const char* stages[] = { "GetGameVersionInfoStage", "AutoLoginFinishStage", "LoadDllFinishStage",
+        "LoadGameDataStage", "GetUserInfoStage" };
     // Each line is set when its stage starts, at 0, 1.1, 2.2 ... seconds: the dots follow the second.
-    const char* lines[] = { "Getting version information.  ", "Connecting to server.. ", "Loading Dll file...",
-        "Loading data file.  ", "Loading player information.. " };
+    const char* lines[] = { "Getting version information.  ", "Connecting to server.. ",
+        "Loading Dll file...", "Loading data file.  ", "Loading player information.. " };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(stages[i]);
         EXPECT_EQ(Line(), lines[i]);
@@ -73,7 +71,8 @@ TEST_F(LoadingStagesTest, FirstFiveStagesFillTheBarInFifthsWithTheirLinesTimesAn
         EXPECT_FLOAT_EQ(Seconds(stages[i]), 1.1f);
     }
     EXPECT_EQ(analytics->steps,
-        (std::vector<std::string> { "version 0", "userid 1100", "hotfix 2200", "information 3300", "bundle 5500" }));
+        (std::vector<std::string> {
+            "version 0", "userid 1100", "hotfix 2200", "information 3300", "bundle 5500" }));
     EXPECT_EQ(Line(), "Detect resource updates...");
 }
 
@@ -137,11 +136,14 @@ TEST_F(LoadingStagesTest, TheMapStageFollowsTheMapGeneratorThenWritesTheSummary)
     // 5 x 1.1 s, 0 s and 4 s.
     EXPECT_TRUE(log.Has(Engine::LogType::Log, { "<color=green>本次加载总共花费了<color=red>9.5" }));
     EXPECT_TRUE(log.Has(Engine::LogType::Log,
-        { "<color=yellow>GetGameVersionInfoStage</color> 花费了<color=red>1.1s</color> 占总时间的<color=red>11.58%</color>\n" }));
+        { "<color=yellow>GetGameVersionInfoStage</color> 花费了<color=red>1.1s</color> "
+          "占总时间的<color=red>11.58%</color>\n" }));
     EXPECT_TRUE(log.Has(Engine::LogType::Log,
-        { "<color=yellow>LoadGameAssetsStage</color> 花费了<color=red>0s</color> 占总时间的<color=red>0.00%</color>\n" }));
+        { "<color=yellow>LoadGameAssetsStage</color> 花费了<color=red>0s</color> "
+          "占总时间的<color=red>0.00%</color>\n" }));
     EXPECT_TRUE(log.Has(Engine::LogType::Log,
-        { "<color=yellow>GenMapStage</color> 花费了<color=red>4s</color> 占总时间的<color=red>42.11%</color>\n" }));
+        { "<color=yellow>GenMapStage</color> 花费了<color=red>4s</color> "
+          "占总时间的<color=red>42.11%</color>\n" }));
     EXPECT_FALSE(WindowShown()) << "a returning player goes to the map: the last stage ends at once";
     EXPECT_TRUE(log.Has(Engine::LogType::Log, { "加载结束 关闭loading窗口" }));
 
@@ -161,9 +163,7 @@ struct EnterLevelCase {
     bool buildsMapAtOnce;
 };
 
-class EnterLevelTest : public LoadingStagesTest, public ::testing::WithParamInterface<EnterLevelCase>
-{
-};
+class EnterLevelTest : public LoadingStagesTest, public ::testing::WithParamInterface<EnterLevelCase> { };
 
 TEST_P(EnterLevelTest, TheLastStageWaitsForTheLevelOnlyForAPlayerWhoGoesStraightIn)
 {

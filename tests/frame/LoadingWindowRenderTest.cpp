@@ -13,14 +13,12 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-class LoadingWindowRenderTest : public ::testing::Test
-{
+class LoadingWindowRenderTest : public ::testing::Test {
 protected:
     LoadingWindowRenderTest()
-        : runtime_(Engine::RuntimeOptions { false, GAME_ASSETS_DIR, temp_.Path() / "data", {} })
+        : runtime_(Engine::RuntimeOptions { false, Engine::ShippedAssetsDir(), temp_.Path() / "data", {} })
     {
         AtlasManager::Init();
     }

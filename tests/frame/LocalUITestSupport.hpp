@@ -23,8 +23,7 @@
 #include <vector>
 
 // Writes "<step> <timeStamp>" for each login step.
-class LoginStepRecorder final : public ILoginStepAnalytics
-{
+class LoginStepRecorder final : public ILoginStepAnalytics {
 public:
     void GameStep_login_request_version(const std::string& t) override { steps.push_back("version " + t); }
     void GameStep_login_request_userid(const std::string& t) override { steps.push_back("userid " + t); }
@@ -40,8 +39,7 @@ public:
     std::vector<std::string> steps;
 };
 
-template <class Base = TestSupport::EngineFixture> class LocalUIFixture : public Base
-{
+template <class Base = TestSupport::EngineFixture> class LocalUIFixture : public Base {
 protected:
     template <class... A>
     explicit LocalUIFixture(A&&... args)
@@ -80,6 +78,7 @@ protected:
 
     TestSupport::LogCapture log;
     StartupTestSupport::Trace trace;
-    std::shared_ptr<StartupTestSupport::FakeBackend> backend = std::make_shared<StartupTestSupport::FakeBackend>(trace);
+    std::shared_ptr<StartupTestSupport::FakeBackend> backend
+        = std::make_shared<StartupTestSupport::FakeBackend>(trace);
     std::shared_ptr<LoginStepRecorder> analytics = std::make_shared<LoginStepRecorder>();
 };

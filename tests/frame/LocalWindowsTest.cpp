@@ -10,17 +10,18 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
 using Native::GameEvent;
 
-class LocalWindowsTest : public LocalUIFixture<>
-{
+class LocalWindowsTest : public LocalUIFixture<> {
 protected:
     void SetUp() override { Open(); }
 
-    static Engine::GameObject* Opened(LocalUIWindows key) { return LocalUIManager::Instance().GetLocalWindow(key); }
+    static Engine::GameObject* Opened(LocalUIWindows key)
+    {
+        return LocalUIManager::Instance().GetLocalWindow(key);
+    }
     static Engine::GameObject* Part(LocalUIWindows key, std::string_view name)
     {
         Engine::GameObject* window = Opened(key);
@@ -105,7 +106,8 @@ TEST_F(LocalWindowsTest, BeforeStartGameTheErrorWindowRetriesAndItsCloseButtonCl
     int retries = 0;
     int closes = 0;
     int popUpsClosed = 0;
-    Engine::MessageBus::Instance().AddListener(GameEvent::HideAllEnforceWindow, [&](const std::any&) { ++popUpsClosed; });
+    Engine::MessageBus::Instance().AddListener(
+        GameEvent::HideAllEnforceWindow, [&](const std::any&) { ++popUpsClosed; });
     ShowNetError([&] { ++retries; }, [&] { ++closes; });
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "HideLoadingMask:0" })) << "showing it lowers the mask";
 
@@ -113,7 +115,8 @@ TEST_F(LocalWindowsTest, BeforeStartGameTheErrorWindowRetriesAndItsCloseButtonCl
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(popUpsClosed, 1);
     EXPECT_FALSE(Opened(kNetError));
-    EXPECT_EQ(std::find(trace.begin(), trace.end(), "call:AutoLogin"), trace.end()) << "no restart before StartGame";
+    EXPECT_EQ(std::find(trace.begin(), trace.end(), "call:AutoLogin"), trace.end())
+        << "no restart before StartGame";
 
     ShowNetError([&] { ++retries; }, [&] { ++closes; });
     StepFrames(1);
@@ -132,7 +135,8 @@ TEST_F(LocalWindowsTest, AfterStartGameTheErrorWindowRestartsTheGameWithTheLoadi
     Click(kNetError, "_ConfirmButton");
     EXPECT_EQ(retries, 0) << "the retry is not run";
     EXPECT_TRUE(WindowShown());
-    EXPECT_NE(std::find(trace.begin(), trace.end(), "call:AutoLogin"), trace.end()) << "the restart chain ran";
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "call:AutoLogin"), trace.end())
+        << "the restart chain ran";
     EXPECT_FALSE(Opened(kNetError));
 }
 

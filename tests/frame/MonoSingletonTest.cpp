@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-namespace
-{
+namespace {
 
 struct FirstManager final : MonoSingleton<FirstManager> {
     void InitByAwake() override { ++inits; }
@@ -16,11 +15,9 @@ struct FirstManager final : MonoSingleton<FirstManager> {
     int updates = 0;
 };
 
-struct SecondManager final : MonoSingleton<SecondManager> {
-};
+struct SecondManager final : MonoSingleton<SecondManager> { };
 
-class MonoSingletonTest : public TestSupport::EngineFixture
-{
+class MonoSingletonTest : public TestSupport::EngineFixture {
 protected:
     static int HostCount()
     {

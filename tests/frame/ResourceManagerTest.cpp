@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-class ResourceManagerTest : public TestSupport::EngineFixture
-{
+class ResourceManagerTest : public TestSupport::EngineFixture {
 protected:
     ResourceManagerTest()
         : EngineFixture(TestSupport::TempAssets::Yes)

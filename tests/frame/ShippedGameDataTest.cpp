@@ -1,5 +1,6 @@
 #include "support/LogCapture.hpp"
 
+#include "engine/core/Runtime.hpp"
 #include "frame/data/AllDataSets.hpp"
 #include "frame/data/DataSetReader.hpp"
 #include "frame/data/RequestInterfaceCatalog.hpp"
@@ -15,7 +16,7 @@ using namespace GameDataModule;
 
 namespace {
 
-const std::filesystem::path dataDir = std::filesystem::path(GAME_ASSETS_DIR) / "JsonData";
+const std::filesystem::path dataDir = Engine::ShippedAssetsDir() / "JsonData";
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -25,8 +26,7 @@ std::string ReadText(const std::filesystem::path& path)
     return text.str();
 }
 
-template <class T>
-std::unique_ptr<T> Shipped()
+template <class T> std::unique_ptr<T> Shipped()
 {
     return BuildDataSet<T>(ReadText(dataDir / (std::string(T::TypeName) + ".json")));
 }
@@ -55,21 +55,21 @@ TEST(ShippedGameData, EveryConstantTheGameReadsIsPresentWithItsType)
 {
     auto constants = Shipped<NormalConstantDataSet>();
     TestSupport::LogCapture log;
-    for (const char* key : {"CapOfLife", "RecoverLifeCD", "FirstGems", "FirstCoin", "RegisterWithPackageID",
+    for (const char* key : { "CapOfLife", "RecoverLifeCD", "FirstGems", "FirstCoin", "RegisterWithPackageID",
              "MaxLevelBonus", "OpenConfigBtnLevelId", "GoStraightToTheNextLevelBeforeLevel",
              "getCoinByWatchAdsLimited", "getEnergyCountByWatchAds", "fillUpEnergyCost",
-             "whenFailedWatchAdsAddStep", "AddStepByWatchAdsMaxCount"})
+             "whenFailedWatchAdsAddStep", "AddStepByWatchAdsMaxCount" })
         EXPECT_GT(constants->GetIntByKey(key), 0) << key;
     EXPECT_EQ(constants->GetIntByKey("FirstStars"), 0);
     for (const char* key :
-        {"isNewUserDirectEnterLevel", "IsDebug", "IsNeedBannerAdapte", "isShowUIAboutScore",
-            "isScoreCanConvertCoin", "isAddComboCountForExplosion", "isOpenAds", "IsUseTestAds"})
+        { "isNewUserDirectEnterLevel", "IsDebug", "IsNeedBannerAdapte", "isShowUIAboutScore",
+            "isScoreCanConvertCoin", "isAddComboCountForExplosion", "isOpenAds", "IsUseTestAds" })
         constants->GetBoolByKey(key, false);
-    for (const char* key : {"MoveUpPixelForLevelBanner", "scoreConvertCoinRatio", "remainStepScoreRatio",
-             "RandowmRewardItemIconDuration"})
+    for (const char* key : { "MoveUpPixelForLevelBanner", "scoreConvertCoinRatio", "remainStepScoreRatio",
+             "RandowmRewardItemIconDuration" })
         EXPECT_GT(constants->GetFloatByKey(key), 0.0f) << key;
-    for (const char* key : {"combineEliminateComboRatioList", "explosionEliminateComboRatioList",
-             "chargeComboRatioList", "genPropScoreInRewardRatioList", "otherEliminateComboRatioList"})
+    for (const char* key : { "combineEliminateComboRatioList", "explosionEliminateComboRatioList",
+             "chargeComboRatioList", "genPropScoreInRewardRatioList", "otherEliminateComboRatioList" })
         EXPECT_FALSE(constants->GetFloatListByKey(key).empty()) << key;
     EXPECT_FALSE(constants->GetIntListByKey("LifeBuffList").empty());
     EXPECT_FALSE(constants->GetStringListByKey("comboTipImgList").empty());
@@ -86,7 +86,7 @@ TEST(ShippedGameData, LevelsOneToThirtyHaveFilesAndRisingStarScores)
     auto variant = Shipped<LevelDataABTestSet>();
     auto items = Shipped<ItemDataSet>();
     for (int id = 1; id <= 30; ++id) {
-        for (const LevelData* level : {levels->GetLevelDataByID(id), variant->GetLevelDataByID(id)}) {
+        for (const LevelData* level : { levels->GetLevelDataByID(id), variant->GetLevelDataByID(id) }) {
             ASSERT_NE(level, nullptr) << id;
             EXPECT_GT(level->levelAssetId, 0) << id;
             EXPECT_GE(level->difficulty, 1) << id;
@@ -144,7 +144,7 @@ TEST(ShippedGameData, CrossReferencesResolve)
             EXPECT_TRUE(package(id)) << "wheel " << row.id;
     }
     for (const PrizeWheelGroupData& group : groups->PrizeWheelGroupDataList)
-        for (const auto* list : {&group.freeWheelList, &group.adWheelList})
+        for (const auto* list : { &group.freeWheelList, &group.adWheelList })
             for (int id : *list)
                 EXPECT_NE(wheels->GetPrizeWheelDataByID(id), nullptr) << "group " << group.id;
     for (const LevelAssetAdditionalData& row : inLevelGifts->LevelAssetAdditionalDataList)
@@ -167,10 +167,10 @@ TEST(ShippedGameData, EverySoundTheGamePlaysHasAPreloadedRow)
     for (const AudioData& row : audio->AudioDataList)
         if (row.Preload)
             preloaded.insert(row.Key);
-    for (const char* key : {"item_move", "MoveLock", "Drop", "ElementFall", "BGM1", "game_music_2",
+    for (const char* key : { "item_move", "MoveLock", "Drop", "ElementFall", "BGM1", "game_music_2",
              "MenuMusic", "Match3BonusPoints_track", "ElementMatch1_comp", "ElementMatch7_comp",
              "Match3GoalComplete", "LevelComplete_jingle", "Match3Lose_Jingle", "BombExplosion1_comp",
-             "HammerHit", "BuyLives", "ChainDestroy", "openWindow"})
+             "HammerHit", "BuyLives", "ChainDestroy", "openWindow" })
         EXPECT_TRUE(preloaded.count(key)) << key;
     int levelTracks = 0;
     for (const AudioData& row : audio->AudioDataList)

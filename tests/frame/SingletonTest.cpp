@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace SingletonTestTypes
-{
+namespace SingletonTestTypes {
 struct Manager final : Singleton<Manager> {
     int value = 0;
 };

@@ -144,9 +144,13 @@ public:
     }
     void EnterLevel(int, int, const std::map<int, std::string>&) override { }
     void ExitLevel(int, int, MatchCore::Statistics::LevelEndType, int,
-        const std::vector<MatchCore::Statistics::LevelTargetInfo>&, int) override { }
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>&, int) override
+    {
+    }
     void UseItemInLevel(const std::string&, int, int, int,
-        const std::vector<MatchCore::Statistics::LevelTargetInfo>&) override { }
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>&) override
+    {
+    }
 
     std::optional<std::string> levelType;
 

@@ -6,12 +6,10 @@
 
 #include <memory>
 
-namespace
-{
+namespace {
 
 // Frames of 0.25 s (exact in binary, so the strict end test is exact too).
-class TimerTest : public TestSupport::EngineFixture
-{
+class TimerTest : public TestSupport::EngineFixture {
 protected:
     void Frames(int count) { StepFrames(count, 0.25f); }
 

@@ -100,18 +100,16 @@ TEST(Tools, BezierPointClampsT)
     EXPECT_EQ(Tools::CalculateBezierPoint(p0, p1, p2, -1.f), p0);
 }
 
-namespace
-{
-class ToolsFrameTest : public TestSupport::EngineFixture
-{
-};
+namespace {
+class ToolsFrameTest : public TestSupport::EngineFixture { };
 } // namespace
 
 TEST_F(ToolsFrameTest, IntegerVectorsParseLikeFloatOnes)
 {
     EXPECT_EQ(Tools::StringToVecInt2("3,-4"), Engine::Vector2Int(3, -4));
     EXPECT_EQ(Tools::StringToVecInt2("7"), Engine::Vector2Int());
-    EXPECT_EQ(Tools::ToVector2IntList({ "1,2", "3" }, ','), std::vector<Engine::Vector2Int> { Engine::Vector2Int(1, 2) });
+    EXPECT_EQ(Tools::ToVector2IntList({ "1,2", "3" }, ','),
+        std::vector<Engine::Vector2Int> { Engine::Vector2Int(1, 2) });
     TestSupport::LogCapture log;
     EXPECT_EQ(Tools::StringToVecInt2("1.5,2"), Engine::Vector2Int());
     EXPECT_EQ(log.lines.size(), 1u);
@@ -204,8 +202,7 @@ TEST_F(ToolsFrameTest, IsTapScreenWhenTheFirstTouchHasJustEnded)
 
 TEST_F(ToolsFrameTest, FindComponentAndWorldPositionSetters)
 {
-    struct Marker final : Engine::Component {
-    };
+    struct Marker final : Engine::Component { };
     auto& scene = Engine::SceneGraph::Instance();
     Engine::GameObject* root = scene.CreateGameObject("Root");
     Engine::GameObject* icon = scene.CreateGameObject("Panel:ICON", root);

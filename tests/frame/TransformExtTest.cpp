@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
+namespace {
 
-class TransformExtTest : public TestSupport::EngineFixture
-{
+class TransformExtTest : public TestSupport::EngineFixture {
 protected:
     Engine::GameObject* Make(const char* name, Engine::GameObject* parent = nullptr)
     {

@@ -15,13 +15,11 @@
 
 using Engine::Vector3;
 
-namespace
-{
+namespace {
 
 // Frames of 0.25 s. A tween made between frames advances from the next frame on, so k frames
 // later it is 0.25·k s in.
-class TweenManagerTest : public TestSupport::EngineFixture
-{
+class TweenManagerTest : public TestSupport::EngineFixture {
 protected:
     void Frames(int count) { StepFrames(count, 0.25f); }
     Engine::GameObject* Make(const char* name)

@@ -1,15 +1,15 @@
+#include "map/InterfaceServices.hpp"
 #include "backend/BackendTypes.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/input/PointerInput.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "frame/tools/TransformExt.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderManager.hpp"
-#include "map/InterfaceServices.hpp"
+#include "frame/tools/TransformExt.hpp"
 #include "support/EngineFixture.hpp"
 #include "ui/EnforceWindow.hpp"
 #include "ui/UIManager.hpp"
@@ -48,7 +48,8 @@ TEST_F(InterfaceServicesTest, TheWindowStackGrowsAndAWindowWithoutAClassIsRefuse
     HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::LevelWindow), {});
     EXPECT_FALSE(UIManager::GetUIWindow(UIWindows::MainWindow)->IsVisible());
     EXPECT_TRUE(UIManager::GetUIWindow(UIWindows::LevelWindow)->IsVisible());
-    EXPECT_EQ(UIManager::WindowStack(), (std::vector<UIWindows> { UIWindows::MainWindow, UIWindows::LevelWindow }));
+    EXPECT_EQ(
+        UIManager::WindowStack(), (std::vector<UIWindows> { UIWindows::MainWindow, UIWindows::LevelWindow }));
 }
 
 TEST_F(InterfaceServicesTest, TappingPlayOnTheMainScreenOpensTheLevelPreparePopUp)
@@ -82,7 +83,8 @@ TEST_F(InterfaceServicesTest, PopUpsAnnounceThemselvesAndCloseOnTheGameEvent)
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::HideAllEnforceWindow);
     EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceNoMovesWindow));
     EXPECT_EQ(events,
-        (std::vector<std::string> { "EnforceWindowShow EnforceNoMovesWindow", "EnforceWindowHide EnforceNoMovesWindow" }));
+        (std::vector<std::string> {
+            "EnforceWindowShow EnforceNoMovesWindow", "EnforceWindowHide EnforceNoMovesWindow" }));
 
     // Clear destroys the pop-ups; the next opening makes a new one.
     HotfixAdapter::ClearUIManager();

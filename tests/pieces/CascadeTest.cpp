@@ -29,7 +29,7 @@ protected:
         Data::FieldData data = PieceTest::AsciiBoard(rows);
         Data::FallWeightData table;
         for (int kind = 1; kind <= 5; ++kind)
-            table.Weights.push_back({1, kind, 10, 0, 0, 0, 0, 0, 0});
+            table.Weights.push_back({ 1, kind, 10, 0, 0, 0, 0, 0, 0 });
         data.FallWeights.push_back(table);
         for (Data::SquareData& square : data.LevelSquares)
             square.IsGenerator = square.Position.y == data.MaxRows - 1;
@@ -46,8 +46,9 @@ protected:
             if (square->IsPathed() || square->HasNearEntity() || square->IsBlocking())
                 return false;
             const std::shared_ptr<CoreEntity> middle = square->MiddleEntity();
-            if (middle && (middle->CurState() != EntityState::Idle
-                           || (middle->moveable() && middle->moveable()->IsViewFalling())))
+            if (middle
+                && (middle->CurState() != EntityState::Idle
+                    || (middle->moveable() && middle->moveable()->IsViewFalling())))
                 return false;
         }
         return CombineManager::Instance().PendingCheckCount() == 0;
@@ -78,7 +79,8 @@ protected:
                 continue;
             const Engine::Vector3 at = middle->transform()->position() - origin;
             char text[48];
-            std::snprintf(text, sizeof text, " %d:%.4f,%.4f", static_cast<int>(middle->CurState()), at.x, at.y);
+            std::snprintf(
+                text, sizeof text, " %d:%.4f,%.4f", static_cast<int>(middle->CurState()), at.x, at.y);
             line += text;
         }
         return line + " draws " + std::to_string(RandomSeed::CallTimes());

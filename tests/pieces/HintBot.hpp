@@ -51,7 +51,8 @@ public:
         MatchCore::CoreTouchHandler& touch = MatchCore::CoreTouchHandler::Instance();
         const int movesBefore = core.Limit();
         if (tip->Direction != MatchCore::Vector2Int {}) {
-            touch.SwitchDirection(from, { static_cast<float>(tip->Direction.x), static_cast<float>(tip->Direction.y) });
+            touch.SwitchDirection(
+                from, { static_cast<float>(tip->Direction.x), static_cast<float>(tip->Direction.y) });
             if (tip->TipItem->CurState() == MatchCore::EntityState::Switching)
                 return true;
             const MatchCore::Vector2Int at = from->GetFieldPosition() + tip->Direction;

@@ -78,7 +78,10 @@ protected:
         return Build(rows, {}, seed);
     }
 
-    static Cell CellOf(const CoreEntity& entity) { return { entity.square()->Col(), entity.square()->Row() }; }
+    static Cell CellOf(const CoreEntity& entity)
+    {
+        return { entity.square()->Col(), entity.square()->Row() };
+    }
 
     static std::set<Cell> Lit(const AITipItem& tip)
     {
@@ -151,14 +154,14 @@ TEST_P(HintTableTest, HintsTheBestMoveAndTheMatchSearchAgrees)
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, HintTableTest,
-    ::testing::Values(
-        HintCase { "LineOfThree", { "RR.R" }, { 3, 0 }, { -1, 0 }, PropType::None, { { 0, 0 }, { 1, 0 }, { 3, 0 } } },
+    ::testing::Values(HintCase { "LineOfThree", { "RR.R" }, { 3, 0 }, { -1, 0 }, PropType::None,
+                          { { 0, 0 }, { 1, 0 }, { 3, 0 } } },
         HintCase { "RowOfFourMakesAColumnRocket", { "##R#", "RR.R" }, { 2, 1 }, { 0, -1 }, PropType::VerStrip,
             { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 0 } } },
         HintCase { "ColumnOfFourMakesARowRocket", { "R#", "R#", ".R", "R#" }, { 1, 1 }, { -1, 0 },
             PropType::HorStrip, { { 0, 0 }, { 0, 2 }, { 0, 3 }, { 1, 1 } } },
-        HintCase { "LineOfFiveBeatsTheLinesOfThree", { "##R##", "RR.RR" }, { 2, 1 }, { 0, -1 }, PropType::Rainbow,
-            { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 0 }, { 4, 0 } } },
+        HintCase { "LineOfFiveBeatsTheLinesOfThree", { "##R##", "RR.RR" }, { 2, 1 }, { 0, -1 },
+            PropType::Rainbow, { { 0, 0 }, { 1, 0 }, { 2, 1 }, { 3, 0 }, { 4, 0 } } },
         HintCase { "LMakesABombAndBeatsTheColumnOfFour", { "##R", "##R", "RR.", "##R" }, { 2, 0 }, { 0, 1 },
             PropType::Bomb, { { 0, 1 }, { 1, 1 }, { 2, 0 }, { 2, 2 }, { 2, 3 } } },
         HintCase { "TMakesABomb", { "#R#", "R.R", "#R#", "#R#" }, { 1, 3 }, { 0, -1 }, PropType::Bomb,
@@ -200,7 +203,8 @@ TEST_F(HintTest, AMoveAcrossAWallIsNeverHinted)
 
     // With that move the only one, the board has none.
     for (const bool walled : { true, false }) {
-        BuildWalled({ "R.R", "#R#" }, PartType::CrossRope, walled ? std::vector<Cell> { { 1, 1 } } : std::vector<Cell> {});
+        BuildWalled({ "R.R", "#R#" }, PartType::CrossRope,
+            walled ? std::vector<Cell> { { 1, 1 } } : std::vector<Cell> {});
         EXPECT_EQ(ai.SearchTip(field()) == nullptr, walled);
         EXPECT_EQ(ai.CheckCombinesImmediately(field()), !walled);
     }
@@ -209,7 +213,8 @@ TEST_F(HintTest, AMoveAcrossAWallIsNeverHinted)
 TEST_F(HintTest, ALineSplitByAWallThatBlocksMatchesIsNoMove)
 {
     for (const bool blocks : { true, false }) {
-        BuildWalled({ "R", ".", "R", "R" }, blocks ? PartType::CrossPlank : PartType::CrossRope, { { 0, 1 } });
+        BuildWalled(
+            { "R", ".", "R", "R" }, blocks ? PartType::CrossPlank : PartType::CrossRope, { { 0, 1 } });
         EXPECT_EQ(ai.SearchTip(field()) == nullptr, blocks);
         EXPECT_EQ(ai.CheckCombinesImmediately(field()), !blocks);
     }
@@ -232,7 +237,8 @@ TEST_F(HintTest, PowerUpsAreHintedOnlyWithoutAColouredMoveAndASwapBeforeATap)
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->IsProp);
     EXPECT_EQ(tip->Priority, 0);
-    EXPECT_EQ(tip->Direction, (CellOf(*tip->TipItem) == Cell { 0, 1 } ? Vector2Int { 1, 0 } : Vector2Int { -1, 0 }));
+    EXPECT_EQ(tip->Direction,
+        (CellOf(*tip->TipItem) == Cell { 0, 1 } ? Vector2Int { 1, 0 } : Vector2Int { -1, 0 }));
     EXPECT_EQ(tip->CurrentPreCombine, std::vector<std::shared_ptr<CoreEntity>> { tip->TipItem });
     EXPECT_EQ(ai.TipList().size(), 4u); // two swaps, two taps
 

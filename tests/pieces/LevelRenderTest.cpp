@@ -10,6 +10,7 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "board/LevelRunner.hpp"
+#include "engine/core/Runtime.hpp"
 #include "support/TempFolder.hpp"
 
 #include <SDL2/SDL.h>
@@ -64,7 +65,8 @@ public:
         int n = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx) {
-                const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + (y + dy) * surface_->pitch;
+                const auto* row
+                    = static_cast<const std::uint8_t*>(surface_->pixels) + (y + dy) * surface_->pitch;
                 const std::uint8_t* p = row + 4 * (x + dx);
                 sum.r += p[0];
                 sum.g += p[1];
@@ -84,13 +86,14 @@ private:
 // The centre colour of each piece's sprite in the board atlas.
 std::map<FairyType, Rgb> PieceArtColours()
 {
-    const std::filesystem::path folder = std::filesystem::path(GAME_ASSETS_DIR) / "MatchCoreAtlas";
+    const std::filesystem::path folder = Engine::ShippedAssetsDir() / "MatchCoreAtlas";
     std::ifstream file(folder / "MatchCoreAtlas_Core.atlas.json");
     const nlohmann::json atlas = nlohmann::json::parse(file);
     std::map<FairyType, Rgb> colours;
-    for (const FairyType kind :
-        { FairyType::Red, FairyType::Blue, FairyType::Yellow, FairyType::Purple, FairyType::Green, FairyType::Bread }) {
-        const std::string name = "MatchCoreAtlas_Core-fairy_" + std::string(MatchCore::BaseFairy::GetColorStrByFairyType(kind));
+    for (const FairyType kind : { FairyType::Red, FairyType::Blue, FairyType::Yellow, FairyType::Purple,
+             FairyType::Green, FairyType::Bread }) {
+        const std::string name
+            = "MatchCoreAtlas_Core-fairy_" + std::string(MatchCore::BaseFairy::GetColorStrByFairyType(kind));
         for (const nlohmann::json& sprite : atlas["sprites"]) {
             if (sprite["name"] != name)
                 continue;
@@ -127,7 +130,8 @@ TEST_F(LevelRenderTest, TheGameShowsTheBoardItHolds)
 
     ASSERT_TRUE(Play(1));
     const MatchCore::Field& field = *LevelTest::Core().CurrentField();
-    const Engine::Vector2 screen { static_cast<float>(picture.Width()), static_cast<float>(picture.Height()) };
+    const Engine::Vector2 screen { static_cast<float>(picture.Width()),
+        static_cast<float>(picture.Height()) };
     Engine::CameraView camera;
     const Engine::Vector2 at = field.GetPosition();
     const Engine::Vector3 placed = LevelTest::Core().GetCameraOffsetForBanner({ at.x, at.y, 0.f });
@@ -155,7 +159,8 @@ TEST_F(LevelRenderTest, TheGameShowsTheBoardItHolds)
                 nearest = kind;
         SCOPED_TRACE("square (" + std::to_string(col) + "," + std::to_string(row) + ")");
         EXPECT_EQ(nearest, piece->FairyType()) << seen << " at pixel " << x << "," << y;
-        EXPECT_LT(Distance(seen, art.at(piece->FairyType())), 90) << seen << " vs " << art.at(piece->FairyType());
+        EXPECT_LT(Distance(seen, art.at(piece->FairyType())), 90)
+            << seen << " vs " << art.at(piece->FairyType());
     }
 }
 

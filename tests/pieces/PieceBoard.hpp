@@ -29,6 +29,7 @@
 #include "frame/runtime/CoroutineManager.hpp"
 #include "pieces/PieceKinds.hpp"
 
+#include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
 
 #include <filesystem>
@@ -110,7 +111,7 @@ protected:
         if (assets == TestSupport::TempAssets::Yes)
             for (const char* folder :
                 { "MatchCoreAtlas", "MatchCoreEffects", "MatchCoreJsonDatas", "MatchCorePrefabs" })
-                std::filesystem::copy(std::filesystem::path(GAME_ASSETS_DIR) / folder, assetsDir() / folder,
+                std::filesystem::copy(Engine::ShippedAssetsDir() / folder, assetsDir() / folder,
                     std::filesystem::copy_options::recursive);
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();

@@ -101,7 +101,8 @@ protected:
                 CoreTouchHandler::Instance().DoubleClick(power, true);
                 CoreTouchHandler::Instance().DoubleClick(power, true);
             } else if (const std::optional<Swipe> swipe = FindSwipe(Board())) {
-                CoreTouchHandler::Instance().SwitchDirection(field.GetSquare(swipe->from.x, swipe->from.y), swipe->direction);
+                CoreTouchHandler::Instance().SwitchDirection(
+                    field.GetSquare(swipe->from.x, swipe->from.y), swipe->direction);
             } else {
                 return;
             }
@@ -115,13 +116,15 @@ TEST_F(ReplayRoundTripTest, APlayedLevelReplaysFromItsLogToTheSameLogLineForLine
 {
     // The swipe of (2, 1) upwards lines up four red pieces in row 2: a rocket, fired in a later
     // turn; refills come from the generators on top and draw from the level's seed.
-    Data::LevelAssetData level = LevelTest::AsciiLevel({
-        "B^ G^ Y^ P^ R^",
-        "G  Y  P  R  B ",
-        "R  R  B  R  G ",
-        "Y  P  R  G  Y ",
-        "P  B  G  Y  P ",
-    }, 20, FillType::FillEmpty, 1234);
+    Data::LevelAssetData level = LevelTest::AsciiLevel(
+        {
+            "B^ G^ Y^ P^ R^",
+            "G  Y  P  R  B ",
+            "R  R  B  R  G ",
+            "Y  P  R  G  Y ",
+            "P  B  G  Y  P ",
+        },
+        20, FillType::FillEmpty, 1234);
     LevelTest::AddGoal(level, LevelTargetType::Blue, 40);
     ASSERT_TRUE(Play(level));
     CoreTouchHandler::Instance().SwitchDirection(Core().CurrentField()->GetSquare(2, 1), { 0.f, 1.f });
@@ -138,10 +141,12 @@ TEST_F(ReplayRoundTripTest, APlayedLevelReplaysFromItsLogToTheSameLogLineForLine
     EXPECT_EQ(seed, 1234);
     CoreManager::TestLevel(levelID, seed, false);
     StepFrames(1);
-    ASSERT_TRUE(StepUntil([&] {
-        return LevelLog::Instance().OperationCount() == 0 && LineCount(LevelLog::Instance().GetLog()) >= LineCount(logged)
-            && ReadyOrOver();
-    }, 60.0));
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return LevelLog::Instance().OperationCount() == 0
+                && LineCount(LevelLog::Instance().GetLog()) >= LineCount(logged) && ReadyOrOver();
+        },
+        60.0));
     EXPECT_EQ(LevelLog::Instance().GetLog(), logged);
 }
 

@@ -21,8 +21,8 @@ protected:
     ScoreMatchTest()
         : LevelRunner(MatchCore::RegisterPieceKinds)
     {
-        Engine::MessageBus::Instance().AddListener<SquarePopScoreInfo>(
-            Native::GameEvent::SHOW_SCORE, [this](const SquarePopScoreInfo& info) { shown.push_back(info.ShowScoreValue); });
+        Engine::MessageBus::Instance().AddListener<SquarePopScoreInfo>(Native::GameEvent::SHOW_SCORE,
+            [this](const SquarePopScoreInfo& info) { shown.push_back(info.ShowScoreValue); });
     }
 
     std::vector<int> shown;

@@ -42,10 +42,13 @@ protected:
         const MatchCore::Field* field = LevelTest::Core().CurrentField();
         if (!field)
             return {};
-        std::string text = ", goals left on board " + std::to_string(LevelTest::Core().CurrentSubLevelID()) + ":";
+        std::string text
+            = ", goals left on board " + std::to_string(LevelTest::Core().CurrentSubLevelID()) + ":";
         for (const MatchCore::Data::LevelTargetData& goal : field->FieldData().LevelTargetDatas)
             text += " " + MatchCore::EnumName(goal.LevelTargetType()) + " "
-                + std::to_string(MatchCore::BoardContext::Instance().LevelTargetCounter().GetCurrentFieldCount(*field, goal.LevelTargetType()));
+                + std::to_string(
+                    MatchCore::BoardContext::Instance().LevelTargetCounter().GetCurrentFieldCount(
+                        *field, goal.LevelTargetType()));
         return text;
     }
 };
@@ -62,7 +65,9 @@ TEST_P(ShippedLevelWinTest, IsWonWithinItsMovesByTakingTheHints)
     std::cout << summary << GoalsLeft() << "\n";
     EXPECT_TRUE(result.won) << summary << ", ended in " << MatchCore::EnumName(result.state) << GoalsLeft();
 
-    const GameDataModule::LevelData* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(level);
+    const GameDataModule::LevelData* row
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+            level);
     ASSERT_NE(row, nullptr);
     ASSERT_FALSE(row->starNeedScoreList.empty());
     EXPECT_GE(result.score, row->starNeedScoreList.front()) << summary;

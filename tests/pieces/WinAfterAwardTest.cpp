@@ -35,10 +35,11 @@ protected:
         bus.AddListener(Native::GameEvent::UpdateLevelLimit, [this](const std::any&) {
             limits.push_back({ Engine::Time::Instance().GameTime(), Core().Limit() });
         });
-        bus.AddListener<RemainStepScoreArgs>(Native::GameEvent::GetRemainStepConvertPropScore,
-            [this](const RemainStepScoreArgs& args) {
+        bus.AddListener<RemainStepScoreArgs>(
+            Native::GameEvent::GetRemainStepConvertPropScore, [this](const RemainStepScoreArgs& args) {
                 const auto* prop = dynamic_cast<const BaseProp*>(args.Centity.get());
-                rockets.push_back({ Engine::Time::Instance().GameTime(), prop ? prop->PropType() : PropType::None });
+                rockets.push_back(
+                    { Engine::Time::Instance().GameTime(), prop ? prop->PropType() : PropType::None });
             });
         bus.AddListener(Native::GameEvent::ShowSkipWinAnimBtn, [this](const std::any&) { ++skipButtons; });
     }
@@ -61,7 +62,10 @@ protected:
         Core().ChangeGameState(GameState::PreWin);
     }
 
-    bool StepUntilWon() { return StepUntil([] { return Core().GameState() == GameState::Win; }); }
+    bool StepUntilWon()
+    {
+        return StepUntil([] { return Core().GameState() == GameState::Win; });
+    }
 
     const std::shared_ptr<WinAfterAward::WinAfterAwardOperation> bonus
         = std::make_shared<WinAfterAward::WinAfterAwardOperation>();

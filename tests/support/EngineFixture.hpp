@@ -51,10 +51,7 @@ protected:
 
     void TearDown() override { Engine::MainLoop::Instance().Quit(); }
 
-    ~EngineFixture() override
-    {
-        runtime_.reset();
-    }
+    ~EngineFixture() override { runtime_.reset(); }
 
     Engine::Runtime& runtime() { return *runtime_; }
     // The temporary folder holding data/, cache/ and (with TempAssets::Yes) assets/.

@@ -20,7 +20,9 @@ public:
     LogCapture()
     {
         Engine::Debug::SetEcho(false);
-        previous_ = Engine::Debug::SetSink([this](Engine::LogType t, std::string_view m) { lines.push_back({t, std::string(m)}); });
+        previous_ = Engine::Debug::SetSink([this](Engine::LogType t, std::string_view m) {
+            lines.push_back({ t, std::string(m) });
+        });
     }
     ~LogCapture()
     {
@@ -35,8 +37,8 @@ public:
     {
         return std::any_of(lines.begin(), lines.end(), [&](const Line& line) {
             return line.type == type && std::all_of(parts.begin(), parts.end(), [&](std::string_view p) {
-                       return line.text.find(p) != std::string::npos;
-                   });
+                return line.text.find(p) != std::string::npos;
+            });
         });
     }
 

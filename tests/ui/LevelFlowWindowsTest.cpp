@@ -1,3 +1,4 @@
+#include "analytics/AnalyticsTypes.hpp"
 #include "backend/BackendTypes.hpp"
 #include "backend/PersistantData.hpp"
 #include "board/data/StartLevelData.hpp"
@@ -5,7 +6,10 @@
 #include "board/level/CoreManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/core/Runtime.hpp"
+#include "engine/scene/Transform.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
@@ -13,9 +17,6 @@
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/tools/TransformExt.hpp"
-#include "engine/scene/Transform.hpp"
-#include "engine/ui/Text.hpp"
-#include "analytics/AnalyticsTypes.hpp"
 #include "pieces/PieceKinds.hpp"
 #include "support/EngineFixture.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
@@ -37,7 +38,7 @@ namespace {
 
 std::string ShippedTable(const char* name)
 {
-    std::ifstream file(std::filesystem::path(GAME_ASSETS_DIR) / "JsonData" / (std::string(name) + ".json"));
+    std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / (std::string(name) + ".json"));
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -52,7 +53,8 @@ protected:
         MatchCore::RegisterPieceKinds();
         using GameDataModule::GameDataManager;
         AtlasManager::Init();
-        for (const char* table : { "LevelDataSet", "ContinueGameItemDataSet", "NormalConstantDataSet", "ConstantDataSet" })
+        for (const char* table :
+            { "LevelDataSet", "ContinueGameItemDataSet", "NormalConstantDataSet", "ConstantDataSet" })
             GameDataManager::CacheDataSet(table, ShippedTable(table));
         GameDataManager::CacheBaseSets();
         BackendTypes::Register();
@@ -91,7 +93,9 @@ protected:
     // The text of the window's part `name`.
     static std::string TextOf(UIWindow* window, const char* name)
     {
-        Engine::Transform* part = window && window->transform() ? TransformExt::FindTransform(*window->transform(), name) : nullptr;
+        Engine::Transform* part = window && window->transform()
+            ? TransformExt::FindTransform(*window->transform(), name)
+            : nullptr;
         const auto* text = part ? part->gameObject().GetComponent<Engine::UI::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
@@ -116,7 +120,8 @@ TEST_F(LevelFlowWindowsTest, TheGoalsPopUpFillsTheBoardWhenItsTimeIsUp)
 TEST_F(LevelFlowWindowsTest, TheWordsPopUpReportsSuccessWhenItHides)
 {
     Record(Native::GameEvent::PopupWordsWindowOnHide);
-    HotfixAdapter::ShowEnforceWindow(static_cast<int>(EnforceWindows::EnforcePopupWordsWindow), std::string("Completed"));
+    HotfixAdapter::ShowEnforceWindow(
+        static_cast<int>(EnforceWindows::EnforcePopupWordsWindow), std::string("Completed"));
     StepSeconds(0.9);
     EXPECT_TRUE(events.empty());
     StepSeconds(0.2);
@@ -133,12 +138,14 @@ TEST_F(LevelFlowWindowsTest, OutOfMovesBuysMovesWithCoinsOrGivesUp)
     core.AddLimit(-core.Limit());
     core.ChangeGameState(GameState::PreLose);
     HotfixAdapter::ShowEnforceWindow(static_cast<int>(EnforceWindows::EnforcePreFailedWindow), {});
-    auto* window = static_cast<EnforcePreFailedWindow*>(UIManager::GetEnforceWindow(EnforceWindows::EnforcePreFailedWindow));
+    auto* window = static_cast<EnforcePreFailedWindow*>(
+        UIManager::GetEnforceWindow(EnforceWindows::EnforcePreFailedWindow));
     ASSERT_NE(window, nullptr);
 
     // The first continuation of the shipped table, paid once the spend is acknowledged.
-    const auto& first = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::ContinueGameItemDataSet>()
-                            .ContinueGameItemDataList.front();
+    const auto& first
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::ContinueGameItemDataSet>()
+              .ContinueGameItemDataList.front();
     window->OnClickPayCoinBtn();
     EXPECT_EQ(core.Limit(), 0);
     StepFrames(1);

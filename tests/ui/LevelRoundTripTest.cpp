@@ -46,14 +46,18 @@ protected:
         PersistantData::InitData();
     }
 
-    template <class W> W* PopUp(EnforceWindows key) { return static_cast<W*>(UIManager::GetEnforceWindow(key)); }
+    template <class W> W* PopUp(EnforceWindows key)
+    {
+        return static_cast<W*>(UIManager::GetEnforceWindow(key));
+    }
 
     static bool Showing(EnforceWindows key) { return UIManager::EnforceWindowIsShowing(key); }
 
     static std::string TextOf(UIWindow* window, const char* name)
     {
-        Engine::Transform* part
-            = window && window->transform() ? TransformExt::FindTransform(*window->transform(), name) : nullptr;
+        Engine::Transform* part = window && window->transform()
+            ? TransformExt::FindTransform(*window->transform(), name)
+            : nullptr;
         const auto* text = part ? part->gameObject().GetComponent<Engine::UI::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
@@ -61,8 +65,8 @@ protected:
 
 TEST_F(LevelRoundTripTest, FromThePreparePopUpIntoTheLevelOutOfMovesAndBackToTheMap)
 {
-    UIManager::ShowEnforceWindow(
-        EnforceWindows::LevelPrepareWindow, Native::LevelPrepareWindowArgs(1, static_cast<int>(Native::LevelPrepareType::Play)));
+    UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
+        Native::LevelPrepareWindowArgs(1, static_cast<int>(Native::LevelPrepareType::Play)));
     auto* prepare = PopUp<LevelPrepareWindow>(EnforceWindows::LevelPrepareWindow);
     ASSERT_NE(prepare, nullptr);
     prepare->StartLevelButtonClick();

@@ -10,20 +10,20 @@ namespace ArtGen {
 
 // One generated picture and how its atlas entry describes it.
 struct ArtSprite {
-    std::string name;              // without the atlas prefix
+    std::string name; // without the atlas prefix
     Canvas canvas;
-    Engine::SpriteBorder border{}; // pixels kept when sliced
+    Engine::SpriteBorder border {}; // pixels kept when sliced
     float pivotX = 0.5f;
     float pivotY = 0.5f;
 };
 
 // The pictures of each atlas, by subject.
-std::vector<ArtSprite> PieceSprites();     // the six coloured pieces
-std::vector<ArtSprite> PowerUpSprites();   // bomb, rockets, airplane, rainbow
-std::vector<ArtSprite> BoardSprites();     // tiles, outline corners, edge walls
-std::vector<ArtSprite> MarkerSprites();    // generator plates, teleport portals
-std::vector<ArtSprite> ItemIconSprites();  // "ItemIcon_" pictures of boosters, buffs, rewards
+std::vector<ArtSprite> PieceSprites(); // the six coloured pieces
+std::vector<ArtSprite> PowerUpSprites(); // bomb, rockets, airplane, rainbow
+std::vector<ArtSprite> BoardSprites(); // tiles, outline corners, edge walls
+std::vector<ArtSprite> MarkerSprites(); // generator plates, teleport portals
+std::vector<ArtSprite> ItemIconSprites(); // "ItemIcon_" pictures of boosters, buffs, rewards
 std::vector<ArtSprite> InterfaceSprites(); // buttons, panels, bars, stars, glyphs
-std::vector<ArtSprite> BackgroundSprites();// full-screen backgrounds "1", "2", ...
+std::vector<ArtSprite> BackgroundSprites(); // full-screen backgrounds "1", "2", ...
 
 } // namespace ArtGen

@@ -31,7 +31,9 @@ int NextPowerOfTwo(int v)
 } // namespace
 
 AtlasPacker::AtlasPacker(std::string atlasName, float pixelsPerUnit, bool bareNames)
-    : name_(std::move(atlasName)), pixelsPerUnit_(pixelsPerUnit), bareNames_(bareNames)
+    : name_(std::move(atlasName))
+    , pixelsPerUnit_(pixelsPerUnit)
+    , bareNames_(bareNames)
 {
 }
 
@@ -45,12 +47,12 @@ bool AtlasPacker::Write(const std::filesystem::path& folder) const
 {
     // Shelf packing, tallest first.
     std::vector<std::size_t> order(sprites_.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return sprites_[a].canvas.Height() > sprites_[b].canvas.Height();
     });
     std::vector<Placement> placed(sprites_.size());
-    std::vector<int> pageWidth{0}, pageHeight{0};
+    std::vector<int> pageWidth { 0 }, pageHeight { 0 };
     int x = 0, y = 0, shelf = 0, page = 0;
     for (std::size_t i : order) {
         int w = sprites_[i].canvas.Width() + 2 * kPad, h = sprites_[i].canvas.Height() + 2 * kPad;
@@ -69,7 +71,7 @@ bool AtlasPacker::Write(const std::filesystem::path& folder) const
             pageHeight.push_back(0);
             x = y = shelf = 0;
         }
-        placed[i] = {page, x + kPad, y + kPad};
+        placed[i] = { page, x + kPad, y + kPad };
         x += w;
         shelf = std::max(shelf, h);
         pageWidth[page] = std::max(pageWidth[page], x);
@@ -86,7 +88,8 @@ bool AtlasPacker::Write(const std::filesystem::path& folder) const
         image.height = NextPowerOfTwo(pageHeight[p]);
         image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
         pages.push_back(std::move(image));
-        index.pages.push_back({name_ + "_" + std::to_string(p) + ".png", pages.back().width, pages.back().height});
+        index.pages.push_back(
+            { name_ + "_" + std::to_string(p) + ".png", pages.back().width, pages.back().height });
     }
     for (std::size_t i = 0; i < sprites_.size(); ++i) {
         const ArtSprite& s = sprites_[i];
@@ -95,8 +98,8 @@ bool AtlasPacker::Write(const std::filesystem::path& folder) const
         for (int py = -kPad; py < picture.height + kPad; ++py)
             for (int px = -kPad; px < picture.width + kPad; ++px) {
                 int sx = std::clamp(px, 0, picture.width - 1), sy = std::clamp(py, 0, picture.height - 1);
-                dest.pixels[static_cast<std::size_t>(placed[i].y + py) * dest.width + placed[i].x + px] =
-                    picture.At(sx, sy);
+                dest.pixels[static_cast<std::size_t>(placed[i].y + py) * dest.width + placed[i].x + px]
+                    = picture.At(sx, sy);
             }
         Engine::AtlasSpriteRecord record;
         record.name = bareNames_ ? s.name : name_ + "-" + s.name;

@@ -16,19 +16,20 @@ constexpr float kRound = 10.f;
 
 ArtSprite Tile(const char* name, Rgba top, Rgba bottom)
 {
-    ArtSprite s{name, Canvas(kTile, kTile)};
-    s.canvas.Fill([](float, float) { return -1.f; }, Linear({0.f, 0.f}, {0.f, 128.f}, top, bottom));
+    ArtSprite s { name, Canvas(kTile, kTile) };
+    s.canvas.Fill([](float, float) { return -1.f; }, Linear({ 0.f, 0.f }, { 0.f, 128.f }, top, bottom));
     // A faint inner bevel marks each square without breaking the board into islands.
-    s.canvas.Fill(Stroke(RoundBox({64.f, 64.f}, {62.f, 62.f}, 10.f), 2.f), Solid(Rgba{1.f, 1.f, 1.f, 0.22f}));
+    s.canvas.Fill(
+        Stroke(RoundBox({ 64.f, 64.f }, { 62.f, 62.f }, 10.f), 2.f), Solid(Rgba { 1.f, 1.f, 1.f, 0.22f }));
     return s;
 }
 
 // An outline piece drawn from its band (negative inside the band).
 ArtSprite Outline(std::string name, Sdf band)
 {
-    ArtSprite s{std::move(name), Canvas(kCorner, kCorner)};
+    ArtSprite s { std::move(name), Canvas(kCorner, kCorner) };
     Canvas& c = s.canvas;
-    c.Fill(Moved(band, {0.f, 3.f}), Solid(Rgba{0.05f, 0.05f, 0.2f, 0.3f}), 5.f);
+    c.Fill(Moved(band, { 0.f, 3.f }), Solid(Rgba { 0.05f, 0.05f, 0.2f, 0.3f }), 5.f);
     c.Fill(Offset(band, 2.5f), Solid(Rgba::Hex(0x2E3270)));
     c.Fill(band, Solid(Rgba::Hex(0xFFF3D2)));
     return s;
@@ -58,28 +59,30 @@ std::vector<ArtSprite> OutlinePieces()
         const char* name;
         float dx, dy; // from the corner point into the square the piece belongs to (canvas y down)
     };
-    const Corner corners[] = {{"topleft", 1.f, 1.f}, {"topright", -1.f, 1.f}, {"bottomleft", 1.f, -1.f},
-                              {"bottomright", -1.f, -1.f}};
+    const Corner corners[] = { { "topleft", 1.f, 1.f }, { "topright", -1.f, 1.f },
+        { "bottomleft", 1.f, -1.f }, { "bottomright", -1.f, -1.f } };
     for (const Corner& k : corners) {
         // Outside: the square is the only board there; the band wraps round its corner.
-        out.push_back(Outline(std::string("square_outside_") + k.name, BandOutside(QuarterPlane(k.dx, k.dy))));
+        out.push_back(
+            Outline(std::string("square_outside_") + k.name, BandOutside(QuarterPlane(k.dx, k.dy))));
         // Inside: the square is a hole between two board squares; the band lines the hole's corner.
         Sdf hole = QuarterPlane(k.dx, k.dy);
         Sdf core = QuarterPlane(k.dx, k.dy, kBand, kRound);
-        out.push_back(Outline(std::string("square_inside_") + k.name, Intersect(hole, [=](float x, float y) { return -core(x, y); })));
+        out.push_back(Outline(std::string("square_inside_") + k.name,
+            Intersect(hole, [=](float x, float y) { return -core(x, y); })));
     }
     // Straight pieces: the board on one side of a line through the corner point.
     auto below = [](float, float y) { return kMid - y; };
     auto above = [](float, float y) { return y - kMid; };
     auto rightOf = [](float x, float) { return kMid - x; };
     auto leftOf = [](float x, float) { return x - kMid; };
-    for (const char* n : {"square_outside_top1", "square_outside_top2"})
+    for (const char* n : { "square_outside_top1", "square_outside_top2" })
         out.push_back(Outline(n, BandOutside(below)));
-    for (const char* n : {"square_outside_bottom1", "square_outside_bottom2"})
+    for (const char* n : { "square_outside_bottom1", "square_outside_bottom2" })
         out.push_back(Outline(n, BandOutside(above)));
-    for (const char* n : {"square_outside_left1", "square_outside_left2"})
+    for (const char* n : { "square_outside_left1", "square_outside_left2" })
         out.push_back(Outline(n, BandOutside(rightOf)));
-    for (const char* n : {"square_outside_right1", "square_outside_right2"})
+    for (const char* n : { "square_outside_right1", "square_outside_right2" })
         out.push_back(Outline(n, BandOutside(leftOf)));
     return out;
 }
@@ -87,42 +90,47 @@ std::vector<ArtSprite> OutlinePieces()
 // A wooden plank lying along a square's side; higher floors add nails, then iron bands.
 ArtSprite Plank(int floor)
 {
-    ArtSprite s{"wall_plank_" + std::to_string(floor), Canvas(128, 30)};
+    ArtSprite s { "wall_plank_" + std::to_string(floor), Canvas(128, 30) };
     Canvas& c = s.canvas;
-    Sdf board = RoundBox({64.f, 15.f}, {61.f, 11.f}, 5.f);
+    Sdf board = RoundBox({ 64.f, 15.f }, { 61.f, 11.f }, 5.f);
     Rgba wood = floor == 1 ? Rgba::Hex(0xE2AC6E) : floor == 2 ? Rgba::Hex(0xC98B4E) : Rgba::Hex(0xA86B38);
-    c.Fill(Moved(board, {0.f, 2.f}), Solid(Rgba{0.f, 0.f, 0.f, 0.35f}), 3.f);
+    c.Fill(Moved(board, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 3.f);
     DrawPlate(c, board, 4.f, 26.f, wood, 2.5f);
-    for (float gy : {10.f, 15.5f, 21.f})
-        c.Fill(Intersect(Segment({10.f, gy}, {118.f, gy + (gy < 15.f ? 1.f : -1.f)}, 0.7f), board),
-               Solid(wood.Shade(-0.35f).WithAlpha(0.6f)));
+    for (float gy : { 10.f, 15.5f, 21.f })
+        c.Fill(Intersect(Segment({ 10.f, gy }, { 118.f, gy + (gy < 15.f ? 1.f : -1.f) }, 0.7f), board),
+            Solid(wood.Shade(-0.35f).WithAlpha(0.6f)));
     if (floor >= 2)
-        for (float nx : {16.f, 112.f}) {
-            c.Fill(Circle({nx, 15.f}, 3.6f), Solid(Rgba::Hex(0x3A3A48)));
-            c.Fill(Circle({nx - 0.8f, 14.2f}, 2.f), Solid(Rgba::Hex(0xC8CCD8)));
+        for (float nx : { 16.f, 112.f }) {
+            c.Fill(Circle({ nx, 15.f }, 3.6f), Solid(Rgba::Hex(0x3A3A48)));
+            c.Fill(Circle({ nx - 0.8f, 14.2f }, 2.f), Solid(Rgba::Hex(0xC8CCD8)));
         }
     if (floor >= 3)
-        for (float bx : {40.f, 88.f}) {
-            Sdf band = Intersect(RoundBox({bx, 15.f}, {5.f, 14.f}, 1.5f), Offset(board, 2.f));
+        for (float bx : { 40.f, 88.f }) {
+            Sdf band = Intersect(RoundBox({ bx, 15.f }, { 5.f, 14.f }, 1.5f), Offset(board, 2.f));
             c.Fill(Offset(band, 1.5f), Solid(Rgba::Hex(0x2A2C38)));
-            c.Fill(band, Linear({bx - 5.f, 0.f}, {bx + 5.f, 0.f}, Rgba::Hex(0xD5D9E6), Rgba::Hex(0x7B8194)));
-            c.Fill(Circle({bx, 9.f}, 1.6f), Solid(Rgba::Hex(0x3A3A48)));
-            c.Fill(Circle({bx, 21.f}, 1.6f), Solid(Rgba::Hex(0x3A3A48)));
+            c.Fill(
+                band, Linear({ bx - 5.f, 0.f }, { bx + 5.f, 0.f }, Rgba::Hex(0xD5D9E6), Rgba::Hex(0x7B8194)));
+            c.Fill(Circle({ bx, 9.f }, 1.6f), Solid(Rgba::Hex(0x3A3A48)));
+            c.Fill(Circle({ bx, 21.f }, 1.6f), Solid(Rgba::Hex(0x3A3A48)));
         }
     return s;
 }
 
 ArtSprite Rope()
 {
-    ArtSprite s{"wall_rope", Canvas(128, 22)};
+    ArtSprite s { "wall_rope", Canvas(128, 22) };
     Canvas& c = s.canvas;
-    Sdf rope = Segment({8.f, 11.f}, {120.f, 11.f}, 7.f);
-    c.Fill(Moved(rope, {0.f, 2.f}), Solid(Rgba{0.f, 0.f, 0.f, 0.35f}), 3.f);
+    Sdf rope = Segment({ 8.f, 11.f }, { 120.f, 11.f }, 7.f);
+    c.Fill(Moved(rope, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 3.f);
     DrawPlate(c, rope, 4.f, 18.f, Rgba::Hex(0xE9C788), 2.f);
     // Twisted strands: diagonal grooves.
-    c.Fill(Intersect(rope, [](float x, float y) { float t = std::fmod(x + y * 0.9f + 200.f, 10.f); return std::fabs(t - 5.f) - 1.2f; }),
-           Solid(Rgba::Hex(0x9C7434, 0.75f)));
-    c.Fill(Intersect(rope, Ellipse({64.f, 8.f}, 56.f, 2.f)), Solid(Rgba{1.f, 1.f, 1.f, 0.35f}), 1.5f);
+    c.Fill(Intersect(rope,
+               [](float x, float y) {
+                   float t = std::fmod(x + y * 0.9f + 200.f, 10.f);
+                   return std::fabs(t - 5.f) - 1.2f;
+               }),
+        Solid(Rgba::Hex(0x9C7434, 0.75f)));
+    c.Fill(Intersect(rope, Ellipse({ 64.f, 8.f }, 56.f, 2.f)), Solid(Rgba { 1.f, 1.f, 1.f, 0.35f }), 1.5f);
     return s;
 }
 

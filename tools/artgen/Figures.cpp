@@ -9,7 +9,7 @@ Sdf HeartShape(P c, float scale)
         float t = 2.f * kPi * i / 120.f;
         float x = 16.f * std::pow(std::sin(t), 3.f);
         float y = 13.f * std::cos(t) - 5.f * std::cos(2.f * t) - 2.f * std::cos(3.f * t) - std::cos(4.f * t);
-        v.push_back({c.x + x * 3.05f * scale, c.y - 2.f * scale - y * 3.05f * scale});
+        v.push_back({ c.x + x * 3.05f * scale, c.y - 2.f * scale - y * 3.05f * scale });
     }
     return Offset(Polygon(std::move(v)), scale);
 }

@@ -12,9 +12,9 @@ namespace ArtGen {
 
 struct P {
     float x = 0.f, y = 0.f;
-    P operator+(P o) const { return {x + o.x, y + o.y}; }
-    P operator-(P o) const { return {x - o.x, y - o.y}; }
-    P operator*(float s) const { return {x * s, y * s}; }
+    P operator+(P o) const { return { x + o.x, y + o.y }; }
+    P operator-(P o) const { return { x - o.x, y - o.y }; }
+    P operator*(float s) const { return { x * s, y * s }; }
     float Dot(P o) const { return x * o.x + y * o.y; }
     float Length() const { return std::sqrt(x * x + y * y); }
 };
@@ -26,7 +26,7 @@ constexpr float kPi = 3.14159265358979f;
 
 inline Sdf Circle(P c, float r)
 {
-    return [=](float x, float y) { return (P{x, y} - c).Length() - r; };
+    return [=](float x, float y) { return (P { x, y } - c).Length() - r; };
 }
 
 inline Sdf Ellipse(P c, float rx, float ry)
@@ -51,7 +51,7 @@ inline Sdf RoundBox(P c, P half, float radius)
 inline Sdf Segment(P a, P b, float radius)
 {
     return [=](float x, float y) {
-        P pa = P{x, y} - a, ba = b - a;
+        P pa = P { x, y } - a, ba = b - a;
         float h = std::clamp(pa.Dot(ba) / ba.Dot(ba), 0.f, 1.f);
         return (pa - ba * h).Length() - radius;
     };
@@ -60,14 +60,14 @@ inline Sdf Segment(P a, P b, float radius)
 inline Sdf Polygon(std::vector<P> v)
 {
     return [v = std::move(v)](float x, float y) {
-        P p{x, y};
+        P p { x, y };
         float d = (p - v[0]).Dot(p - v[0]);
         float s = 1.f;
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
             P e = v[j] - v[i], w = p - v[i];
             P b = w - e * std::clamp(w.Dot(e) / e.Dot(e), 0.f, 1.f);
             d = std::min(d, b.Dot(b));
-            bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3))
                 s = -s;
         }
@@ -83,7 +83,7 @@ inline std::vector<P> StarPoints(P c, int points, float outer, float inner, floa
     for (int i = 0; i < count; ++i) {
         float a = (turnDegrees + 360.f * i / count) * kPi / 180.f;
         float r = inner > 0.f && (i % 2) ? inner : outer;
-        v.push_back({c.x + std::cos(a) * r, c.y + std::sin(a) * r});
+        v.push_back({ c.x + std::cos(a) * r, c.y + std::sin(a) * r });
     }
     return v;
 }
@@ -141,13 +141,13 @@ inline Paint Linear(P from, P to, Rgba c0, Rgba c1)
 {
     return [=](float x, float y) {
         P d = to - from;
-        float t = (P{x, y} - from).Dot(d) / d.Dot(d);
+        float t = (P { x, y } - from).Dot(d) / d.Dot(d);
         return Rgba::Mix(c0, c1, t);
     };
 }
 inline Paint Radial(P c, float r, Rgba inner, Rgba outer)
 {
-    return [=](float x, float y) { return Rgba::Mix(inner, outer, (P{x, y} - c).Length() / r); };
+    return [=](float x, float y) { return Rgba::Mix(inner, outer, (P { x, y } - c).Length() / r); };
 }
 // Hue around `c`, starting at red to the right, for rainbow things.
 inline Paint Conic(P c, float saturation, float value, float turnDegrees = 0.f)
@@ -156,14 +156,21 @@ inline Paint Conic(P c, float saturation, float value, float turnDegrees = 0.f)
         float h = std::atan2(y - c.y, x - c.x) * 180.f / kPi + turnDegrees;
         h = std::fmod(h + 720.f, 360.f) / 60.f;
         float f = h - std::floor(h);
-        float p = value * (1.f - saturation), q = value * (1.f - saturation * f), t = value * (1.f - saturation * (1.f - f));
+        float p = value * (1.f - saturation), q = value * (1.f - saturation * f),
+              t = value * (1.f - saturation * (1.f - f));
         switch (static_cast<int>(h) % 6) {
-        case 0: return Rgba{value, t, p, 1.f};
-        case 1: return Rgba{q, value, p, 1.f};
-        case 2: return Rgba{p, value, t, 1.f};
-        case 3: return Rgba{p, q, value, 1.f};
-        case 4: return Rgba{t, p, value, 1.f};
-        default: return Rgba{value, p, q, 1.f};
+        case 0:
+            return Rgba { value, t, p, 1.f };
+        case 1:
+            return Rgba { q, value, p, 1.f };
+        case 2:
+            return Rgba { p, value, t, 1.f };
+        case 3:
+            return Rgba { p, q, value, 1.f };
+        case 4:
+            return Rgba { t, p, value, 1.f };
+        default:
+            return Rgba { value, p, q, 1.f };
         }
     };
 }

@@ -7,10 +7,10 @@
 namespace ArtGen {
 
 struct GemStyle {
-    Rgba deep{0.f, 0.f, 0.f, 0.f}; // the colour the body shades to at its bottom (alpha 0: base darkened)
-    float outline = 3.5f;    // pixels of dark rim around the shape
-    float shadow = 0.35f;    // drop shadow opacity
-    float gloss = 0.55f;     // highlight opacity
+    Rgba deep { 0.f, 0.f, 0.f, 0.f }; // the colour the body shades to at its bottom (alpha 0: base darkened)
+    float outline = 3.5f; // pixels of dark rim around the shape
+    float shadow = 0.35f; // drop shadow opacity
+    float gloss = 0.55f; // highlight opacity
     bool sparkle = true;
 };
 

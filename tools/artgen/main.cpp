@@ -1,6 +1,7 @@
 // Draws the game's sprites and writes their atlases into the package folder:
 //   artgen [ASSETS_DIR]
 // The output is committed; run this again after changing a picture.
+#include "engine/core/Runtime.hpp"
 #include "tools/artgen/AtlasPacker.hpp"
 
 #include <cstdio>
@@ -8,7 +9,7 @@
 
 int main(int argc, char** argv)
 {
-    const std::filesystem::path assets = argc > 1 ? argv[1] : GAME_ASSETS_DIR;
+    const std::filesystem::path assets = argc > 1 ? argv[1] : Engine::ShippedAssetsDir();
 
     ArtGen::AtlasPacker core("MatchCoreAtlas_Core", 128.f);
     core.Add(ArtGen::PieceSprites());
@@ -23,8 +24,8 @@ int main(int argc, char** argv)
     ArtGen::AtlasPacker interface("UIAtlas_Common", 100.f);
     interface.Add(ArtGen::InterfaceSprites());
 
-    bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas") &&
-              interface.Write(assets / "UIAtlas");
+    bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas")
+        && interface.Write(assets / "UIAtlas");
     if (!ok) {
         std::fprintf(stderr, "artgen: failed\n");
         return 1;

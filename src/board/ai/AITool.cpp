@@ -124,19 +124,19 @@ AITool::AITool()
         { { 3, 6, 7 }, 5 },
     } }
     , _packageMatchArray { {
-        { { 2, 7, 10, 11 }, 17 },
-        { { 2, 7, 10, 11 }, 13 },
-        { { 2, 7, 13, 14 }, 17 },
-        { { 2, 7, 13, 14 }, 11 },
-        { { 13, 14, 17, 22 }, 11 },
-        { { 13, 14, 17, 22 }, 7 },
-        { { 10, 11, 17, 22 }, 7 },
-        { { 10, 11, 17, 22 }, 13 },
-        { { 7, 10, 11, 17 }, 13 },
-        { { 11, 13, 17, 22 }, 7 },
-        { { 7, 13, 14, 17 }, 11 },
-        { { 2, 7, 11, 13 }, 17 },
-    } }
+          { { 2, 7, 10, 11 }, 17 },
+          { { 2, 7, 10, 11 }, 13 },
+          { { 2, 7, 13, 14 }, 17 },
+          { { 2, 7, 13, 14 }, 11 },
+          { { 13, 14, 17, 22 }, 11 },
+          { { 13, 14, 17, 22 }, 7 },
+          { { 10, 11, 17, 22 }, 7 },
+          { { 10, 11, 17, 22 }, 13 },
+          { { 7, 10, 11, 17 }, 13 },
+          { { 11, 13, 17, 22 }, 7 },
+          { { 7, 13, 14, 17 }, 11 },
+          { { 2, 7, 11, 13 }, 17 },
+      } }
     , invoker_(Engine::Invoker::Instance())
 {
     for (int k = 0; k < 25; ++k)
@@ -194,7 +194,8 @@ void AITool::BeginSearch(const Field& field)
     _maxCol = field.MaxCols();
     _maxRow = field.MaxRows();
     _stride = _maxCol + 2 * kBorder;
-    _cells.assign(static_cast<std::size_t>(_stride) * static_cast<std::size_t>(_maxRow + 2 * kBorder), Cell {});
+    _cells.assign(
+        static_cast<std::size_t>(_stride) * static_cast<std::size_t>(_maxRow + 2 * kBorder), Cell {});
     for (int row = 0; row < _maxRow; ++row) {
         for (int col = 0; col < _maxCol; ++col) {
             Square* square = field.GetSquare(col, row);
@@ -268,7 +269,8 @@ std::shared_ptr<AITipItem> AITool::GetMatch3(Vector2Int pos, bool checkRainbow)
             continue;
         // Without both first cells the count stays below 3 and no further cell is tried.
         _checkCombine.assign(1, pos);
-        if (!CollectMatch(pos + pattern.first[0], target, colour) || !CollectMatch(pos + pattern.first[1], target, colour))
+        if (!CollectMatch(pos + pattern.first[0], target, colour)
+            || !CollectMatch(pos + pattern.first[1], target, colour))
             continue;
         for (int i = 0; i < pattern.furtherCount; ++i) {
             const LinePattern::Further& further = pattern.further[static_cast<std::size_t>(i)];
@@ -302,7 +304,8 @@ std::shared_ptr<AITipItem> AITool::CheckShapes(Vector2Int pos, const std::array<
         _checkCombine.assign(1, pos);
         bool fits = true;
         for (int i = 0; i < pattern.Count && fits; ++i)
-            fits = CollectMatch(target + grid[static_cast<std::size_t>(pattern.MatchArray[static_cast<std::size_t>(i)])],
+            fits = CollectMatch(
+                target + grid[static_cast<std::size_t>(pattern.MatchArray[static_cast<std::size_t>(i)])],
                 target, colour);
         if (fits && CheckTipIsAvailable(pos, target, checkRainbow))
             return MakeTip(move, nextType);
@@ -331,8 +334,8 @@ void AITool::GetProps(const Field& field, std::vector<std::shared_ptr<AITipItem>
             if (!neighbour->HasProp() || !neighbour->Prop()->CanDestroy() || !neighbour->IsAvailable()
                 || !neighbour->IsValidMoveInOfPart(square))
                 continue;
-            tips.push_back(std::make_shared<AITipItem>(
-                prop, neighbour->GetFieldPosition() - square->GetFieldPosition(), alone, PropType::None, true));
+            tips.push_back(std::make_shared<AITipItem>(prop,
+                neighbour->GetFieldPosition() - square->GetFieldPosition(), alone, PropType::None, true));
             tips.back()->SetPriority(0);
         }
         tips.push_back(std::make_shared<AITipItem>(prop, Vector2Int {}, alone, PropType::None, true));
@@ -351,8 +354,8 @@ std::shared_ptr<AITipItem> AITool::GetTipItemByPriority(const std::vector<std::s
     for (const std::shared_ptr<AITipItem>& item : items)
         if (item->Priority == best)
             _checkPriorities.push_back(item);
-    std::shared_ptr<AITipItem> chosen
-        = _checkPriorities[static_cast<std::size_t>(RandomSeed::Range(0, static_cast<int>(_checkPriorities.size())))];
+    std::shared_ptr<AITipItem> chosen = _checkPriorities[static_cast<std::size_t>(
+        RandomSeed::Range(0, static_cast<int>(_checkPriorities.size())))];
     _checkPriorities.clear();
     return chosen;
 }

@@ -9,11 +9,11 @@ namespace MatchCore::Data {
 // of the blocker framework.
 struct BlockInfoData : BaseInfoData {
     int BlockType = 0;
-    int Order = 0;  // the square layer it occupies
+    int Order = 0; // the square layer it occupies
     int MaxFloor = 0;
-    int DestroyType = 0;        // DestroyType flags that destroy it
-    int NearDestroyType = 0;    // DestroyType flags of a near strike that destroy it
-    int NearDestroyResult = 0;  // DestroyResult flags: what a near strike must have destroyed next door
+    int DestroyType = 0; // DestroyType flags that destroy it
+    int NearDestroyType = 0; // DestroyType flags of a near strike that destroy it
+    int NearDestroyResult = 0; // DestroyResult flags: what a near strike must have destroyed next door
     bool DoTargetUseAnim = false;
     bool CanMoveIn = false;
     bool CanMoveOut = false;
@@ -29,11 +29,11 @@ struct BlockInfoData : BaseInfoData {
     bool IsFairyVisible = false;
     bool IsBreaker = false;
     bool IsAirplaneTarget = false;
-    int MaskLevel = 0;  // a MaskLevel number
+    int MaskLevel = 0; // a MaskLevel number
 };
 ENGINE_JSON_RECORD(BlockInfoData, IconName, PrefabName, BlockType, Order, MaxFloor, DestroyType,
-                   NearDestroyType, NearDestroyResult, DoTargetUseAnim, CanMoveIn, CanMoveOut, CanDestroy,
-                   CanCollect, CanCharge, CanIncludeFairyOrProp, CanRegenEntity, CanFall, CanPushed,
-                   IsStripObstruct, IsMatchObstruct, IsFairyVisible, IsBreaker, IsAirplaneTarget, MaskLevel)
+    NearDestroyType, NearDestroyResult, DoTargetUseAnim, CanMoveIn, CanMoveOut, CanDestroy, CanCollect,
+    CanCharge, CanIncludeFairyOrProp, CanRegenEntity, CanFall, CanPushed, IsStripObstruct, IsMatchObstruct,
+    IsFairyVisible, IsBreaker, IsAirplaneTarget, MaskLevel)
 
 } // namespace MatchCore::Data

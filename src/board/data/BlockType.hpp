@@ -28,18 +28,16 @@ enum class BlockType : int {
     AirFan = 19,
 };
 
-template <>
-struct EnumNames<BlockType> {
-    static constexpr std::array<EnumEntry<BlockType>, 20> entries{{
-        {BlockType::None, "None"}, {BlockType::Box, "Box"}, {BlockType::Ice, "Ice"},
-        {BlockType::Grass, "Grass"}, {BlockType::Jelly, "Jelly"}, {BlockType::Cola, "Cola"},
-        {BlockType::CottonCandy, "CottonCandy"}, {BlockType::Cookie, "Cookie"},
-        {BlockType::Chocolate, "Chocolate"}, {BlockType::Chain, "Chain"}, {BlockType::Pizza, "Pizza"},
-        {BlockType::BreadMachine, "BreadMachine"}, {BlockType::FireWork, "FireWork"},
-        {BlockType::MagicHat, "MagicHat"}, {BlockType::Carrot, "Carrot"}, {BlockType::Bubble, "Bubble"},
-        {BlockType::BubbleMachine, "BubbleMachine"}, {BlockType::ChocolateMachine, "ChocolateMachine"},
-        {BlockType::Stone, "Stone"}, {BlockType::AirFan, "AirFan"}
-    }};
+template <> struct EnumNames<BlockType> {
+    static constexpr std::array<EnumEntry<BlockType>, 20> entries { { { BlockType::None, "None" },
+        { BlockType::Box, "Box" }, { BlockType::Ice, "Ice" }, { BlockType::Grass, "Grass" },
+        { BlockType::Jelly, "Jelly" }, { BlockType::Cola, "Cola" }, { BlockType::CottonCandy, "CottonCandy" },
+        { BlockType::Cookie, "Cookie" }, { BlockType::Chocolate, "Chocolate" }, { BlockType::Chain, "Chain" },
+        { BlockType::Pizza, "Pizza" }, { BlockType::BreadMachine, "BreadMachine" },
+        { BlockType::FireWork, "FireWork" }, { BlockType::MagicHat, "MagicHat" },
+        { BlockType::Carrot, "Carrot" }, { BlockType::Bubble, "Bubble" },
+        { BlockType::BubbleMachine, "BubbleMachine" }, { BlockType::ChocolateMachine, "ChocolateMachine" },
+        { BlockType::Stone, "Stone" }, { BlockType::AirFan, "AirFan" } } };
 };
 
 } // namespace MatchCore

@@ -17,8 +17,7 @@
 namespace MatchCore {
 namespace {
 
-template <class E>
-int ParseKind(std::string_view name)
+template <class E> int ParseKind(std::string_view name)
 {
     if (const std::optional<E> kind = EnumParse<E>(name))
         return static_cast<int>(*kind);
@@ -71,7 +70,8 @@ std::shared_ptr<BaseItem> CoreTool::GetItem(ItemEffectType itemType, int itemID)
     return item;
 }
 
-bool CoreTool::CallIfOffered(std::string_view type, std::string_view operation, const std::function<void()>& call)
+bool CoreTool::CallIfOffered(
+    std::string_view type, std::string_view operation, const std::function<void()>& call)
 {
     if (!HotfixAdapter::HasHotfixFunc(std::string(type), std::string(operation))) {
         LogManager::Log(std::string(type) + "." + std::string(operation) + " is not there yet");
@@ -81,7 +81,10 @@ bool CoreTool::CallIfOffered(std::string_view type, std::string_view operation, 
     return true;
 }
 
-PropType CoreTool::RandomStrip() { return static_cast<PropType>(RandomSeed::Range(2, 4)); }
+PropType CoreTool::RandomStrip()
+{
+    return static_cast<PropType>(RandomSeed::Range(2, 4));
+}
 
 int CoreTool::GetPropPriority(PropType propType)
 {
@@ -96,32 +99,45 @@ int CoreTool::EncodeEntityKey(EntityType entityType, int type)
     return EncodeEntityKey(static_cast<int>(entityType), type);
 }
 
-int CoreTool::EncodeEntityKey(int entityType, int type) { return entityType * 1000 + type; }
+int CoreTool::EncodeEntityKey(int entityType, int type)
+{
+    return entityType * 1000 + type;
+}
 
 std::pair<EntityType, int> CoreTool::DecodeEnityKey(int key)
 {
-    return {static_cast<EntityType>(key / 1000), key % 1000};
+    return { static_cast<EntityType>(key / 1000), key % 1000 };
 }
 
 std::string CoreTool::GetEntityTypeName(EntityType entityType, int type)
 {
     switch (entityType) {
-    case EntityType::Fairy: return EnumName(static_cast<FairyType>(type));
-    case EntityType::Prop: return EnumName(static_cast<PropType>(type));
-    case EntityType::Block: return EnumName(static_cast<BlockType>(type));
-    case EntityType::Part: return EnumName(static_cast<PartType>(type));
-    default: return {};
+    case EntityType::Fairy:
+        return EnumName(static_cast<FairyType>(type));
+    case EntityType::Prop:
+        return EnumName(static_cast<PropType>(type));
+    case EntityType::Block:
+        return EnumName(static_cast<BlockType>(type));
+    case EntityType::Part:
+        return EnumName(static_cast<PartType>(type));
+    default:
+        return {};
     }
 }
 
 std::vector<std::string_view> CoreTool::GetTypeByEntity(EntityType entityType)
 {
     switch (entityType) {
-    case EntityType::None: return {"None"};
-    case EntityType::Fairy: return EnumNameList<FairyType>();
-    case EntityType::Prop: return EnumNameList<PropType>();
-    case EntityType::Block: return EnumNameList<BlockType>();
-    case EntityType::Part: return EnumNameList<PartType>();
+    case EntityType::None:
+        return { "None" };
+    case EntityType::Fairy:
+        return EnumNameList<FairyType>();
+    case EntityType::Prop:
+        return EnumNameList<PropType>();
+    case EntityType::Block:
+        return EnumNameList<BlockType>();
+    case EntityType::Part:
+        return EnumNameList<PartType>();
     }
     return {};
 }
@@ -129,18 +145,23 @@ std::vector<std::string_view> CoreTool::GetTypeByEntity(EntityType entityType)
 int CoreTool::ParseType(EntityType entityType, std::string_view name)
 {
     switch (entityType) {
-    case EntityType::Fairy: return ParseKind<FairyType>(name);
-    case EntityType::Prop: return ParseKind<PropType>(name);
-    case EntityType::Block: return ParseKind<BlockType>(name);
-    case EntityType::Part: return ParseKind<PartType>(name);
-    default: return 0;
+    case EntityType::Fairy:
+        return ParseKind<FairyType>(name);
+    case EntityType::Prop:
+        return ParseKind<PropType>(name);
+    case EntityType::Block:
+        return ParseKind<BlockType>(name);
+    case EntityType::Part:
+        return ParseKind<PartType>(name);
+    default:
+        return 0;
     }
 }
 
 float CoreTool::SignedAngleBetween(Engine::Vector3 from, Engine::Vector3 to)
 {
-    const float lengths = std::sqrt((from.x * from.x + from.y * from.y + from.z * from.z) *
-                                    (to.x * to.x + to.y * to.y + to.z * to.z));
+    const float lengths = std::sqrt(
+        (from.x * from.x + from.y * from.y + from.z * from.z) * (to.x * to.x + to.y * to.y + to.z * to.z));
     float angle = 0.f;
     if (lengths >= 1e-15f) {
         const float dot = (from.x * to.x + from.y * to.y + from.z * to.z) / lengths;
@@ -158,10 +179,10 @@ RelativeLocation CoreTool::VectorToRelativeLocation(Engine::Vector2 direction, b
         RelativeLocation opposite;
     };
     static constexpr Side sides[] = {
-        {{0.f, 1.f}, RelativeLocation::Up, RelativeLocation::Down},
-        {{0.f, -1.f}, RelativeLocation::Down, RelativeLocation::Up},
-        {{-1.f, 0.f}, RelativeLocation::Left, RelativeLocation::Right},
-        {{1.f, 0.f}, RelativeLocation::Right, RelativeLocation::Left},
+        { { 0.f, 1.f }, RelativeLocation::Up, RelativeLocation::Down },
+        { { 0.f, -1.f }, RelativeLocation::Down, RelativeLocation::Up },
+        { { -1.f, 0.f }, RelativeLocation::Left, RelativeLocation::Right },
+        { { 1.f, 0.f }, RelativeLocation::Right, RelativeLocation::Left },
     };
     for (const Side& s : sides) {
         const Engine::Vector2 d = direction - s.step;
@@ -171,8 +192,8 @@ RelativeLocation CoreTool::VectorToRelativeLocation(Engine::Vector2 direction, b
     return RelativeLocation::Down;
 }
 
-Engine::Vector3 CoreTool::GetControlPointTemp(Engine::Vector3 start, Engine::Vector3 end,
-                                              const MagicHatLineAnimaData& curve)
+Engine::Vector3 CoreTool::GetControlPointTemp(
+    Engine::Vector3 start, Engine::Vector3 end, const MagicHatLineAnimaData& curve)
 {
     float side = 0.f;
     if (std::fabs(start.x - end.x) < 0.1f)

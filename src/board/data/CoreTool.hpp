@@ -39,7 +39,8 @@ public:
     static std::shared_ptr<BaseItem> GetItem(ItemEffectType itemType, int itemID);
     // Runs `call` (one HotfixAdapter entry) when the hot-update layer offers `type`.`operation`;
     // otherwise logs "<type>.<operation> is not there yet" and goes on. Whether it ran.
-    static bool CallIfOffered(std::string_view type, std::string_view operation, const std::function<void()>& call);
+    static bool CallIfOffered(
+        std::string_view type, std::string_view operation, const std::function<void()>& call);
 
     // HorStrip or VerStrip, one draw from the level random source.
     static PropType RandomStrip();
@@ -71,8 +72,8 @@ public:
     // The control point of a curved flight from start to end: off the midpoint, to one side, by the
     // distance times the curve record's controlPointDelta. When start and end share (nearly) one
     // column the side is drawn from the level random source.
-    static Engine::Vector3 GetControlPointTemp(Engine::Vector3 start, Engine::Vector3 end,
-                                               const MagicHatLineAnimaData& curve);
+    static Engine::Vector3 GetControlPointTemp(
+        Engine::Vector3 start, Engine::Vector3 end, const MagicHatLineAnimaData& curve);
 };
 
 } // namespace MatchCore

@@ -18,8 +18,7 @@ std::optional<std::string> ReadTextAsset(const std::string& key)
     return text;
 }
 
-template <class T>
-std::optional<T> LoadRecord(const std::string& key)
+template <class T> std::optional<T> LoadRecord(const std::string& key)
 {
     const std::optional<std::string> text = ReadTextAsset(key);
     if (!text)
@@ -28,7 +27,7 @@ std::optional<T> LoadRecord(const std::string& key)
     const nlohmann::json parsed = Engine::Json::Parse(*text, key);
     if (parsed.is_discarded())
         return std::nullopt;
-    T record{};
+    T record {};
     if (!Engine::Json::ReadRecord(parsed, record))
         return std::nullopt;
     return record;
@@ -46,10 +45,10 @@ void CheckFallWeightOrder(const std::string& key, const LevelAssetData& level)
         const auto& weights = level.Fields[f].FallWeights;
         for (std::size_t i = 1; i < weights.size(); ++i) {
             if (weights[i].FailedCount < weights[i - 1].FailedCount) {
-                LogManager::LogError(key + ": Fields[" + std::to_string(f) + "].FallWeights[" + std::to_string(i) +
-                                     "]: FailedCount " + std::to_string(weights[i].FailedCount) + " after " +
-                                     std::to_string(weights[i - 1].FailedCount) +
-                                     ", the list must be in ascending FailedCount");
+                LogManager::LogError(key + ": Fields[" + std::to_string(f) + "].FallWeights["
+                    + std::to_string(i) + "]: FailedCount " + std::to_string(weights[i].FailedCount)
+                    + " after " + std::to_string(weights[i - 1].FailedCount)
+                    + ", the list must be in ascending FailedCount");
             }
         }
     }
@@ -59,8 +58,8 @@ void CheckFallWeightOrder(const std::string& key, const LevelAssetData& level)
 
 std::optional<LevelAssetData> DataLoader::LoadLevel(int level)
 {
-    const std::string key =
-        Key(MatchGlobalData::LEVEL_FOLDER_PATH, MatchGlobalData::LEVEL_FILE_PATH) + std::to_string(level);
+    const std::string key
+        = Key(MatchGlobalData::LEVEL_FOLDER_PATH, MatchGlobalData::LEVEL_FILE_PATH) + std::to_string(level);
     std::optional<LevelAssetData> data = LoadRecord<LevelAssetData>(key);
     if (data)
         CheckFallWeightOrder(key, *data);
@@ -89,9 +88,9 @@ std::optional<PropInfoData> DataLoader::LoadProp(std::string_view name)
 
 DebugSettingData DataLoader::LoadDebugSettingData()
 {
-    DebugSettingData settings =
-        LoadRecord<DebugSettingData>(Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::DEBUGSETTING_FILE_PATH))
-            .value_or(DebugSettingData{});
+    DebugSettingData settings = LoadRecord<DebugSettingData>(
+        Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::DEBUGSETTING_FILE_PATH))
+                                    .value_or(DebugSettingData {});
     if constexpr (!kDebugSwitchesAllowed) {
         // A shipped game never lets a data file win levels, skip goals or hand out boosters.
         if (settings.UnlimitedItem || settings.InfiniteLimit || settings.DoubleClickDestoryItem
@@ -108,8 +107,8 @@ DebugSettingData DataLoader::LoadDebugSettingData()
 MatchCore::GameAnimationData DataLoader::LoadGameAnimationData()
 {
     return LoadRecord<MatchCore::GameAnimationData>(
-               Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::GAMEANIMATION_FILE_PATH))
-        .value_or(MatchCore::GameAnimationData{});
+        Key(MatchGlobalData::ASSET_FOLDER_PATH, MatchGlobalData::GAMEANIMATION_FILE_PATH))
+        .value_or(MatchCore::GameAnimationData {});
 }
 
 } // namespace MatchCore::Data

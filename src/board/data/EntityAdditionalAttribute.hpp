@@ -13,10 +13,9 @@ struct EntityAdditionalAttribute {
 
     // Maps `Json` onto a settings record. Empty text gives the record's defaults; malformed text is
     // logged and gives the defaults too.
-    template <class T>
-    T Load() const
+    template <class T> T Load() const
     {
-        T record{};
+        T record {};
         if (Json.empty())
             return record;
         Engine::Json::DocumentScope scope("AdditionalAttribute.Json");

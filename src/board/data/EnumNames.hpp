@@ -8,20 +8,17 @@
 
 namespace MatchCore {
 
-template <class E>
-struct EnumEntry {
+template <class E> struct EnumEntry {
     E value;
     std::string_view name;
 };
 
 // Specialised next to each enumeration whose member names the game uses as text (file names,
 // class names, log lines): `static constexpr std::array<EnumEntry<E>, N> entries`, in value order.
-template <class E>
-struct EnumNames;
+template <class E> struct EnumNames;
 
 // The member's name; a value without a member gives its number in decimal.
-template <class E>
-std::string EnumName(E value)
+template <class E> std::string EnumName(E value)
 {
     for (const auto& entry : EnumNames<E>::entries)
         if (entry.value == value)
@@ -30,8 +27,7 @@ std::string EnumName(E value)
 }
 
 // The member of that exact name, or none.
-template <class E>
-std::optional<E> EnumParse(std::string_view name)
+template <class E> std::optional<E> EnumParse(std::string_view name)
 {
     for (const auto& entry : EnumNames<E>::entries)
         if (entry.name == name)
@@ -40,8 +36,7 @@ std::optional<E> EnumParse(std::string_view name)
 }
 
 // Every member's name, in value order.
-template <class E>
-std::vector<std::string_view> EnumNameList()
+template <class E> std::vector<std::string_view> EnumNameList()
 {
     std::vector<std::string_view> names;
     for (const auto& entry : EnumNames<E>::entries)

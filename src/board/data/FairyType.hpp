@@ -15,13 +15,10 @@ enum class FairyType : int {
     Bread = 6,
 };
 
-template <>
-struct EnumNames<FairyType> {
-    static constexpr std::array<EnumEntry<FairyType>, 7> entries{{
-        {FairyType::None, "None"}, {FairyType::Red, "Red"}, {FairyType::Blue, "Blue"},
-        {FairyType::Yellow, "Yellow"}, {FairyType::Purple, "Purple"}, {FairyType::Green, "Green"},
-        {FairyType::Bread, "Bread"}
-    }};
+template <> struct EnumNames<FairyType> {
+    static constexpr std::array<EnumEntry<FairyType>, 7> entries { { { FairyType::None, "None" },
+        { FairyType::Red, "Red" }, { FairyType::Blue, "Blue" }, { FairyType::Yellow, "Yellow" },
+        { FairyType::Purple, "Purple" }, { FairyType::Green, "Green" }, { FairyType::Bread, "Bread" } } };
 };
 
 } // namespace MatchCore

@@ -13,13 +13,13 @@ namespace MatchCore::Data {
 struct FieldData {
     int MaxRows = 0;
     int MaxCols = 0;
-    int FillType = 0;  // a FillType number
-    std::vector<FallWeightData> FallWeights;  // ascending FailedCount
-    std::vector<EntityData> PreEntities;      // released by the generators first, walked last to first
+    int FillType = 0; // a FillType number
+    std::vector<FallWeightData> FallWeights; // ascending FailedCount
+    std::vector<EntityData> PreEntities; // released by the generators first, walked last to first
     std::vector<SquareData> LevelSquares;
-    std::vector<LevelTargetData> LevelTargetDatas;  // in display order
+    std::vector<LevelTargetData> LevelTargetDatas; // in display order
 };
-ENGINE_JSON_RECORD(FieldData, MaxRows, MaxCols, FillType, FallWeights, PreEntities, LevelSquares,
-                   LevelTargetDatas)
+ENGINE_JSON_RECORD(
+    FieldData, MaxRows, MaxCols, FillType, FallWeights, PreEntities, LevelSquares, LevelTargetDatas)
 
 } // namespace MatchCore::Data

@@ -58,7 +58,7 @@ struct BlendPropAnimationData {
     float blendEndDelay = 0.2f;
 };
 ENGINE_JSON_RECORD(BlendPropAnimationData, blendDelay, generatePropTime, showTrailDelay, trailDuration,
-                   doTargetInterval, invincibleTime, blendEndDelay)
+    doTargetInterval, invincibleTime, blendEndDelay)
 
 // Read by: bomb.
 struct BombAnimationData {
@@ -81,9 +81,8 @@ struct BombAnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(BombAnimationData, startDelay, speed, destoryDelay1, destoryDelay2, shakeDelay,
-                   shakeDuration, shakestrength, shakevibrato, shakeElasticity, RTCloseDelay, BoomPower1,
-                   BoomPower2, BoomPower3, eliminateSpeed1, eliminateSpeed2, unlockSquareDelay,
-                   triggerAudioDelay)
+    shakeDuration, shakestrength, shakevibrato, shakeElasticity, RTCloseDelay, BoomPower1, BoomPower2,
+    BoomPower3, eliminateSpeed1, eliminateSpeed2, unlockSquareDelay, triggerAudioDelay)
 
 // Read by: bomb pair.
 struct MultiBombAnimationData {
@@ -105,8 +104,8 @@ struct MultiBombAnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(MultiBombAnimationData, speed, destoryDelay1, destoryDelay2, destoryDelay3, shakeDelay,
-                   shakestrength, shakeElasticity, shakeDuration, unlockSquareDelay, RTCloseDelay,
-                   BoomPower1, BoomPower2, BoomPower3, BoomPower4, BoomPower5, triggerAudioDelay)
+    shakestrength, shakeElasticity, shakeDuration, unlockSquareDelay, RTCloseDelay, BoomPower1, BoomPower2,
+    BoomPower3, BoomPower4, BoomPower5, triggerAudioDelay)
 
 // Read by: rainbow.
 struct RainbowAnimationData {
@@ -126,9 +125,8 @@ struct RainbowAnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(RainbowAnimationData, startRaycastDelay, afterRaycastAllDelay, raycastAllDuration,
-                   trailSpeed, killTrailDelay, eliminateInterval, killRainbowEffectObjDelay,
-                   changeFairyDelay, destroySelfDelay, unlockSquareDelay, shakestrength, shakeElasticity,
-                   shakeDuration, triggerAudioDelay)
+    trailSpeed, killTrailDelay, eliminateInterval, killRainbowEffectObjDelay, changeFairyDelay,
+    destroySelfDelay, unlockSquareDelay, shakestrength, shakeElasticity, shakeDuration, triggerAudioDelay)
 
 // Read by: airplane; airplane pair.
 struct AirPlaneAnimationData {
@@ -149,9 +147,9 @@ struct AirPlaneAnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(AirPlaneAnimationData, flyDelay, explodeDelay, pushDestoryedElementDelay,
-                   pushNotDestoryedElementDelay, desotryDelay, unlockSquareDelay, childRotateSpeed,
-                   childRadius, childStraightLineDurationRate, shakestrength, shakeElasticity, shakeDuration,
-                   power1, power2, triggerAudioDelay)
+    pushNotDestoryedElementDelay, desotryDelay, unlockSquareDelay, childRotateSpeed, childRadius,
+    childStraightLineDurationRate, shakestrength, shakeElasticity, shakeDuration, power1, power2,
+    triggerAudioDelay)
 
 // Read by: rainbow pair.
 struct MultiRainbowAnimationData {
@@ -175,9 +173,9 @@ struct MultiRainbowAnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(MultiRainbowAnimationData, chargeDuration, destoryDelay, absorbtionDelay,
-                   multiColorDistortionDelay, xiaochu_dacaihong_bao_Delay, explodeSpeed, distanceMultiples,
-                   velocityStrength, times_X, times_Y, shakeDelay, shakeDuration, shakestrength,
-                   shakevibrato, shakeElasticity, RTCloseDelay, power, triggerAudioDelay)
+    multiColorDistortionDelay, xiaochu_dacaihong_bao_Delay, explodeSpeed, distanceMultiples, velocityStrength,
+    times_X, times_Y, shakeDelay, shakeDuration, shakestrength, shakevibrato, shakeElasticity, RTCloseDelay,
+    power, triggerAudioDelay)
 
 // Read by: swap animations; swap actions of a power-up onto a power-up.
 struct CoverSwitchAnimationData {
@@ -242,7 +240,7 @@ struct StriedHorVer11AnimationData {
     float genRocketDelay = 0.2f;
 };
 ENGINE_JSON_RECORD(StriedHorVer11AnimationData, shakeDelay, shakestrength, shakeElasticity, shakeDuration,
-                   triggerAudioDelay, genRocketDelay)
+    triggerAudioDelay, genRocketDelay)
 
 // Read by: row and column rockets.
 struct StriedHorOrVerAnimationData {
@@ -277,11 +275,11 @@ struct StripedAnimationData {
     float destoryPos = 80.f;
 };
 ENGINE_JSON_RECORD(StripedAnimationData, genRocketDelay, rocketMoveDelay, itemDestoryStartDelay,
-                   selfNearDestroyDelay, destoryItemInterval, destoryDelay, pushDestoryItemVelocityMultiples,
-                   pushDestoryItemDistanceMultiples, pushDestoryItemTime_X, pushDestoryItemTime_Y,
-                   pushNotDestoryVelocityMultiples, pushNotDestoryDistanceMultiples,
-                   pushNotDestoryItemTime_X, pushNotDestoryItemTime_Y, pushAroundDuration, rocketSpeed,
-                   powerMiddle, powerSides, triggerAudioDelay, destoryPos)
+    selfNearDestroyDelay, destoryItemInterval, destoryDelay, pushDestoryItemVelocityMultiples,
+    pushDestoryItemDistanceMultiples, pushDestoryItemTime_X, pushDestoryItemTime_Y,
+    pushNotDestoryVelocityMultiples, pushNotDestoryDistanceMultiples, pushNotDestoryItemTime_X,
+    pushNotDestoryItemTime_Y, pushAroundDuration, rocketSpeed, powerMiddle, powerSides, triggerAudioDelay,
+    destoryPos)
 
 // Read by: rocket-and-bomb pair.
 struct StripedHorVer33AnimationData {
@@ -298,8 +296,7 @@ struct StripedHorVer33AnimationData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(StripedHorVer33AnimationData, delay1, delay2, delay3, delay4, gentRocketDelay1,
-                   gentRocketDelay2, shakeDelay, shakestrength, shakeDuration, shakeElasticity,
-                   triggerAudioDelay)
+    gentRocketDelay2, shakeDelay, shakestrength, shakeDuration, shakeElasticity, triggerAudioDelay)
 
 // Read by: bread machine path.
 struct ItemMachineData {
@@ -316,7 +313,7 @@ struct ItemMachineData {
     float rotateTime = 0.5f;
 };
 ENGINE_JSON_RECORD(ItemMachineData, a_X, v_X, v_Y, rotate1, rotate2, breadOffset, breadStartScale,
-                   breadMaxScale, breadMaskScale, genBreadDelay, rotateTime)
+    breadMaxScale, breadMaskScale, genBreadDelay, rotateTime)
 
 // Read by: firework blocker.
 struct FireWorkTrailAnimData {
@@ -327,7 +324,7 @@ struct FireWorkTrailAnimData {
     float destorySelfDelay = 0.2f;
 };
 ENGINE_JSON_RECORD(FireWorkTrailAnimData, trailDuration, controlPointParam, offsetRate, crossRocketGenDelay,
-                   destorySelfDelay)
+    destorySelfDelay)
 
 // Read by: airplane pair.
 struct DoubleAirplaneAnimationData {
@@ -358,7 +355,7 @@ struct SingleExplodeItemData {
     float power = 13.f;
 };
 ENGINE_JSON_RECORD(SingleExplodeItemData, destroyInterval, destroyAfterDelay, finalDelay, shakeDuration,
-                   shakestrength, shakevibrato, shakeElasticity, pushNotDestoryedElementDelay, power)
+    shakestrength, shakevibrato, shakeElasticity, pushNotDestoryedElementDelay, power)
 
 // Read by: area-explode booster.
 struct AreaExplodeItemData {
@@ -371,7 +368,7 @@ struct AreaExplodeItemData {
     float triggerAudioDelay = 0.f;
 };
 ENGINE_JSON_RECORD(AreaExplodeItemData, destroyInterval, genRocketDelay, shakeDelay, shakestrength,
-                   shakeElasticity, shakeDuration, triggerAudioDelay)
+    shakeElasticity, shakeDuration, triggerAudioDelay)
 
 // Read by: reshuffle booster.
 struct RegenFieldItemData {
@@ -452,11 +449,10 @@ struct PackageAnimationData {
     float shakeElasticity = 0.f;
 };
 ENGINE_JSON_RECORD(PackageAnimationData, Package_original, Package_interval, Package_push12Power,
-                   Package_back12Power, Package_push12Duration, Package_back12Duration, Package_attenuation,
-                   Package_cilcle3Duration1, Package_cilcle3Duration2, Package_cilcle3Duration3,
-                   Package_cilcle3Duration4, Package_push3Power1, Package_back3Power1, Package_push3Power2,
-                   Package_back3Power2, Package_finalDelay, shakeDelay, shakeDuration, shakestrength,
-                   shakevibrato, shakeElasticity)
+    Package_back12Power, Package_push12Duration, Package_back12Duration, Package_attenuation,
+    Package_cilcle3Duration1, Package_cilcle3Duration2, Package_cilcle3Duration3, Package_cilcle3Duration4,
+    Package_push3Power1, Package_back3Power1, Package_push3Power2, Package_back3Power2, Package_finalDelay,
+    shakeDelay, shakeDuration, shakestrength, shakevibrato, shakeElasticity)
 
 struct MarmaladeAnimationData {
     float explodeDelay = 0.f;
@@ -476,8 +472,8 @@ struct MarmaladeAnimationData {
     float back3Power = 0.f;
 };
 ENGINE_JSON_RECORD(MarmaladeAnimationData, explodeDelay, delay, pushDelay, push1Duration, back1Duration,
-                   push1Power, back1Power, push2Duration, back2Duration, push2Power, back2Power,
-                   push3Duration, back3Duration, push3Power, back3Power)
+    push1Power, back1Power, push2Duration, back2Duration, push2Power, back2Power, push3Duration,
+    back3Duration, push3Power, back3Power)
 
 struct MultiColorAnimationData {
     float delay = 0.f;
@@ -521,12 +517,10 @@ struct DoubleMulticolorAnimationData {
     float shakeElasticity = 0.f;
 };
 ENGINE_JSON_RECORD(DoubleMulticolorAnimationData, circleCount, revolutionAngle, revolutionAngleAttenuation,
-                   rotateAngle, rotateAngleAttenuation, rotateDelay, rotationDuration, xuliDelay,
-                   DoubleMulticolor_explode, DoubleMulticolor_original, DoubleMulticolor_interval,
-                   DoubleMulticolor_push12Power, DoubleMulticolor_back12Power,
-                   DoubleMulticolor_push12Duration, DoubleMulticolor_back12Duration,
-                   DoubleMulticolor_attenuation, shakeDelay, shakeDuration, shakestrength, shakevibrato,
-                   shakeElasticity)
+    rotateAngle, rotateAngleAttenuation, rotateDelay, rotationDuration, xuliDelay, DoubleMulticolor_explode,
+    DoubleMulticolor_original, DoubleMulticolor_interval, DoubleMulticolor_push12Power,
+    DoubleMulticolor_back12Power, DoubleMulticolor_push12Duration, DoubleMulticolor_back12Duration,
+    DoubleMulticolor_attenuation, shakeDelay, shakeDuration, shakestrength, shakevibrato, shakeElasticity)
 
 struct SwitchToMarmaladeActionAnimationData {
     float swicthDuration = 0.f;
@@ -547,9 +541,9 @@ struct DoubleItemSwitchActionAnimationData {
     float explodEffectDelay = 0.f;
     float destoryItemDelay = 0.f;
 };
-ENGINE_JSON_RECORD(DoubleItemSwitchActionAnimationData, scaleAnimDelay, touchPushDuration,
-                   switchPushDuration, touchPushPower, switchPushPower, touchBackDuration,
-                   switchBackDuration, switchEffectDelay, explodEffectDelay, destoryItemDelay)
+ENGINE_JSON_RECORD(DoubleItemSwitchActionAnimationData, scaleAnimDelay, touchPushDuration, switchPushDuration,
+    touchPushPower, switchPushPower, touchBackDuration, switchBackDuration, switchEffectDelay,
+    explodEffectDelay, destoryItemDelay)
 
 struct DoublePackageSwitchActionAnimationData {
     float scaleAnimDelay = 0.f;
@@ -568,10 +562,9 @@ struct DoublePackageSwitchActionAnimationData {
     float packageBaiEffectDuration = 0.f;
 };
 ENGINE_JSON_RECORD(DoublePackageSwitchActionAnimationData, scaleAnimDelay, touchPushDuration,
-                   switchPushDuration, touchPushPower, switchPushPower, touchBackDuration,
-                   switchBackDuration, switchEffectDelay, explodEffectDelay, destoryItemDelay,
-                   packageBaiEffectDelay, packageBaiEffectOriginalAlpha, packageBaiEffectEndAlpha,
-                   packageBaiEffectDuration)
+    switchPushDuration, touchPushPower, switchPushPower, touchBackDuration, switchBackDuration,
+    switchEffectDelay, explodEffectDelay, destoryItemDelay, packageBaiEffectDelay,
+    packageBaiEffectOriginalAlpha, packageBaiEffectEndAlpha, packageBaiEffectDuration)
 
 // Screen transition lengths; constants, never read from the file.
 struct TransitionData {
@@ -579,12 +572,11 @@ struct TransitionData {
     static constexpr float pauseDuration = 1.5f;
     static constexpr float endDuration = 0.7f;
 };
-inline void FromJsonLenient(const nlohmann::json&, TransitionData&) {}
+inline void FromJsonLenient(const nlohmann::json&, TransitionData&) { }
 inline void to_json(nlohmann::json& j, const TransitionData&)
 {
-    j = {{"stratDurarion", TransitionData::stratDurarion},
-         {"pauseDuration", TransitionData::pauseDuration},
-         {"endDuration", TransitionData::endDuration}};
+    j = { { "stratDurarion", TransitionData::stratDurarion },
+        { "pauseDuration", TransitionData::pauseDuration }, { "endDuration", TransitionData::endDuration } };
 }
 
 struct GameAnimationData {
@@ -636,20 +628,17 @@ struct GameAnimationData {
     TransitionData transitionData;
 };
 ENGINE_JSON_RECORD(GameAnimationData, baseSwitchActionAnimationData, winAfterAwardAnimationData,
-                   targetCurveData, eliminateFairyAnimationData, blendPropAnimationData, bombAnimationData,
-                   multiBombAnimationData, rainbowAnimationData, airPlaneAnimationData,
-                   multiRainbowAnimationData, coverSwitchAnimationData, airplaneSwitchToAirplaneData,
-                   bombSwitchToBombAnimData, stripSwitchToStripAnimData, stripSwitchToBombAnimData,
-                   doubleRainbowSwitchAnimationData, dropAnimationData, springbackAnimationData,
-                   striedHorVer11AnimationData, striedHorOrVerAnimationData, stripedAnimationData,
-                   StripedHorVer33AnimationData, itemMachineData, fireWorkTrailAnimData,
-                   doubleAirplaneAnimationData, magicHatLineAnimaData, singleExplodeItemData,
-                   areaExplodeItemData, regenFieldItemData, freeMoveItemData, aiCheckData, combineAnimData,
-                   chocolateAnimData, bubbleLineAnimaData, regenFieldAnimData, PackageAnimationData,
-                   MarmaladeAnimationData, MultiColorAnimationData, itemMoveAnimationData,
-                   multiPackageAnimationData, doubleMulticolorAnimationData,
-                   switchToMarmaladeActionAnimationData, switchToMulticolorActionAnimationData,
-                   doubleItemSwitchActionAnimationData, doublePackageSwitchActionAnimationData,
-                   transitionData)
+    targetCurveData, eliminateFairyAnimationData, blendPropAnimationData, bombAnimationData,
+    multiBombAnimationData, rainbowAnimationData, airPlaneAnimationData, multiRainbowAnimationData,
+    coverSwitchAnimationData, airplaneSwitchToAirplaneData, bombSwitchToBombAnimData,
+    stripSwitchToStripAnimData, stripSwitchToBombAnimData, doubleRainbowSwitchAnimationData,
+    dropAnimationData, springbackAnimationData, striedHorVer11AnimationData, striedHorOrVerAnimationData,
+    stripedAnimationData, StripedHorVer33AnimationData, itemMachineData, fireWorkTrailAnimData,
+    doubleAirplaneAnimationData, magicHatLineAnimaData, singleExplodeItemData, areaExplodeItemData,
+    regenFieldItemData, freeMoveItemData, aiCheckData, combineAnimData, chocolateAnimData,
+    bubbleLineAnimaData, regenFieldAnimData, PackageAnimationData, MarmaladeAnimationData,
+    MultiColorAnimationData, itemMoveAnimationData, multiPackageAnimationData, doubleMulticolorAnimationData,
+    switchToMarmaladeActionAnimationData, switchToMulticolorActionAnimationData,
+    doubleItemSwitchActionAnimationData, doublePackageSwitchActionAnimationData, transitionData)
 
 } // namespace MatchCore

@@ -4,10 +4,19 @@
 
 namespace MatchCore {
 
-double GameTime::Time() { return Engine::Time::Instance().GameTime() * timeRate; }
+double GameTime::Time()
+{
+    return Engine::Time::Instance().GameTime() * timeRate;
+}
 
-float GameTime::deltaTime() { return Engine::Time::Instance().DeltaTime() * timeRate; }
+float GameTime::deltaTime()
+{
+    return Engine::Time::Instance().DeltaTime() * timeRate;
+}
 
-float GameTime::fixedDeltaTime() { return Engine::Time::Instance().FixedDeltaTime() * timeRate; }
+float GameTime::fixedDeltaTime()
+{
+    return Engine::Time::Instance().FixedDeltaTime() * timeRate;
+}
 
 } // namespace MatchCore

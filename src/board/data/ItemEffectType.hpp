@@ -19,17 +19,14 @@ enum class ItemEffectType : int {
     RegenField = 10,
 };
 
-template <>
-struct EnumNames<ItemEffectType> {
-    static constexpr std::array<EnumEntry<ItemEffectType>, 11> entries{{
-        {ItemEffectType::None, "None"}, {ItemEffectType::MultipleBomb, "MultipleBomb"},
-        {ItemEffectType::MultipleStrip, "MultipleStrip"},
-        {ItemEffectType::MultipleAirPlane, "MultipleAirPlane"},
-        {ItemEffectType::MultipleRainbow, "MultipleRainbow"}, {ItemEffectType::ExtraMoves, "ExtraMoves"},
-        {ItemEffectType::ExtraTime, "ExtraTime"}, {ItemEffectType::FreeMove, "FreeMove"},
-        {ItemEffectType::SingleExplode, "SingleExplode"}, {ItemEffectType::AreaExplode, "AreaExplode"},
-        {ItemEffectType::RegenField, "RegenField"}
-    }};
+template <> struct EnumNames<ItemEffectType> {
+    static constexpr std::array<EnumEntry<ItemEffectType>, 11> entries { { { ItemEffectType::None, "None" },
+        { ItemEffectType::MultipleBomb, "MultipleBomb" }, { ItemEffectType::MultipleStrip, "MultipleStrip" },
+        { ItemEffectType::MultipleAirPlane, "MultipleAirPlane" },
+        { ItemEffectType::MultipleRainbow, "MultipleRainbow" }, { ItemEffectType::ExtraMoves, "ExtraMoves" },
+        { ItemEffectType::ExtraTime, "ExtraTime" }, { ItemEffectType::FreeMove, "FreeMove" },
+        { ItemEffectType::SingleExplode, "SingleExplode" }, { ItemEffectType::AreaExplode, "AreaExplode" },
+        { ItemEffectType::RegenField, "RegenField" } } };
 };
 
 } // namespace MatchCore

@@ -41,26 +41,24 @@ enum class LevelTargetType : int {
     AirFan = 119,
 };
 
-template <>
-struct EnumNames<LevelTargetType> {
-    static constexpr std::array<EnumEntry<LevelTargetType>, 32> entries{{
-        {LevelTargetType::None, "None"}, {LevelTargetType::Red, "Red"}, {LevelTargetType::Blue, "Blue"},
-        {LevelTargetType::Yellow, "Yellow"}, {LevelTargetType::Purple, "Purple"},
-        {LevelTargetType::Green, "Green"}, {LevelTargetType::Bread, "Bread"},
-        {LevelTargetType::Boomerang, "Boomerang"}, {LevelTargetType::Bomb, "Bomb"},
-        {LevelTargetType::HorStrip, "HorStrip"}, {LevelTargetType::VerStrip, "VerStrip"},
-        {LevelTargetType::AirPlane, "AirPlane"}, {LevelTargetType::Rainbow, "Rainbow"},
-        {LevelTargetType::Box, "Box"}, {LevelTargetType::Ice, "Ice"}, {LevelTargetType::Grass, "Grass"},
-        {LevelTargetType::Jelly, "Jelly"}, {LevelTargetType::Cola, "Cola"},
-        {LevelTargetType::CottonCandy, "CottonCandy"}, {LevelTargetType::Cookie, "Cookie"},
-        {LevelTargetType::Chocolate, "Chocolate"}, {LevelTargetType::Chain, "Chain"},
-        {LevelTargetType::Pizza, "Pizza"}, {LevelTargetType::BreadMachine, "BreadMachine"},
-        {LevelTargetType::FireWork, "FireWork"}, {LevelTargetType::MagicHat, "MagicHat"},
-        {LevelTargetType::Carrot, "Carrot"}, {LevelTargetType::Bubble, "Bubble"},
-        {LevelTargetType::BubbleMachine, "BubbleMachine"},
-        {LevelTargetType::ChocolateMachine, "ChocolateMachine"}, {LevelTargetType::Stone, "Stone"},
-        {LevelTargetType::AirFan, "AirFan"}
-    }};
+template <> struct EnumNames<LevelTargetType> {
+    static constexpr std::array<EnumEntry<LevelTargetType>, 32> entries { { { LevelTargetType::None, "None" },
+        { LevelTargetType::Red, "Red" }, { LevelTargetType::Blue, "Blue" },
+        { LevelTargetType::Yellow, "Yellow" }, { LevelTargetType::Purple, "Purple" },
+        { LevelTargetType::Green, "Green" }, { LevelTargetType::Bread, "Bread" },
+        { LevelTargetType::Boomerang, "Boomerang" }, { LevelTargetType::Bomb, "Bomb" },
+        { LevelTargetType::HorStrip, "HorStrip" }, { LevelTargetType::VerStrip, "VerStrip" },
+        { LevelTargetType::AirPlane, "AirPlane" }, { LevelTargetType::Rainbow, "Rainbow" },
+        { LevelTargetType::Box, "Box" }, { LevelTargetType::Ice, "Ice" }, { LevelTargetType::Grass, "Grass" },
+        { LevelTargetType::Jelly, "Jelly" }, { LevelTargetType::Cola, "Cola" },
+        { LevelTargetType::CottonCandy, "CottonCandy" }, { LevelTargetType::Cookie, "Cookie" },
+        { LevelTargetType::Chocolate, "Chocolate" }, { LevelTargetType::Chain, "Chain" },
+        { LevelTargetType::Pizza, "Pizza" }, { LevelTargetType::BreadMachine, "BreadMachine" },
+        { LevelTargetType::FireWork, "FireWork" }, { LevelTargetType::MagicHat, "MagicHat" },
+        { LevelTargetType::Carrot, "Carrot" }, { LevelTargetType::Bubble, "Bubble" },
+        { LevelTargetType::BubbleMachine, "BubbleMachine" },
+        { LevelTargetType::ChocolateMachine, "ChocolateMachine" }, { LevelTargetType::Stone, "Stone" },
+        { LevelTargetType::AirFan, "AirFan" } } };
 };
 
 } // namespace MatchCore

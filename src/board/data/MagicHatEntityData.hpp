@@ -13,6 +13,6 @@ struct MagicHatEntityData {
     int targetType = 0;
 };
 ENGINE_JSON_RECORD(MagicHatEntityData, MaxChargeCount, MaxGenCountPerUnit, MaxGenCountPerChargeFull,
-                   targetEntityType, targetType)
+    targetEntityType, targetType)
 
 } // namespace MatchCore::Data

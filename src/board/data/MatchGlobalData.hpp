@@ -62,13 +62,13 @@ struct MatchGlobalData final {
     static constexpr std::string_view LAYERMASK_UNRENDER = "Unrender";
 
     // Power-up priority, lower wins; a kind not listed counts 100 (CoreTool::GetPropPriority).
-    static constexpr std::array<std::pair<PropType, int>, 5> PropPriorities{{
-        {PropType::Rainbow, 0},
-        {PropType::Bomb, 1},
-        {PropType::HorStrip, 2},
-        {PropType::VerStrip, 2},
-        {PropType::AirPlane, 3},
-    }};
+    static constexpr std::array<std::pair<PropType, int>, 5> PropPriorities { {
+        { PropType::Rainbow, 0 },
+        { PropType::Bomb, 1 },
+        { PropType::HorStrip, 2 },
+        { PropType::VerStrip, 2 },
+        { PropType::AirPlane, 3 },
+    } };
 };
 
 } // namespace MatchCore

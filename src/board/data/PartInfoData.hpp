@@ -19,7 +19,6 @@ struct PartInfoData : BaseInfoData {
     bool IsAirplaneTarget = true;
 };
 ENGINE_JSON_RECORD(PartInfoData, IconName, PrefabName, PartType, MaxFloor, DestroyType, NearDestroyType,
-                   NearDestroyResult, CanDestroy, CanPushed, IsStripObstruct, IsMatchObstruct,
-                   IsAirplaneTarget)
+    NearDestroyResult, CanDestroy, CanPushed, IsStripObstruct, IsMatchObstruct, IsAirplaneTarget)
 
 } // namespace MatchCore::Data

@@ -11,11 +11,9 @@ enum class PartType : int {
     CrossRope = 2,
 };
 
-template <>
-struct EnumNames<PartType> {
-    static constexpr std::array<EnumEntry<PartType>, 3> entries{{
-        {PartType::None, "None"}, {PartType::CrossPlank, "CrossPlank"}, {PartType::CrossRope, "CrossRope"}
-    }};
+template <> struct EnumNames<PartType> {
+    static constexpr std::array<EnumEntry<PartType>, 3> entries { { { PartType::None, "None" },
+        { PartType::CrossPlank, "CrossPlank" }, { PartType::CrossRope, "CrossRope" } } };
 };
 
 } // namespace MatchCore

@@ -14,12 +14,10 @@ enum class PropType : int {
     Rainbow = 5,
 };
 
-template <>
-struct EnumNames<PropType> {
-    static constexpr std::array<EnumEntry<PropType>, 6> entries{{
-        {PropType::None, "None"}, {PropType::Bomb, "Bomb"}, {PropType::HorStrip, "HorStrip"},
-        {PropType::VerStrip, "VerStrip"}, {PropType::AirPlane, "AirPlane"}, {PropType::Rainbow, "Rainbow"}
-    }};
+template <> struct EnumNames<PropType> {
+    static constexpr std::array<EnumEntry<PropType>, 6> entries { { { PropType::None, "None" },
+        { PropType::Bomb, "Bomb" }, { PropType::HorStrip, "HorStrip" }, { PropType::VerStrip, "VerStrip" },
+        { PropType::AirPlane, "AirPlane" }, { PropType::Rainbow, "Rainbow" } } };
 };
 
 } // namespace MatchCore

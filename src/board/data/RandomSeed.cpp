@@ -24,7 +24,10 @@ int ClockSeed()
 
 } // namespace
 
-RandomSeed& RandomSeed::Instance() { return Engine::Service<RandomSeed>(); }
+RandomSeed& RandomSeed::Instance()
+{
+    return Engine::Service<RandomSeed>();
+}
 
 int RandomSeed::Init(int mag)
 {
@@ -47,8 +50,8 @@ int RandomSeed::Range(int min, int max)
     RandomSeed& self = Instance();
     ++self.callTimes_;
     if (max < min) {
-        LogManager::LogError("RandomSeed.Range: max " + std::to_string(max) + " below min " +
-                                std::to_string(min));
+        LogManager::LogError(
+            "RandomSeed.Range: max " + std::to_string(max) + " below min " + std::to_string(min));
         return min;
     }
     return self.random_.Next(min, max);
@@ -61,10 +64,19 @@ float RandomSeed::Range(float min, float max)
     return static_cast<float>(min + static_cast<double>(max - min) * self.random_.Sample());
 }
 
-int RandomSeed::CallTimes() { return Instance().callTimes_; }
+int RandomSeed::CallTimes()
+{
+    return Instance().callTimes_;
+}
 
-void RandomSeed::SetCallTimes(int callTimes) { Instance().callTimes_ = callTimes; }
+void RandomSeed::SetCallTimes(int callTimes)
+{
+    Instance().callTimes_ = callTimes;
+}
 
-int RandomSeed::Seed() { return Instance().seed_; }
+int RandomSeed::Seed()
+{
+    return Instance().seed_;
+}
 
 } // namespace MatchCore

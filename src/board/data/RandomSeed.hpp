@@ -32,7 +32,7 @@ private:
 
     int seed_ = 0;
     int callTimes_ = 0;
-    SubtractiveRandom random_{0};
+    SubtractiveRandom random_ { 0 };
 };
 
 } // namespace MatchCore

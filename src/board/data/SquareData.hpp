@@ -24,24 +24,23 @@ ENGINE_JSON_RECORD(CollectorData, Style)
 
 // One square of a level's board.
 struct SquareData {
-    Vector2Int Position;   // (column, row)
-    Vector2Int Direction;  // fall direction as a unit step in (column, row)
-    bool IsNull = false;   // a hole in the board's shape
+    Vector2Int Position; // (column, row)
+    Vector2Int Direction; // fall direction as a unit step in (column, row)
+    bool IsNull = false; // a hole in the board's shape
     bool IsGenerator = false;
     bool IsCollector = false;
     MatchCore::Data::GeneratorData GeneratorData;
     bool IsTeleportEnter = false;
     bool IsTeleportExit = false;
-    Vector2Int TeleportEnterPos;  // on an exit: its entrance
-    Vector2Int TeleportExitPos;   // on an entrance: its exit
-    bool CantSetPreItem = false;  // pre-level boosters may not put power-ups here
+    Vector2Int TeleportEnterPos; // on an exit: its entrance
+    Vector2Int TeleportExitPos; // on an entrance: its exit
+    bool CantSetPreItem = false; // pre-level boosters may not put power-ups here
     // Built in order; pieces, power-ups and blockers only.
     std::vector<EntityData> EntityArr;
     // Edge walls; only entries of entity type Part are built.
     std::vector<EntityData> PartList;
 };
 ENGINE_JSON_RECORD(SquareData, Position, Direction, IsNull, IsGenerator, IsCollector, GeneratorData,
-                   IsTeleportEnter, IsTeleportExit, TeleportEnterPos, TeleportExitPos, CantSetPreItem,
-                   EntityArr, PartList)
+    IsTeleportEnter, IsTeleportExit, TeleportEnterPos, TeleportExitPos, CantSetPreItem, EntityArr, PartList)
 
 } // namespace MatchCore::Data

@@ -19,8 +19,8 @@ std::int32_t WrappingSub(std::int32_t a, std::int32_t b)
 
 SubtractiveRandom::SubtractiveRandom(int seed)
 {
-    const std::int32_t subtraction =
-        seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
+    const std::int32_t subtraction
+        = seed == std::numeric_limits<std::int32_t>::min() ? MBIG : (seed < 0 ? -seed : seed);
     std::int32_t mj = MSEED - subtraction;
     seedArray_[55] = mj;
     std::int32_t mk = 1;
@@ -56,7 +56,10 @@ std::int32_t SubtractiveRandom::InternalSample()
     return value;
 }
 
-double SubtractiveRandom::Sample() { return InternalSample() * (1.0 / MBIG); }
+double SubtractiveRandom::Sample()
+{
+    return InternalSample() * (1.0 / MBIG);
+}
 
 int SubtractiveRandom::Next(int min, int max)
 {

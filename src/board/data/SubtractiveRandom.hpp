@@ -22,7 +22,7 @@ public:
 private:
     std::int32_t InternalSample();
 
-    std::array<std::int32_t, 56> seedArray_{};
+    std::array<std::int32_t, 56> seedArray_ {};
     int inext_ = 0;
     int inextp_ = 21;
 };

@@ -28,7 +28,7 @@ RelativeLocation SideToward(const Square& from, const Square& to)
 } // namespace
 
 BaseEliminate::BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
-                             std::shared_ptr<EliminateInfo> eliminateInfo)
+    std::shared_ptr<EliminateInfo> eliminateInfo)
     : square_(square)
     , AirPlanePropEntity_(std::move(airPlanePropEntity))
     , eliminateInfo_(std::move(eliminateInfo))
@@ -87,7 +87,8 @@ void BaseEliminate::PostEliminate(const std::shared_ptr<EliminateInfo>& info, El
     EliminateFinish();
 }
 
-void BaseEliminate::NearEliminateNeighbors(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
+void BaseEliminate::NearEliminateNeighbors(
+    const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
     for (Square* near : square_->GetAllNeghborsCross()) {
         if (const std::shared_ptr<BasePart>& wall = square_->GetBasePart(SideToward(*square_, *near));
@@ -100,8 +101,8 @@ void BaseEliminate::NearEliminateNeighbors(const std::shared_ptr<EliminateInfo>&
     }
 }
 
-void BaseEliminate::NearEliminate(Square* nearSq, const std::shared_ptr<EliminateInfo>& info,
-                                  EliminateResult& result)
+void BaseEliminate::NearEliminate(
+    Square* nearSq, const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
     for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order) {
         if (result.IsBreaker)

@@ -25,7 +25,7 @@ namespace Eliminate {
 class BaseEliminate : public std::enable_shared_from_this<BaseEliminate> {
 public:
     BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
-                  std::shared_ptr<EliminateInfo> eliminateInfo);
+        std::shared_ptr<EliminateInfo> eliminateInfo);
     virtual ~BaseEliminate() = default;
     BaseEliminate(const BaseEliminate&) = delete;
     BaseEliminate& operator=(const BaseEliminate&) = delete;
@@ -41,7 +41,8 @@ public:
     virtual void PostEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result);
     // The near strike of one neighbour: its layers 4 down to 0 until a blocker breaks it
     // (TryNearEliminate, with this square's result), then its blockers' collection.
-    virtual void NearEliminate(Square* nearSq, const std::shared_ptr<EliminateInfo>& info, EliminateResult& result);
+    virtual void NearEliminate(
+        Square* nearSq, const std::shared_ptr<EliminateInfo>& info, EliminateResult& result);
     // Raises OnEliminateFinish, when attached.
     virtual void EliminateFinish();
 

@@ -5,8 +5,7 @@
 namespace MatchCore::Eliminate {
 
 CombineEliminate::CombineEliminate(std::vector<Square*> combineSquareList, Square* square,
-                                   std::shared_ptr<CoreEntity> airPlanePropEntity,
-                                   std::shared_ptr<EliminateInfo> eliminateInfo)
+    std::shared_ptr<CoreEntity> airPlanePropEntity, std::shared_ptr<EliminateInfo> eliminateInfo)
     : BaseEliminate(square, std::move(airPlanePropEntity), std::move(eliminateInfo))
     , combineSquareList_(std::move(combineSquareList))
 {

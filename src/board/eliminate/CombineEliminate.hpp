@@ -13,7 +13,7 @@ class CombineEliminate final : public BaseEliminate {
 public:
     // `combineSquareList`: the match's squares (kept for the actions that ask).
     CombineEliminate(std::vector<Square*> combineSquareList, Square* square,
-                     std::shared_ptr<CoreEntity> airPlanePropEntity, std::shared_ptr<EliminateInfo> eliminateInfo);
+        std::shared_ptr<CoreEntity> airPlanePropEntity, std::shared_ptr<EliminateInfo> eliminateInfo);
 
     void PostEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
 

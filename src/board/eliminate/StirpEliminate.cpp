@@ -7,9 +7,9 @@
 
 namespace MatchCore::Eliminate {
 
-StirpEliminate::StirpEliminate(Square* stripOriginaSquare, bool beObstruct, MatchCore::DrillDirection drillDirection,
-                               Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
-                               std::shared_ptr<EliminateInfo> eliminateInfo)
+StirpEliminate::StirpEliminate(Square* stripOriginaSquare, bool beObstruct,
+    MatchCore::DrillDirection drillDirection, Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
+    std::shared_ptr<EliminateInfo> eliminateInfo)
     : BaseEliminate(square, std::move(airPlanePropEntity), std::move(eliminateInfo))
     , stripOriginaSquare_(stripOriginaSquare)
     , beObstruct_(beObstruct)
@@ -29,8 +29,9 @@ void StirpEliminate::Eliminate()
         self->BaseEliminate::Eliminate();
     });
 
-    const Engine::Vector3 origin3 = stripOriginaSquare_ ? stripOriginaSquare_->GetPosition() : square()->GetPosition();
-    const Engine::Vector2 origin {origin3.x, origin3.y};
+    const Engine::Vector3 origin3
+        = stripOriginaSquare_ ? stripOriginaSquare_->GetPosition() : square()->GetPosition();
+    const Engine::Vector2 origin { origin3.x, origin3.y };
     square()->StripBoomMove(origin, -timing.powerMiddle);
     Square* sides[2] {};
     switch (drillDirection_) {

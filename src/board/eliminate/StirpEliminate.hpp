@@ -12,8 +12,8 @@ namespace MatchCore::Eliminate {
 class StirpEliminate final : public BaseEliminate {
 public:
     StirpEliminate(Square* stripOriginaSquare, bool beObstruct, MatchCore::DrillDirection drillDirection,
-                   Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
-                   std::shared_ptr<EliminateInfo> eliminateInfo);
+        Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
+        std::shared_ptr<EliminateInfo> eliminateInfo);
 
     void Eliminate() override;
 

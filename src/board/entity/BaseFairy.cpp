@@ -412,7 +412,8 @@ std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::share
     return nullptr;
 }
 
-void BaseFairy::PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner)
+void BaseFairy::PlayPlayerSwitch(
+    std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner)
 {
     Square* from = square();
     if (!from || !action)
@@ -432,7 +433,8 @@ void BaseFairy::PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Squar
             return;
         }
         switches.PlaySwitchBackSE();
-        action->Switch(*from, *target, [from, target] { BaseSwitchAction::SwitchEntityLogic(*from, *target); });
+        action->Switch(
+            *from, *target, [from, target] { BaseSwitchAction::SwitchEntityLogic(*from, *target); });
         switches.OnSwitchFail();
     });
 }

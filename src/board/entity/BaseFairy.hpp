@@ -131,7 +131,8 @@ public:
 private:
     // Plays `action` from this piece's square to `to` and decides the swap as the two swaps above
     // say; `partner` is the piece on `to` (none for an empty square).
-    void PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner);
+    void PlayPlayerSwitch(
+        std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner);
     // The centre of a power-up match turns into the power-up `args` names; any other piece of
     // such a match merges and dies.
     static Engine::Routine Conversion(std::shared_ptr<BaseFairy> self, std::shared_ptr<CombineInfoArgs> args);

@@ -227,8 +227,8 @@ void CoreEntity::OnReachFinalSquareHandle(Engine::Vector2 direction)
     if (!uv || !square_)
         return;
     const Engine::Vector3 centre = square_->GetPosition();
-    uv->BounceMove({centre.x, centre.y},
-                   BoardContext::Instance().GameAnimationData().springbackAnimationData.Power, direction);
+    uv->BounceMove({ centre.x, centre.y },
+        BoardContext::Instance().GameAnimationData().springbackAnimationData.Power, direction);
 }
 
 void CoreEntity::OnHorizontalVelocityChanged(Vector2Int direction)
@@ -381,8 +381,10 @@ void CoreEntity::InitMoveable()
 {
     RelaseMoveable();
     moveable_ = std::make_shared<Moveable>(*this, square_);
-    moveable_->onReachFinalSquareHandle = [this](Engine::Vector2 direction) { OnReachFinalSquareHandle(direction); };
-    moveable_->onHorizontalVelocityChanged = [this](Vector2Int direction) { OnHorizontalVelocityChanged(direction); };
+    moveable_->onReachFinalSquareHandle
+        = [this](Engine::Vector2 direction) { OnReachFinalSquareHandle(direction); };
+    moveable_->onHorizontalVelocityChanged
+        = [this](Vector2Int direction) { OnHorizontalVelocityChanged(direction); };
 }
 
 void CoreEntity::RelaseMoveable()

@@ -22,8 +22,7 @@ enum class GameState : int {
     Lose = 13,
 };
 
-template <>
-struct EnumNames<GameState> {
+template <> struct EnumNames<GameState> {
     static constexpr std::array<EnumEntry<GameState>, 14> entries { {
         EnumEntry<GameState> { GameState::InitLevel, "InitLevel" },
         EnumEntry<GameState> { GameState::PreLevel, "PreLevel" },

@@ -7,14 +7,14 @@ namespace MatchCore {
 StepEvent::Token StepEvent::Add(Handler handler)
 {
     const Token token = nextToken_++;
-    entries_.push_back(std::make_unique<Entry>(Entry {token, std::move(handler)}));
+    entries_.push_back(std::make_unique<Entry>(Entry { token, std::move(handler) }));
     return token;
 }
 
 bool StepEvent::Remove(Token token)
 {
     auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [token](const auto& e) { return e->token == token && !e->removed; });
+        [token](const auto& e) { return e->token == token && !e->removed; });
     if (it == entries_.end())
         return false;
     if (invoking_ > 0) {

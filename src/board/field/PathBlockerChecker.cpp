@@ -73,19 +73,19 @@ bool StepOf(Direction direction, Vector2Int& step)
     }
     const int flags = static_cast<int>(direction);
     const auto has = [flags](Direction side) { return (flags & static_cast<int>(side)) != 0 ? 1 : 0; };
-    step = {has(Direction::Right) - has(Direction::Left), has(Direction::Up) - has(Direction::Down)};
+    step = { has(Direction::Right) - has(Direction::Left), has(Direction::Up) - has(Direction::Down) };
     return true;
 }
 
 // `step` turned from the grid into the frame of the fall direction.
 Vector2Int IntoFallFrame(Vector2Int fallDirection, Vector2Int step)
 {
-    if (fallDirection == Vector2Int {0, 1})
-        return {-step.x, -step.y};
-    if (fallDirection == Vector2Int {-1, 0})
-        return {step.y, -step.x}; // a quarter turn clockwise
-    if (fallDirection == Vector2Int {1, 0})
-        return {-step.y, step.x}; // a quarter turn counter-clockwise
+    if (fallDirection == Vector2Int { 0, 1 })
+        return { -step.x, -step.y };
+    if (fallDirection == Vector2Int { -1, 0 })
+        return { step.y, -step.x }; // a quarter turn clockwise
+    if (fallDirection == Vector2Int { 1, 0 })
+        return { -step.y, step.x }; // a quarter turn counter-clockwise
     return step;
 }
 
@@ -118,17 +118,19 @@ Direction PathBlockerChecker::GetEntryAbsoluteDirectionByPosition(Engine::Vector
     return static_cast<Direction>(flags);
 }
 
-Direction PathBlockerChecker::GetEntryRelativeDirectionByDirection(Vector2Int fallDirection, Direction direction)
+Direction PathBlockerChecker::GetEntryRelativeDirectionByDirection(
+    Vector2Int fallDirection, Direction direction)
 {
     Vector2Int step;
     if (!StepOf(direction, step))
         return direction;
     const Vector2Int turned = IntoFallFrame(fallDirection, step);
-    return GetEntryAbsoluteDirectionByPosition({static_cast<float>(turned.x), static_cast<float>(turned.y)});
+    return GetEntryAbsoluteDirectionByPosition(
+        { static_cast<float>(turned.x), static_cast<float>(turned.y) });
 }
 
-RelativeLocation PathBlockerChecker::GetRelativeRelativeLocationByRelation(Vector2Int fallDirection,
-                                                                           RelativeLocation side)
+RelativeLocation PathBlockerChecker::GetRelativeRelativeLocationByRelation(
+    Vector2Int fallDirection, RelativeLocation side)
 {
     // A side has the value of the direction it faces, and turns the same way.
     switch (side) {
@@ -136,13 +138,14 @@ RelativeLocation PathBlockerChecker::GetRelativeRelativeLocationByRelation(Vecto
     case RelativeLocation::Down:
     case RelativeLocation::Left:
     case RelativeLocation::Right:
-        return static_cast<RelativeLocation>(
-            static_cast<int>(GetEntryRelativeDirectionByDirection(fallDirection, static_cast<Direction>(side))));
+        return static_cast<RelativeLocation>(static_cast<int>(
+            GetEntryRelativeDirectionByDirection(fallDirection, static_cast<Direction>(side))));
     }
     return side;
 }
 
-RelativeLocation PathBlockerChecker::GetRelativeLocationByPosition(Engine::Vector2 selfPos, Engine::Vector2 otherPos)
+RelativeLocation PathBlockerChecker::GetRelativeLocationByPosition(
+    Engine::Vector2 selfPos, Engine::Vector2 otherPos)
 {
     const float dx = otherPos.x - selfPos.x;
     const float dy = otherPos.y - selfPos.y;

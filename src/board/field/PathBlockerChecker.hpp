@@ -34,7 +34,8 @@ public:
     static Direction GetEntryRelativeDirectionByDirection(Vector2Int fallDirection, Direction direction);
     // A side named in the frame of `fallDirection` as a grid side, turned as above; a value other
     // than the four sides is left as it is.
-    static RelativeLocation GetRelativeRelativeLocationByRelation(Vector2Int fallDirection, RelativeLocation side);
+    static RelativeLocation GetRelativeRelativeLocationByRelation(
+        Vector2Int fallDirection, RelativeLocation side);
     // From the x and y differences of `otherPos` - `selfPos`: x below 0 gives Right, above 0 Left;
     // otherwise y above 0 Up, below 0 Down; the same position gives Up.
     static RelativeLocation GetRelativeLocationByPosition(Engine::Vector2 selfPos, Engine::Vector2 otherPos);

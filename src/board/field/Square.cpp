@@ -782,8 +782,8 @@ void Square::OnSingleClick(bool highLightArround)
             neighbour->PlayAnim("around_selected");
     if (!_selectEffect && CurrentEntity_ && CurrentEntity_->CanSwitch()) {
         // The layer table has no "Effect" layer: the marker shows on the board's layer.
-        if (BaseEffect* marker
-            = EffectManager::Instance().ShowEffect("prop_piece_Select_reminder", MatchGlobalData::LAYERMASK_ITEM, 30)) {
+        if (BaseEffect* marker = EffectManager::Instance().ShowEffect(
+                "prop_piece_Select_reminder", MatchGlobalData::LAYERMASK_ITEM, 30)) {
             marker->transform().SetPosition(GetPosition());
             _selectEffect = marker;
         }
@@ -845,13 +845,16 @@ void Square::PlayAnim(std::string_view name, bool hardPlay)
         }
     }
     MatchCore::CoreObject* object = CoreObject();
-    Engine::Transform* animator = object ? TransformExt::FindTransform(object->transform(), "TweenAnimator") : nullptr;
-    Engine::Animation* animation = animator ? animator->gameObject().GetComponent<Engine::Animation>() : nullptr;
+    Engine::Transform* animator
+        = object ? TransformExt::FindTransform(object->transform(), "TweenAnimator") : nullptr;
+    Engine::Animation* animation
+        = animator ? animator->gameObject().GetComponent<Engine::Animation>() : nullptr;
     if (!animation)
         return;
     if (std::none_of(animation->clips().begin(), animation->clips().end(),
-                     [&](const Engine::AnimationClip& clip) { return clip.name == name; })) {
-        const std::string key = std::string(MatchGlobalData::PREFAB_FOLDER) + "MatchCoreAnim/Square/" + std::string(name);
+            [&](const Engine::AnimationClip& clip) { return clip.name == name; })) {
+        const std::string key
+            = std::string(MatchGlobalData::PREFAB_FOLDER) + "MatchCoreAnim/Square/" + std::string(name);
         const std::optional<std::string> text = Engine::Resources::LoadText(key);
         Engine::AnimationClip clip;
         Engine::Json::DocumentScope scope(key);
@@ -873,7 +876,7 @@ void Square::StripBoomMove(Engine::Vector2 position, float power)
         MatchCore::CoreObject* object = middle->CoreObject();
         if (UVAnimator* uv = object ? object->UVAnimator() : nullptr) {
             const Engine::Vector3 at = GetPosition();
-            uv->StripBoomMove(position, {at.x, at.y}, power);
+            uv->StripBoomMove(position, { at.x, at.y }, power);
         }
     }
     for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order)

@@ -197,8 +197,8 @@ void CoreTouchHandler::DoubleClick(Square* square, bool CheckInterval)
     _firstClicked = now;
     _secondClicked = now;
     CoreManager& core = CoreManager::Instance();
-    if (!CanMoveFairy() || core.ActivatedItem() || (CheckInterval && now - previous > _clickInterval) || !square
-        || square->IsBlocking())
+    if (!CanMoveFairy() || core.ActivatedItem() || (CheckInterval && now - previous > _clickInterval)
+        || !square || square->IsBlocking())
         return;
     Log::LevelLog::Instance().DoubleClickItem(*square);
     if (SwitchManager::Instance().TryDoubleClick(square)) {

@@ -11,14 +11,15 @@ namespace MatchCore {
 
 bool GuideInLevelHelper::IsGuideExcuting() const
 {
-    return !_allMovaleSquareList.empty() || _isWaitingNextGuide || _isUseItemGuideExcuting || _isLightRemainStep
-        || _isLightLevelTarget;
+    return !_allMovaleSquareList.empty() || _isWaitingNextGuide || _isUseItemGuideExcuting
+        || _isLightRemainStep || _isLightLevelTarget;
 }
 
 void GuideInLevelHelper::SetMovableSquare(const std::vector<Vector2Int>& positions)
 {
     for (const Vector2Int& position : positions)
-        LogManager::Log("将(" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")设置为可移动的格子");
+        LogManager::Log(
+            "将(" + std::to_string(position.x) + ", " + std::to_string(position.y) + ")设置为可移动的格子");
     _allMovaleSquareList = positions;
 }
 

@@ -16,10 +16,10 @@ namespace MatchCore {
 class TouchArea;
 
 // Reads the pointer once per frame and reports, through five callbacks, what it does on the
-// board (the secondary button does nothing on the board): the square under it is found by a 2D point query at the pointer's scene position (main
-// camera) on the layer "Item", where the squares' colliders lie. A press is taken only when it
-// lands on a board collider while no interface element is selected (a press that selected a
-// button belongs to the interface), and the release that ends an untaken press is ignored. Lives
+// board (the secondary button does nothing on the board): the square under it is found by a 2D point query at
+// the pointer's scene position (main camera) on the layer "Item", where the squares' colliders lie. A press
+// is taken only when it lands on a board collider while no interface element is selected (a press that
+// selected a button belongs to the interface), and the release that ends an untaken press is ignored. Lives
 // on "MonoSingletons" for the whole run; the level controller's touch handling binds the
 // callbacks once. Main thread only.
 class InputManager final : public MonoSingleton<InputManager> {

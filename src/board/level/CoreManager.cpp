@@ -16,7 +16,6 @@
 #include "board/level/IWinAfterAward.hpp"
 #include "board/match/CombineManager.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
-#include "board/replay/LevelLog.hpp"
 #include "board/pool/ObjectTool.hpp"
 #include "board/replay/LevelLog.hpp"
 #include "board/score/ScoreManager.hpp"
@@ -59,7 +58,8 @@ void CoreManager::Init(std::function<void()> InitFinish)
     BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
     Engine::MessageBus& bus = Engine::MessageBus::Instance();
     bus.AddListener(Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
-    bus.AddListener(Native::GameEvent::FinishLevelAck, [this](const std::any& payload) { OnFinishLevelAck(payload); });
+    bus.AddListener(
+        Native::GameEvent::FinishLevelAck, [this](const std::any& payload) { OnFinishLevelAck(payload); });
     bus.AddListener(Native::GameEvent::HideLoadingMask, [this](const std::any&) { OnLoadingMaskHidden(); });
     bus.AddListener(Native::GameEvent::PopupWordsWindowOnHide, [this](const std::any& payload) {
         if (const bool* completed = std::any_cast<bool>(&payload); completed && *completed)
@@ -69,9 +69,8 @@ void CoreManager::Init(std::function<void()> InitFinish)
         if (const auto* args = std::any_cast<Native::LevelWindowUIPosArgs>(&payload))
             _limitUIViewport = { args->LimitViewport.x, args->LimitViewport.y };
     });
-    ObjectPoolManager::Instance().Init([InitFinish = std::move(InitFinish)] {
-        CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish);
-    });
+    ObjectPoolManager::Instance().Init(
+        [InitFinish = std::move(InitFinish)] { CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish); });
     CoreTouchHandler::Instance().Init();
     isInited = true;
 }
@@ -108,7 +107,8 @@ int CoreManager::GetFailedCount() const
 std::vector<MatchCore::Statistics::LevelTargetInfo> CoreManager::GetAllFieldTargetCount() const
 {
     std::vector<MatchCore::Statistics::LevelTargetInfo> goals;
-    for (const Target::FieldTargetCounter* counter : BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
+    for (const Target::FieldTargetCounter* counter :
+        BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
         for (const Target::LevelTarget& goal : counter->CurrentLevelTargets())
             goals.push_back({ EnumName(goal.LevelTargetType()), goal.CurrentTargetCount() });
     return goals;
@@ -116,9 +116,10 @@ std::vector<MatchCore::Statistics::LevelTargetInfo> CoreManager::GetAllFieldTarg
 
 void CoreManager::ReportExitLevel(MatchCore::Statistics::LevelEndType endType, int remainStep) const
 {
-    if (IAnalyticsServices* statistics = ServiceSlot<IAnalyticsServices>::Get(); statistics && _currentLevelData)
-        statistics->ExitLevel(_currentLevelID, _currentLevelData->LevelID, endType, remainStep, GetAllFieldTargetCount(),
-            ScoreManager::Instance().CurLevelTotalScore());
+    if (IAnalyticsServices* statistics = ServiceSlot<IAnalyticsServices>::Get();
+        statistics && _currentLevelData)
+        statistics->ExitLevel(_currentLevelID, _currentLevelData->LevelID, endType, remainStep,
+            GetAllFieldTargetCount(), ScoreManager::Instance().CurLevelTotalScore());
 }
 
 void CoreManager::StartLevel()
@@ -261,7 +262,8 @@ void CoreManager::EnterState(MatchCore::GameState state)
     case Lose:
         LevelFailed();
         OpenEnforceWindow(NativeEnforceWindows::LevelPrepareWindow,
-            Native::LevelPrepareWindowArgs(_currentLevelID, static_cast<int>(Native::LevelPrepareType::TryAgain)));
+            Native::LevelPrepareWindowArgs(
+                _currentLevelID, static_cast<int>(Native::LevelPrepareType::TryAgain)));
         ReportExitLevel(MatchCore::Statistics::LevelEndType::Fail, _limit);
         return;
     default:
@@ -275,7 +277,8 @@ bool CoreManager::OpenEnforceWindow(NativeEnforceWindows window, std::any data)
     if (offered)
         HotfixAdapter::ShowEnforceWindow(static_cast<int>(window), std::move(data));
     else
-        LogManager::Log("CoreManager: the pop-up " + std::to_string(static_cast<int>(window)) + " is not there yet");
+        LogManager::Log(
+            "CoreManager: the pop-up " + std::to_string(static_cast<int>(window)) + " is not there yet");
     return offered;
 }
 
@@ -284,15 +287,16 @@ bool CoreManager::LoadData(int levelAssetId, int levelSeed)
     _currentLevelData = Data::DataLoader::LoadLevel(levelAssetId);
     if (!_currentLevelData)
         return false;
-    const std::string fault = Data::LevelDataChecker::FindFault(
-        *_currentLevelData, "Level_" + std::to_string(levelAssetId));
+    const std::string fault
+        = Data::LevelDataChecker::FindFault(*_currentLevelData, "Level_" + std::to_string(levelAssetId));
     if (!fault.empty()) {
         LogManager::LogError("Level_" + std::to_string(levelAssetId) + " is refused: " + fault);
         _currentLevelData.reset();
         return false;
     }
     _currentLevelData->Seed = RandomSeed::Init(levelSeed != 0 ? levelSeed : _currentLevelData->Seed);
-    LogManager::Log("Level_" + std::to_string(levelAssetId) + " seed " + std::to_string(_currentLevelData->Seed));
+    LogManager::Log(
+        "Level_" + std::to_string(levelAssetId) + " seed " + std::to_string(_currentLevelData->Seed));
     _maxLimit = _currentLevelData->LimitValue;
     return true;
 }
@@ -325,7 +329,8 @@ void CoreManager::GenLevel()
         field->GenField();
         _fieldList.push_back(std::move(field));
     }
-    Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, Log::LevelLog::GoalNames(*_currentLevelData));
+    Log::LevelLog::Instance().NewLog(
+        _currentLevelID, _currentLevelData->Seed, Log::LevelLog::GoalNames(*_currentLevelData));
     SetCurrentSubLevel(0);
     Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, goalNames);
     PlaceCameraAtLastField();
@@ -486,7 +491,8 @@ void CoreManager::StartCheckFallEndEvent(bool useInterval, bool executeOnFallEnd
     StopCheckFallEndEvent();
     _useCheckFallEndEventInterval = useInterval;
     _executeOnFallEndEvent = executeOnFallEndEvent;
-    _checkFallEndHandle = CoroutineManager::StartCoroutineHandleSafe(CheckFallEndEvent(useInterval, executeOnFallEndEvent));
+    _checkFallEndHandle
+        = CoroutineManager::StartCoroutineHandleSafe(CheckFallEndEvent(useInterval, executeOnFallEndEvent));
 }
 
 void CoreManager::StopCheckFallEndEvent()
@@ -521,7 +527,10 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
         }
         // At rest only when a search of the whole board finds no new match either.
         Field* field = CurrentField();
-        if (listenersAtRest && (!field || (field->IsMotionless() && !CombineManager::Instance().TryCombineAndGenPropInCurField(*field))))
+        if (listenersAtRest
+            && (!field
+                || (field->IsMotionless()
+                    && !CombineManager::Instance().TryCombineAndGenPropInCurField(*field))))
             break;
     }
     _isCheckingFallEndEvent = false;

@@ -14,8 +14,8 @@
 #include "frame/runtime/MonoSingleton.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 
-#include <functional>
 #include <any>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>

@@ -82,7 +82,8 @@ void CoreManager::MoveCamera()
     Engine::Camera* main = RenderManager::Instance().MainCamera();
     const Field* field = CurrentField();
     const auto arrive = [this] {
-        ChangeGameState(_currentSubLevelID != 0 ? MatchCore::GameState::Playing : MatchCore::GameState::ShowLevelTarget);
+        ChangeGameState(
+            _currentSubLevelID != 0 ? MatchCore::GameState::Playing : MatchCore::GameState::ShowLevelTarget);
     };
     if (!main || !field) {
         arrive();
@@ -90,7 +91,8 @@ void CoreManager::MoveCamera()
     }
     const Engine::Vector2 target = field->GetPosition();
     const Engine::ComponentRef<Engine::Camera> leader(main);
-    TweenManager::Move(main->gameObject().transform(), { target.x, target.y, kCameraZ },
+    TweenManager::Move(
+        main->gameObject().transform(), { target.x, target.y, kCameraZ },
         static_cast<float>(_fieldList.size()), 0.f, {}, arrive,
         [leader] {
             if (const Engine::Camera* camera = leader.Get()) {

@@ -35,7 +35,8 @@ Engine::Routine CoreManager::TestLevelRoutine(int levelID, int levelSeed, bool I
     int assetID = levelID;
     if (!IsAssetID) {
         const GameDataModule::LevelData* row
-            = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(levelID);
+            = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+                levelID);
         if (!row) {
             LogManager::LogError("Level " + std::to_string(levelID) + " is not in the level table");
             co_return;

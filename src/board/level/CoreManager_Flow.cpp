@@ -60,7 +60,8 @@ Engine::Routine CoreManager::WinRoutine()
     AudioManager::Instance().PlayOneShot("LevelComplete_jingle");
     Log::LevelLog::Instance().WinOrLose(true, _maxLimit - _limit);
     // Without the words pop-up nothing would report it hidden: the bonus starts at once.
-    const bool shown = OpenEnforceWindow(NativeEnforceWindows::EnforcePopupWordsWindow, std::string("Completed"));
+    const bool shown
+        = OpenEnforceWindow(NativeEnforceWindows::EnforcePopupWordsWindow, std::string("Completed"));
     CancelUseItem();
     if (!shown)
         ShowWinAfterAward();
@@ -163,7 +164,8 @@ void CoreManager::OnLoadingMaskHidden()
     // The mask hides after every reply; without an acknowledgement first the server refused the
     // result. The player gets a way off the emptied board: the level-prepare pop-up of this level.
     _awaitingFinishLevelAck = false;
-    LogManager::LogWarning("Level " + std::to_string(_currentLevelID) + ": the finish-level reply was refused");
+    LogManager::LogWarning(
+        "Level " + std::to_string(_currentLevelID) + ": the finish-level reply was refused");
     OpenEnforceWindow(NativeEnforceWindows::LevelPrepareWindow,
         Native::LevelPrepareWindowArgs(_currentLevelID, static_cast<int>(Native::LevelPrepareType::Play)));
 }
@@ -244,7 +246,8 @@ void CoreManager::CancelUseItem()
     _activatedItem.reset();
     RenderManager::Instance().HideMask();
     CoreTouchHandler::Instance().ClearSelection();
-    CoreTool::CallIfOffered("HotfixModule.ItemDataManager", "UnlockItems", [] { HotfixAdapter::UnlockItems(); });
+    CoreTool::CallIfOffered(
+        "HotfixModule.ItemDataManager", "UnlockItems", [] { HotfixAdapter::UnlockItems(); });
     CoreTool::CallIfOffered("HotfixModule.LevelMaskManager", "HideItemInfoOnMaskUI",
         [] { HotfixAdapter::HideItemInfoOnMaskUI(); });
 }
@@ -281,8 +284,8 @@ void CoreManager::SetProp(PropType propType)
     if (!prop)
         return;
     prop->PlayGeneratedAnim();
-    if (BaseEffect* effect
-        = EffectManager::Instance().ShowEffect("daoju_jianglin", MatchGlobalData::LAYERMASK_ITEM, kPropEffectOrder)) {
+    if (BaseEffect* effect = EffectManager::Instance().ShowEffect(
+            "daoju_jianglin", MatchGlobalData::LAYERMASK_ITEM, kPropEffectOrder)) {
         Engine::Transform& transform = effect->gameObject().transform();
         transform.SetPosition(square.GetPosition());
         transform.SetLocalScale({ 1.f, 1.f, 1.f });

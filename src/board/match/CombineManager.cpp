@@ -19,8 +19,8 @@
 namespace MatchCore {
 namespace {
 
-constexpr RelativeLocation kSides[4] {RelativeLocation::Up, RelativeLocation::Down, RelativeLocation::Left,
-                                      RelativeLocation::Right};
+constexpr RelativeLocation kSides[4] { RelativeLocation::Up, RelativeLocation::Down, RelativeLocation::Left,
+    RelativeLocation::Right };
 
 } // namespace
 
@@ -102,7 +102,7 @@ void CombineManager::FindMoreMatches(int col, int row, FairyType kind)
     visits_[at] = fill_;
     _foundMatchList.push_back(*cell.fairy);
     // Top, bottom, left, right; a hole or a wall that blocks matches stops the step.
-    const int steps[4][2] {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+    const int steps[4][2] { { 0, 1 }, { 0, -1 }, { -1, 0 }, { 1, 0 } };
     for (int side = 0; side < 4; ++side) {
         const int c = col + steps[side][0];
         const int r = row + steps[side][1];
@@ -196,7 +196,9 @@ std::vector<std::shared_ptr<Combine>> CombineManager::GetCombines(Field& field)
                 continue;
             // A piece stands on one square, so marking cells marks pieces.
             for (const std::shared_ptr<BaseFairy>& fairy : combine->Fairies)
-                _foundFairyMarks[static_cast<std::size_t>(fairy->square()->Col() * rows_ + fairy->square()->Row())] = true;
+                _foundFairyMarks[static_cast<std::size_t>(
+                    fairy->square()->Col() * rows_ + fairy->square()->Row())]
+                    = true;
             _foundCombines.push_back(std::move(combine));
         }
     }
@@ -213,8 +215,8 @@ bool CombineManager::TryCombineAndGenPropInCurField(Field& field)
     return !combines.empty();
 }
 
-bool CombineManager::TryCombinAndGenPropForSingleFairy(const std::shared_ptr<BaseFairy>& targetfairy,
-                                                        bool bePlayerMove)
+bool CombineManager::TryCombinAndGenPropForSingleFairy(
+    const std::shared_ptr<BaseFairy>& targetfairy, bool bePlayerMove)
 {
     if (!targetfairy)
         return false;
@@ -237,9 +239,8 @@ std::shared_ptr<Combine> CombineManager::GetVaildCombine(const std::shared_ptr<B
 
 void CombineManager::ExcuteEliminateAndCombineByCombine(const std::shared_ptr<Combine>& combine)
 {
-    const bool spread = std::any_of(combine->Fairies.begin(), combine->Fairies.end(), [](const auto& fairy) {
-        return fairy->square() && fairy->square()->CanSpreadGrassToOther();
-    });
+    const bool spread = std::any_of(combine->Fairies.begin(), combine->Fairies.end(),
+        [](const auto& fairy) { return fairy->square() && fairy->square()->CanSpreadGrassToOther(); });
     auto info = std::make_shared<EliminateInfo>(DestroyType::Normal, spread, true);
     CombineRules& rules = CombineRules::Instance();
     const std::shared_ptr<IEliminateCombineAction> action
@@ -266,7 +267,7 @@ void CombineManager::AddCombineCheckList(const std::shared_ptr<BaseFairy>& fairy
     for (int walked = 0; upstream && !upstream->HasMiddleEntity(); ++walked) {
         if (walked >= bound) {
             LogManager::LogWarning("CombineManager: the chain above square " + std::to_string(square->ID())
-                                   + " closes on itself; checked at once");
+                + " closes on itself; checked at once");
             upstream = nullptr;
             break;
         }
@@ -278,8 +279,8 @@ void CombineManager::AddCombineCheckList(const std::shared_ptr<BaseFairy>& fairy
     }
 
     // The piece below waits for the same colour: only the upper check runs.
-    if (const Square* below = square->GetNextSquare(); below && below->HasFairy()
-        && below->Fairy()->FairyType() == fairy->FairyType())
+    if (const Square* below = square->GetNextSquare();
+        below && below->HasFairy() && below->Fairy()->FairyType() == fairy->FairyType())
         RemoveCheck(below->Fairy()->ID(), true);
 
     const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.fallOnReachCheckDelay;
@@ -298,7 +299,7 @@ void CombineManager::AddCombineCheckList(const std::shared_ptr<BaseFairy>& fairy
 void CombineManager::RemoveCheck(int fairyId, bool stopRoutine)
 {
     const auto it = std::find_if(CombineCheckListenerDict.begin(), CombineCheckListenerDict.end(),
-                                 [fairyId](const auto& entry) { return entry.first == fairyId; });
+        [fairyId](const auto& entry) { return entry.first == fairyId; });
     if (it == CombineCheckListenerDict.end())
         return;
     if (stopRoutine)

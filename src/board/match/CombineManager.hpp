@@ -59,7 +59,8 @@ public:
     // as found: a plain match of all its pieces.
     const std::shared_ptr<Combine>& CheckPropCombine(const std::shared_ptr<Combine>& combine);
     // Each group of `combines` once, after the shape rule, when it still has a piece.
-    std::vector<std::shared_ptr<Combine>> CheckPropCombines(const std::vector<std::shared_ptr<Combine>>& combines);
+    std::vector<std::shared_ptr<Combine>> CheckPropCombines(
+        const std::vector<std::shared_ptr<Combine>>& combines);
     // Hands the group to its resolution action with one normal request for all its squares
     // (grass spread when one of them holds grass; piece effects on).
     void ExcuteEliminateAndCombineByCombine(const std::shared_ptr<Combine>& combine);

@@ -19,17 +19,17 @@ namespace {
 // A quarter turn counter-clockwise.
 Vector2Int TurnLeft(Vector2Int v)
 {
-    return {-v.y, v.x};
+    return { -v.y, v.x };
 }
 
 // Quarter turns counter-clockwise from down to the fall direction.
 int QuarterTurnsFromDown(Vector2Int direction)
 {
-    if (direction == Vector2Int {1, 0})
+    if (direction == Vector2Int { 1, 0 })
         return 1;
-    if (direction == Vector2Int {0, 1})
+    if (direction == Vector2Int { 0, 1 })
         return 2;
-    if (direction == Vector2Int {-1, 0})
+    if (direction == Vector2Int { -1, 0 })
         return 3;
     return 0;
 }
@@ -46,7 +46,8 @@ void FallInFromUpstream(CoreEntity& entity, Square& square)
     if (Engine::Transform* transform = entity.transform()) {
         const Engine::Vector3 at = square.GetPosition();
         const Vector2Int direction = square.Direction();
-        transform->SetPosition({at.x - static_cast<float>(direction.x), at.y - static_cast<float>(direction.y), 0.f});
+        transform->SetPosition(
+            { at.x - static_cast<float>(direction.x), at.y - static_cast<float>(direction.y), 0.f });
     }
     entity.StartFall(&square, true);
 }
@@ -61,7 +62,7 @@ FallSearch::FallSearch(Square& square)
 
 void FallSearch::Init()
 {
-    Vector2Int topRight {1, 1};
+    Vector2Int topRight { 1, 1 };
     for (int turn = QuarterTurnsFromDown(square_.Direction()); turn > 0; --turn)
         topRight = TurnLeft(topRight);
     _lookingDirectionTopRight = topRight;
@@ -83,14 +84,16 @@ void FallSearch::Clear()
 void FallSearch::FindFalling()
 {
     // The square's own reasons first: they end most searches and cost less than the game state.
-    if (square_.IsNull() || square_.IsBlocking() || !square_.CanMoveIn() || square_.HasNearEntity() || IsPathed())
+    if (square_.IsNull() || square_.IsBlocking() || !square_.CanMoveIn() || square_.HasNearEntity()
+        || IsPathed())
         return;
     const std::shared_ptr<CoreEntity> middle = square_.MiddleEntity();
     if (middle) {
         if (square_.IsGenerator() || square_.IsTeleportExit())
             return;
         // An entity still entering or at rest keeps the square; one leaving lets it search.
-        if (const Moveable* moveable = middle->moveable(); moveable && moveable->CurrentSquareCannotFindFalling())
+        if (const Moveable* moveable = middle->moveable();
+            moveable && moveable->CurrentSquareCannotFindFalling())
             return;
     }
     if (!CoreManager::Instance().GameIsCanFall())
@@ -144,7 +147,8 @@ void FallSearch::PullFromGenerator()
 bool FallSearch::PullThroughTeleport()
 {
     Square* entrance = square_.TeleportEnter();
-    if (!entrance || entrance->IsNull() || !entrance->CanMoveOut() || !PathBlockerChecker::CanMoveIn(&square_, entrance))
+    if (!entrance || entrance->IsNull() || !entrance->CanMoveOut()
+        || !PathBlockerChecker::CanMoveIn(&square_, entrance))
         return false;
     if (entrance->IsBlocking() || !EntityCanTeleport(*entrance))
         return true;
@@ -207,7 +211,7 @@ bool FallSearch::IsViableOfFallOut(const Square* square)
 
 bool FallSearch::IsViableOfNearFallOut()
 {
-    for (const Square* near : {GetNearEmptySquaresTopLeft(), GetNearEmptySquaresTopRight()}) {
+    for (const Square* near : { GetNearEmptySquaresTopLeft(), GetNearEmptySquaresTopRight() }) {
         if (!near || !PathBlockerChecker::CanMoveIn(&square_, near))
             continue;
         if (CheckNearEntity(near) || IsViableOfFallOut(near))
@@ -235,7 +239,7 @@ bool FallSearch::IsViableOfNextFallOut(const Square& near)
     if (!walkBoundLogged_) {
         walkBoundLogged_ = true;
         LogManager::LogWarning("FallSearch: the chain below square " + std::to_string(near.ID())
-                               + " closes on itself; the walk stopped after " + std::to_string(bound + 1) + " squares");
+            + " closes on itself; the walk stopped after " + std::to_string(bound + 1) + " squares");
     }
     return false;
 }
@@ -303,7 +307,7 @@ bool FallSearch::Visit(const Square& square)
     const std::size_t word = cell / 64;
     if (word >= visited_.size())
         return true;
-    const std::uint64_t bit = std::uint64_t {1} << (cell % 64);
+    const std::uint64_t bit = std::uint64_t { 1 } << (cell % 64);
     if (visited_[word] & bit)
         return false;
     visited_[word] |= bit;

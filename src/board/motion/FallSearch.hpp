@@ -72,8 +72,8 @@ private:
     Square& square_;
     std::vector<Moveable*> moveables_; // the Moveables outlive their registration
     std::weak_ptr<CoreEntity> willEnterCoreEntity_;
-    Vector2Int _lookingDirectionTopLeft {-1, 1};
-    Vector2Int _lookingDirectionTopRight {1, 1};
+    Vector2Int _lookingDirectionTopLeft { -1, 1 };
+    Vector2Int _lookingDirectionTopRight { 1, 1 };
     // One bit per cell of the board, set when the cell was visited since the last ClearVisited.
     std::vector<std::uint64_t> visited_;
     bool walkBoundLogged_ = false;

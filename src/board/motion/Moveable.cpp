@@ -17,7 +17,7 @@ constexpr float kSamePosition = 0.00001f;
 
 Engine::Vector2 ToVector2(Vector2Int v)
 {
-    return {static_cast<float>(v.x), static_cast<float>(v.y)};
+    return { static_cast<float>(v.x), static_cast<float>(v.y) };
 }
 
 // The component of `v` along the fall direction.
@@ -33,8 +33,8 @@ Engine::Vector3 PositionBeside(const Square& square, const Square& known, Engine
     if (square.Field() != known.Field())
         return square.GetPosition();
     const Vector2Int offset = square.GetFieldPosition() - known.GetFieldPosition();
-    return {knownPosition.x + static_cast<float>(offset.x), knownPosition.y + static_cast<float>(offset.y),
-            knownPosition.z};
+    return { knownPosition.x + static_cast<float>(offset.x), knownPosition.y + static_cast<float>(offset.y),
+        knownPosition.z };
 }
 
 } // namespace
@@ -129,8 +129,8 @@ void Moveable::OnFixedUpdate()
     const Engine::Vector2 direction = currentDirection_;
     const Engine::Vector3 position = own->position();
     const Engine::Vector3 offset = direction.x == 0.f
-        ? Engine::Vector3 {velocity_Hor_ * dt, direction.y * velocity_Ver_ * dt, 0.f}
-        : Engine::Vector3 {direction.x * velocity_Ver_ * dt, velocity_Hor_ * dt, 0.f};
+        ? Engine::Vector3 { velocity_Hor_ * dt, direction.y * velocity_Ver_ * dt, 0.f }
+        : Engine::Vector3 { direction.x * velocity_Ver_ * dt, velocity_Hor_ * dt, 0.f };
     Engine::Vector3 p = position + offset;
 
     // The three tests look at the step before anything changes. The square's centre is found from
@@ -141,18 +141,19 @@ void Moveable::OnFixedUpdate()
                                : currentSquare_->GetPosition();
     bool leaving = false;
     if (currentSquare_) {
-        leaving = std::fabs(position.x - centre.x) <= kSamePosition && std::fabs(position.y - centre.y) <= kSamePosition
-            && Along(p - centre, direction) > 0.f;
+        leaving = std::fabs(position.x - centre.x) <= kSamePosition
+            && std::fabs(position.y - centre.y) <= kSamePosition && Along(p - centre, direction) > 0.f;
     }
     bool crossing = false;
     if (!path_.empty()) {
-        const Engine::Vector3 head
-            = currentSquare_ ? PositionBeside(*path_.front(), *currentSquare_, centre) : path_.front()->GetPosition();
-        const Engine::Vector3 line {head.x - direction.x * 0.5f, head.y - direction.y * 0.5f, head.z};
+        const Engine::Vector3 head = currentSquare_ ? PositionBeside(*path_.front(), *currentSquare_, centre)
+                                                    : path_.front()->GetPosition();
+        const Engine::Vector3 line { head.x - direction.x * 0.5f, head.y - direction.y * 0.5f, head.z };
         crossing = Along(position - line, direction) * Along(p - line, direction) < 0.f;
     }
     const bool arriving
-        = Along(position - currentTargetPosition_, direction) * Along(p - currentTargetPosition_, direction) <= 0.f;
+        = Along(position - currentTargetPosition_, direction) * Along(p - currentTargetPosition_, direction)
+        <= 0.f;
 
     if (leaving)
         MoveState_ = MoveStates::MoveOut;
@@ -231,7 +232,7 @@ void Moveable::UpdateHorAcc(Engine::Vector3& position)
     acc_Hor_ = sign * acc_Ver_;
     velocity_Hor_ = sign * std::fabs(velocity_Ver_);
     if (onHorizontalVelocityChanged)
-        onHorizontalVelocityChanged({static_cast<int>(sign), 0});
+        onHorizontalVelocityChanged({ static_cast<int>(sign), 0 });
 }
 
 std::string Moveable::GetPathIdString() const

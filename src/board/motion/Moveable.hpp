@@ -92,7 +92,7 @@ private:
     float velocity_Hor_ = 0.f;
     std::vector<Square*> path_; // front is the head; squares outlive the entities of their level
     Square* currentSquare_ = nullptr;
-    Engine::Vector2 currentDirection_ {0.f, -1.f};
+    Engine::Vector2 currentDirection_ { 0.f, -1.f };
     Engine::Vector3 currentTargetPosition_ {};
     const Square* targetSquare_ = nullptr; // the square at currentTargetPosition_, once aimed
     bool needFalling_ = false;

@@ -47,7 +47,8 @@ std::string KindName(const Square& square)
 // "【col,row】(kind)" of a square.
 std::string Place(const Square& square)
 {
-    return "【" + std::to_string(square.Col()) + "," + std::to_string(square.Row()) + "】(" + KindName(square) + ")";
+    return "【" + std::to_string(square.Col()) + "," + std::to_string(square.Row()) + "】(" + KindName(square)
+        + ")";
 }
 
 // "x,y" as a board position; none unless both are whole numbers.
@@ -90,7 +91,8 @@ std::string Moment()
 } // namespace
 
 LevelLog::LevelLog()
-    : hook_(Engine::FrameHooks::Instance().Add(Engine::FramePhase::EndOfFrame, 0, [this] { PlayOperations(); }))
+    : hook_(
+        Engine::FrameHooks::Instance().Add(Engine::FramePhase::EndOfFrame, 0, [this] { PlayOperations(); }))
     , path_(Engine::DataFolders::Instance().PersistentDataPath() / "LevelLog.txt")
 {
 }
@@ -256,8 +258,8 @@ void LevelLog::ReplaySwitch(Vector2Int from, Vector2Int to)
     Square* self = SquareInPlay(from);
     Square* other = SquareInPlay(to);
     if (!self || !other) {
-        LogManager::LogWarning("LevelLog: no square to swap at " + std::to_string(from.x) + "," + std::to_string(from.y)
-            + " or " + std::to_string(to.x) + "," + std::to_string(to.y));
+        LogManager::LogWarning("LevelLog: no square to swap at " + std::to_string(from.x) + ","
+            + std::to_string(from.y) + " or " + std::to_string(to.x) + "," + std::to_string(to.y));
         return;
     }
     const Engine::Vector3 step = other->GetPosition() - self->GetPosition();

@@ -77,7 +77,8 @@ const ScoreData* RowOf(const CoreEntity& entity)
 // Completed goals count too: an entity of a goal's kind keeps its goal score all level long.
 bool IsLevelTarget(LevelTargetType kind)
 {
-    for (const Target::FieldTargetCounter* counter : BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
+    for (const Target::FieldTargetCounter* counter :
+        BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
         for (const Target::LevelTarget& target : counter->CurrentLevelTargets())
             if (target.IsEqual(kind))
                 return true;
@@ -96,7 +97,10 @@ std::optional<int> BasePoints(const CoreEntity* entity, bool charge)
     return IsLevelTarget(entity->LevelTargetType()) ? row->levelTargetScore : row->normalScore;
 }
 
-int Truncate(float points) { return static_cast<int>(points); }
+int Truncate(float points)
+{
+    return static_cast<int>(points);
+}
 
 } // namespace
 
@@ -110,8 +114,8 @@ ScoreManager::ScoreManager()
         bus.AddListener<DestroyType>(
             GameEvent::CastOneTimesEliminateCombo, [this](DestroyType type) { TryAddOneCombo(type); }));
     listeners_.emplace_back(GameEvent::GetEliminateScore,
-        bus.AddListener<EliminateScoreArgs>(
-            GameEvent::GetEliminateScore, [this](const EliminateScoreArgs& args) { GetEliminateScore(args); }));
+        bus.AddListener<EliminateScoreArgs>(GameEvent::GetEliminateScore,
+            [this](const EliminateScoreArgs& args) { GetEliminateScore(args); }));
     listeners_.emplace_back(GameEvent::GetChargeScore,
         bus.AddListener<ChargeScoreArgs>(
             GameEvent::GetChargeScore, [this](const ChargeScoreArgs& args) { GetChargeScore(args); }));
@@ -135,12 +139,14 @@ ScoreManager::~ScoreManager()
 
 bool ScoreManager::IsShowScoreUI()
 {
-    return GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey("isShowUIAboutScore", false);
+    return GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey(
+        "isShowUIAboutScore", false);
 }
 
 bool ScoreManager::IsScoreCanConvertCoin()
 {
-    return GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey("isScoreCanConvertCoin", false);
+    return GameDataModule::GameDataManager::GetNormalConstantDataSet().GetBoolByKey(
+        "isScoreCanConvertCoin", false);
 }
 
 void ScoreManager::Reset()
@@ -171,7 +177,8 @@ float ScoreManager::GetCurGetScoreRatio(ScoreCalculateRatioType ratioType) const
     const char* key = RatioListKey(ratioType);
     if (!key)
         return DEFAULT_COMBO_RATIO;
-    const std::vector<float> ratios = GameDataModule::GameDataManager::GetNormalConstantDataSet().GetFloatListByKey(key);
+    const std::vector<float> ratios
+        = GameDataModule::GameDataManager::GetNormalConstantDataSet().GetFloatListByKey(key);
     if (ratios.empty())
         return DEFAULT_COMBO_RATIO;
     const std::size_t index = _curComboCount <= 1 ? 0 : static_cast<std::size_t>(_curComboCount - 1);
@@ -257,8 +264,8 @@ void ScoreManager::GetRemainStepConvertPropScore(const RemainStepScoreArgs& args
 {
     if (!args.Centity)
         return;
-    AddScoreToTotalScore(
-        Truncate(GameDataModule::GameDataManager::GetNormalConstantDataSet().GetFloatByKey("remainStepScoreRatio")),
+    AddScoreToTotalScore(Truncate(GameDataModule::GameDataManager::GetNormalConstantDataSet().GetFloatByKey(
+                             "remainStepScoreRatio")),
         args.Centity->square());
 }
 
@@ -284,7 +291,8 @@ void ScoreManager::AddScoreToTotalScore(int amount, Square* square)
 
 void ScoreManager::ShowOneEntityScoreInUI(int amount, Square* square)
 {
-    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::SHOW_SCORE, SquarePopScoreInfo(square, amount));
+    Engine::MessageBus::Instance().Broadcast(
+        Native::GameEvent::SHOW_SCORE, SquarePopScoreInfo(square, amount));
 }
 
 } // namespace MatchCore

@@ -61,7 +61,8 @@ void ScoreUIManger::Init(WindowFinder findLevelWindow)
     if (Engine::Transform* canvas = RenderManager::Instance().transform().Find(kScoreCanvasPath))
         self.scoreCanvasTrans = &canvas->gameObject();
     else
-        LogManager::LogWarning(std::string("No ") + kScoreCanvasPath + " under the render manager: coin tips hang from the scene root");
+        LogManager::LogWarning(std::string("No ") + kScoreCanvasPath
+            + " under the render manager: coin tips hang from the scene root");
 }
 
 void ScoreUIManger::Reset()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/ObjectRef.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/scene/ObjectRef.hpp"
 #include "frame/runtime/Singleton.hpp"
 
 #include <functional>

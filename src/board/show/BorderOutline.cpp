@@ -33,7 +33,8 @@ BorderOutline::BorderOutline(Square& square)
 
 void BorderOutline::Hide()
 {
-    for (Engine::SpriteRenderer* corner : { _topLeftRender, _topRightRender, _bottomLeftRender, _bottomRightRender })
+    for (Engine::SpriteRenderer* corner :
+        { _topLeftRender, _topRightRender, _bottomLeftRender, _bottomRightRender })
         if (corner)
             corner->gameObject().SetActive(false);
 }

@@ -19,9 +19,10 @@ constexpr float kHideCallbackDelay = 0.5f;
 const std::array<std::unique_ptr<FieldAnim>, 4>& FieldAnim::fieldAnims()
 {
     // Stateless and never changed: shared by every Runtime.
-    static const std::array<std::unique_ptr<FieldAnim>, 4> anims { std::make_unique<FieldAnim_RightDownToLeftTop>(),
-        std::make_unique<FieldAnim_LeftDownToRightTop>(), std::make_unique<FieldAnim_LeftTopToRightDown>(),
-        std::make_unique<FieldAnim_RightTopToLeftDown>() };
+    static const std::array<std::unique_ptr<FieldAnim>, 4> anims {
+        std::make_unique<FieldAnim_RightDownToLeftTop>(), std::make_unique<FieldAnim_LeftDownToRightTop>(),
+        std::make_unique<FieldAnim_LeftTopToRightDown>(), std::make_unique<FieldAnim_RightTopToLeftDown>()
+    };
     return anims;
 }
 

@@ -19,7 +19,8 @@ constexpr int kLightOrder = 600;
 
 BaseEffect* ShowLight(std::string_view name, Engine::Vector3 position, float angle)
 {
-    BaseEffect* effect = EffectManager::Instance().ShowEffect(name, MatchGlobalData::LAYERMASK_ITEM, kLightOrder);
+    BaseEffect* effect
+        = EffectManager::Instance().ShowEffect(name, MatchGlobalData::LAYERMASK_ITEM, kLightOrder);
     if (!effect)
         return nullptr;
     Engine::Transform& transform = effect->transform();
@@ -38,7 +39,8 @@ void BaseSwitchAction::SwitchEntityLogic(Square& self, Square& other)
     other.SetMiddleEntity(std::move(selfEntity));
 }
 
-void BaseSwitchAction::ShowSwitchLights(Engine::Vector3 selfStart, Engine::Vector3 otherStart, float effectDelay)
+void BaseSwitchAction::ShowSwitchLights(
+    Engine::Vector3 selfStart, Engine::Vector3 otherStart, float effectDelay)
 {
     const float dx = selfStart.x - otherStart.x;
     const float dy = selfStart.y - otherStart.y;

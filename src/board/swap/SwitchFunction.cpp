@@ -53,8 +53,8 @@ void Pulse(const CoreEntity& entity, float scale, float halfDuration)
 
 } // namespace
 
-void SwitchFunction::NormalSwitch(const std::shared_ptr<CoreEntity>& self, const std::shared_ptr<CoreEntity>& other,
-    std::function<void()> afterSwitch, bool useAnim)
+void SwitchFunction::NormalSwitch(const std::shared_ptr<CoreEntity>& self,
+    const std::shared_ptr<CoreEntity>& other, std::function<void()> afterSwitch, bool useAnim)
 {
     const BaseSwitchActionAnimationData& timings = SwitchTimings();
     CompleteTweens(*self);
@@ -90,7 +90,8 @@ void SwitchFunction::NormalSwitch(const std::shared_ptr<CoreEntity>& self, const
     Move(*otherTransform, selfStart, timings.swicthDuration, std::move(end));
 }
 
-void SwitchFunction::SwitchToEmpty(Square& selfSquare, Square& targetSquare, std::function<void()> afterSwitch)
+void SwitchFunction::SwitchToEmpty(
+    Square& selfSquare, Square& targetSquare, std::function<void()> afterSwitch)
 {
     const bool selfMoves = selfSquare.HasMiddleEntity();
     std::shared_ptr<CoreEntity> entity = selfMoves ? selfSquare.MiddleEntity() : targetSquare.MiddleEntity();

@@ -20,8 +20,8 @@ public:
     // sorting order higher: with `useAnim` `self` plays "jiaohuan_da" and `other`
     // "jiaohuan_xiao", else their code-tween children pulse to enlageScale and reduceScale and
     // back. At the end of `other`'s move both are Idle and `afterSwitch` (may be empty) runs.
-    static void NormalSwitch(const std::shared_ptr<CoreEntity>& self, const std::shared_ptr<CoreEntity>& other,
-        std::function<void()> afterSwitch, bool useAnim);
+    static void NormalSwitch(const std::shared_ptr<CoreEntity>& self,
+        const std::shared_ptr<CoreEntity>& other, std::function<void()> afterSwitch, bool useAnim);
     // The middle-layer entity of `selfSquare` (else of `targetSquare`) moves onto the other
     // square over swicthDuration, in state Switching, with both squares locked meanwhile; at the
     // end it is Idle, both squares are unlocked and `afterSwitch` (may be empty) runs. Nothing

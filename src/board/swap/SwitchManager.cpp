@@ -173,7 +173,8 @@ void SwitchManager::InterruptScoreCombo()
 
 bool SwitchManager::CheckIsCanMoveForGuide(const Square& from, const Square& to)
 {
-    return GuideInLevelHelper::Instance().CheckIsCanMoveForGuide(from.GetFieldPosition(), to.GetFieldPosition());
+    return GuideInLevelHelper::Instance().CheckIsCanMoveForGuide(
+        from.GetFieldPosition(), to.GetFieldPosition());
 }
 
 bool SwitchManager::CheckIsCanUsePropItemForGuide(const Square& square)

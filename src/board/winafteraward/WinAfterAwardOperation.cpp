@@ -45,7 +45,8 @@ std::shared_ptr<EliminateInfo> PieceStrike()
 bool CanTakeRocket(BaseFairy& fairy)
 {
     const Square* square = fairy.square();
-    return square && !square->IsBlocking() && fairy.CanDestroy() && square->IsFairyVisible() && !square->HasChain();
+    return square && !square->IsBlocking() && fairy.CanDestroy() && square->IsFairyVisible()
+        && !square->HasChain();
 }
 
 // The piece on `target` becomes the rocket and scores as a move left and as a bonus power-up.
@@ -163,7 +164,8 @@ float WinAfterAwardOperation::TweenRaycastLine(Engine::Vector3 start, Square& ta
     }
     trail->transform().SetPosition(start);
     const Engine::ComponentRef<BaseEffect> flying(trail);
-    TweenManager::Move(trail->transform(), end, duration, 0.f, {},
+    TweenManager::Move(
+        trail->transform(), end, duration, 0.f, {},
         [flying, &target, kind] {
             if (BaseEffect* effect = flying.Get())
                 EffectManager::Instance().HideEffect(effect, 0.f);

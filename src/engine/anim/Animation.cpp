@@ -33,7 +33,10 @@ void Animation::AddClip(AnimationClip clip)
         playback_.Start(Find(playing), at);
 }
 
-bool Animation::Play() { return Play(defaultClip_); }
+bool Animation::Play()
+{
+    return Play(defaultClip_);
+}
 
 bool Animation::Play(std::string_view name)
 {
@@ -44,11 +47,20 @@ bool Animation::Play(std::string_view name)
     return true;
 }
 
-void Animation::Stop() { playback_.Clear(); }
+void Animation::Stop()
+{
+    playback_.Clear();
+}
 
-bool Animation::isPlaying() const { return playback_.clip() && !playback_.ended(); }
+bool Animation::isPlaying() const
+{
+    return playback_.clip() && !playback_.ended();
+}
 
-bool Animation::IsPlaying(std::string_view name) const { return isPlaying() && playback_.clip()->name == name; }
+bool Animation::IsPlaying(std::string_view name) const
+{
+    return isPlaying() && playback_.clip()->name == name;
+}
 
 float Animation::GetClipLength(std::string_view name) const
 {
@@ -66,7 +78,8 @@ void Animation::Update()
 {
     if (!isPlaying())
         return;
-    playback_.Advance(Time::Instance().DeltaTime(), [this](const AnimationEvent& e) { SendAnimationEvent(gameObject(), e); });
+    playback_.Advance(Time::Instance().DeltaTime(),
+        [this](const AnimationEvent& e) { SendAnimationEvent(gameObject(), e); });
 }
 
 void Animation::RegisterTemplateType(ComponentFactory& factory)

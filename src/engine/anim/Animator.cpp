@@ -23,7 +23,10 @@ void Animator::OnEnable()
     Enter(controller_ ? controller_->defaultState : std::string(), 0.f);
 }
 
-void Animator::Update() { Advance(Time::Instance().DeltaTime()); }
+void Animator::Update()
+{
+    Advance(Time::Instance().DeltaTime());
+}
 
 void Animator::ResetTrigger(std::string_view name)
 {
@@ -89,7 +92,7 @@ void Animator::Advance(float seconds)
 {
     TryTransition();
     playback_.Advance(std::max(0.f, seconds * speed_),
-                      [this](const AnimationEvent& e) { SendAnimationEvent(gameObject(), e); });
+        [this](const AnimationEvent& e) { SendAnimationEvent(gameObject(), e); });
 }
 
 float Animator::GetClipLength(std::string_view clipName) const

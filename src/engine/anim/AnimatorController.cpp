@@ -24,9 +24,10 @@ const AnimationClip* AnimatorController::FindClip(std::string_view name) const
     return nullptr;
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Read(const nlohmann::json& json, std::string_view source)
+std::shared_ptr<const AnimatorController> AnimatorController::Read(
+    const nlohmann::json& json, std::string_view source)
 {
-    Json::DocumentScope scope{std::string(source)};
+    Json::DocumentScope scope { std::string(source) };
     auto controller = std::make_shared<AnimatorController>();
     if (!Json::ReadRecord(json, *controller))
         return nullptr;

@@ -39,7 +39,8 @@ struct AnimatorController {
     // key) when the file is missing or not a controller.
     static std::shared_ptr<const AnimatorController> Load(std::string_view key);
     // A controller from parsed JSON; `source` names it in error lines.
-    static std::shared_ptr<const AnimatorController> Read(const nlohmann::json& json, std::string_view source);
+    static std::shared_ptr<const AnimatorController> Read(
+        const nlohmann::json& json, std::string_view source);
 };
 ENGINE_JSON_RECORD(AnimatorController, defaultState, clips, transitions)
 

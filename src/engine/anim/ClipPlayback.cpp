@@ -58,6 +58,9 @@ float ClipPlayback::normalizedTime() const
     return loops_ + time_ / clip_->length;
 }
 
-bool ClipPlayback::ended() const { return clip_ && !clip_->loop && time_ >= clip_->length; }
+bool ClipPlayback::ended() const
+{
+    return clip_ && !clip_->loop && time_ >= clip_->length;
+}
 
 } // namespace Engine

@@ -17,7 +17,7 @@ void LineStrip::Emit(const DrawItem& base, DrawList& list) const
         float t = Mathf::Clamp01(i < along.size() ? along[i] : 0.f);
         DrawItem item = base;
         item.color = Color::Lerp(startColor, endColor, t);
-        item.shape = LineShape{points[i], points[(i + 1) % n], Mathf::Lerp(startWidth, endWidth, t)};
+        item.shape = LineShape { points[i], points[(i + 1) % n], Mathf::Lerp(startWidth, endWidth, t) };
         list.Add(std::move(item));
     }
 }
@@ -27,7 +27,7 @@ void EmitDiscs(const DrawItem& base, const std::vector<Disc>& discs, DrawList& l
     for (const Disc& disc : discs) {
         DrawItem item = base;
         item.color = disc.color;
-        item.shape = CircleShape{disc.center, disc.radius, 0.f};
+        item.shape = CircleShape { disc.center, disc.radius, 0.f };
         list.Add(std::move(item));
     }
 }

@@ -9,7 +9,10 @@
 
 namespace Engine {
 
-void LineRenderer::SetPositionCount(int count) { positions_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void LineRenderer::SetPositionCount(int count)
+{
+    positions_.resize(static_cast<std::size_t>(std::max(count, 0)));
+}
 
 void LineRenderer::SetPosition(int index, Vector3 position)
 {
@@ -19,12 +22,12 @@ void LineRenderer::SetPosition(int index, Vector3 position)
 
 Vector3 LineRenderer::GetPosition(int index) const
 {
-    return index >= 0 && index < positionCount() ? positions_[static_cast<std::size_t>(index)] : Vector3{};
+    return index >= 0 && index < positionCount() ? positions_[static_cast<std::size_t>(index)] : Vector3 {};
 }
 
 void LineRenderer::Emit(DrawList& list)
 {
-    LineStrip strip{{}, {}, startWidth, endWidth, startColor, endColor, loop};
+    LineStrip strip { {}, {}, startWidth, endWidth, startColor, endColor, loop };
     std::size_t n = positions_.size();
     std::size_t segments = n < 2 ? 1 : (loop ? n : n - 1);
     for (std::size_t i = 0; i < n; ++i) {
@@ -51,7 +54,7 @@ void LineRenderer::RegisterTemplateType(ComponentFactory& factory)
         Json::ReadField(fields, "positions", points);
         for (const auto& p : points)
             if (p.size() >= 2)
-                line->positions_.push_back({p[0], p[1], p.size() > 2 ? p[2] : 0.f});
+                line->positions_.push_back({ p[0], p[1], p.size() > 2 ? p[2] : 0.f });
         ReadRendererFields(fields, *line);
     });
 }

@@ -12,8 +12,7 @@
 
 namespace Engine {
 
-template <class Action>
-void ParticleSystem::ForSystems(bool withChildren, Action action)
+template <class Action> void ParticleSystem::ForSystems(bool withChildren, Action action)
 {
     if (!withChildren) {
         action(*this);
@@ -66,7 +65,8 @@ void ParticleSystem::Spawn()
     float f = std::fmod(static_cast<float>(spawned_++) * 0.618034f, 1.f);
     const Transform& t = transform();
     float angle = (t.rotation() + 90.f + (2.f * f - 1.f) * spreadDegrees) * Mathf::Deg2Rad;
-    particles_.push_back({t.position().XY(), Vector2{std::cos(angle), std::sin(angle)} * startSpeed, 0.f});
+    particles_.push_back(
+        { t.position().XY(), Vector2 { std::cos(angle), std::sin(angle) } * startSpeed, 0.f });
 }
 
 void ParticleSystem::Update()
@@ -101,7 +101,7 @@ void ParticleSystem::Emit(DrawList& list)
     for (const Particle& p : particles_) {
         Color c = startColor;
         c.a *= startLifetime > 0.f ? 1.f - p.age / startLifetime : 1.f; // fade out with age
-        discs.push_back({p.position, startSize * 0.5f, c});
+        discs.push_back({ p.position, startSize * 0.5f, c });
     }
     DrawItem base = BaseItem();
     base.transform = Affine2::Identity(); // particles live in the world

@@ -58,8 +58,7 @@ private:
         Vector2 velocity;
         float age = 0.f;
     };
-    template <class Action>
-    void ForSystems(bool withChildren, Action action);
+    template <class Action> void ForSystems(bool withChildren, Action action);
     void Spawn();
 
     std::vector<Particle> particles_;

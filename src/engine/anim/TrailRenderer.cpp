@@ -17,13 +17,14 @@ void TrailRenderer::LateUpdate()
         p.age += dt;
     std::erase_if(points_, [this](const Point& p) { return p.age >= time; });
     Vector2 here = transform().position().XY();
-    if (emitting && (points_.empty() || Vector2::Distance(points_.back().position, here) >= minVertexDistance))
-        points_.push_back({here, 0.f});
+    if (emitting
+        && (points_.empty() || Vector2::Distance(points_.back().position, here) >= minVertexDistance))
+        points_.push_back({ here, 0.f });
 }
 
 void TrailRenderer::Emit(DrawList& list)
 {
-    LineStrip strip{{}, {}, startWidth, endWidth, startColor, endColor, false};
+    LineStrip strip { {}, {}, startWidth, endWidth, startColor, endColor, false };
     for (const Point& p : points_) {
         strip.points.push_back(p.position);
         strip.along.push_back(time > 0.f ? p.age / time : 1.f); // 0 at the object

@@ -9,7 +9,11 @@ namespace Engine {
 class AudioClip {
 public:
     // `name` is the file name without folder and extension; `length` in seconds.
-    AudioClip(std::string name, float length) : name_(std::move(name)), length_(length) {}
+    AudioClip(std::string name, float length)
+        : name_(std::move(name))
+        , length_(length)
+    {
+    }
     virtual ~AudioClip() = default;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;

@@ -4,7 +4,10 @@
 
 namespace Engine {
 
-float AudioMixer::DbToGain(float db) { return db <= kMuteDb ? 0.f : std::pow(10.f, db / 20.f); }
+float AudioMixer::DbToGain(float db)
+{
+    return db <= kMuteDb ? 0.f : std::pow(10.f, db / 20.f);
+}
 
 void AudioMixer::AddGroup(const std::string& group, const std::string& parameter, float levelDb)
 {

@@ -63,7 +63,7 @@ void AudioSource::PlayOneShot(const AudioClip& clip, float volumeScale)
     std::erase_if(oneShots_, [&](const OneShot& shot) { return !backend.IsPlaying(shot.voice); });
     AudioBackend::VoiceId voice = backend.Play(clip, false, Gain(volumeScale));
     if (voice != AudioBackend::kNoVoice)
-        oneShots_.push_back({voice, volumeScale});
+        oneShots_.push_back({ voice, volumeScale });
 }
 
 float AudioSource::Gain(float scale) const

@@ -43,7 +43,10 @@ public:
 
 private:
     friend class AudioSystem;
-    explicit AudioSource(AudioSystem& system) : system_(&system) {}
+    explicit AudioSource(AudioSystem& system)
+        : system_(&system)
+    {
+    }
     float Gain(float scale = 1.f) const;
     // Pushes the current gain to every voice (after a volume or mixer change).
     void RefreshGains();

@@ -7,7 +7,10 @@
 
 namespace Engine {
 
-AudioSystem& AudioSystem::Instance() { return Service<AudioSystem>(); }
+AudioSystem& AudioSystem::Instance()
+{
+    return Service<AudioSystem>();
+}
 
 AudioSystem::AudioSystem(Runtime& runtime)
 {
@@ -32,8 +35,14 @@ std::unique_ptr<AudioSource> AudioSystem::CreateSource()
     return source;
 }
 
-std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file) { return backend_->LoadClip(file); }
+std::shared_ptr<AudioClip> AudioSystem::LoadClip(const std::filesystem::path& file)
+{
+    return backend_->LoadClip(file);
+}
 
-void AudioSystem::Forget(AudioSource* source) { std::erase(sources_, source); }
+void AudioSystem::Forget(AudioSource* source)
+{
+    std::erase(sources_, source);
+}
 
 } // namespace Engine

@@ -8,8 +8,7 @@
 #include <cstdlib>
 #include <exception>
 
-namespace Engine
-{
+namespace Engine {
 
 MessageBus& MessageBus::Instance()
 {

@@ -11,8 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 // The string-keyed message bus, a Runtime service. Main thread only.
 //
@@ -22,8 +21,7 @@ namespace Engine
 // - a listener removed while a message is being sent is not called afterwards in that send.
 // A nested Broadcast from inside a handler is an ordinary send with its own list of listeners.
 // A handler that throws is logged with the message name; the remaining listeners still run.
-class MessageBus final
-{
+class MessageBus final {
 public:
     using Handler = std::function<void(const std::any&)>;
     using ListenerId = std::uint64_t; // never 0, never reused within a Runtime

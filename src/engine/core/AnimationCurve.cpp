@@ -4,23 +4,27 @@
 
 namespace Engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys)
+{
+    SetKeys(std::move(keys));
+}
 
 void AnimationCurve::SetKeys(std::vector<Keyframe> keys)
 {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(
+        keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     keys_ = std::move(keys);
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1)
 {
     float slope = t1 != t0 ? (v1 - v0) / (t1 - t0) : 0.f;
-    return AnimationCurve({{t0, v0, slope, slope}, {t1, v1, slope, slope}});
+    return AnimationCurve({ { t0, v0, slope, slope }, { t1, v1, slope, slope } });
 }
 
 AnimationCurve AnimationCurve::Constant(float t0, float t1, float value)
 {
-    return AnimationCurve({{t0, value, 0.f, 0.f}, {t1, value, 0.f, 0.f}});
+    return AnimationCurve({ { t0, value, 0.f, 0.f }, { t1, value, 0.f, 0.f } });
 }
 
 float AnimationCurve::Evaluate(float time) const
@@ -31,8 +35,8 @@ float AnimationCurve::Evaluate(float time) const
         return keys_.front().value;
     if (time >= keys_.back().time)
         return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& k) { return t < k.time; });
+    auto next = std::upper_bound(
+        keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& a = *(next - 1);
     const Keyframe& b = *next;
     float span = b.time - a.time;
@@ -51,6 +55,9 @@ void FromJsonLenient(const nlohmann::json& j, AnimationCurve& curve)
     curve.SetKeys(std::move(keys));
 }
 
-void to_json(nlohmann::json& j, const AnimationCurve& curve) { j["keys"] = curve.keys_; }
+void to_json(nlohmann::json& j, const AnimationCurve& curve)
+{
+    j["keys"] = curve.keys_;
+}
 
 } // namespace Engine

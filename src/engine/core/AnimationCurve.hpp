@@ -41,7 +41,10 @@ private:
 };
 
 void FromJsonLenient(const nlohmann::json& j, AnimationCurve& curve);
-inline void from_json(const nlohmann::json& j, AnimationCurve& curve) { FromJsonLenient(j, curve); }
+inline void from_json(const nlohmann::json& j, AnimationCurve& curve)
+{
+    FromJsonLenient(j, curve);
+}
 void to_json(nlohmann::json& j, const AnimationCurve& curve);
 
 } // namespace Engine

@@ -12,8 +12,7 @@ void ReportEscapedException(std::string_view where, std::string_view what);
 // The boundary at which a hook's exception stops: runs `call`; when it throws, logs the
 // exception with `describe()` (called only then, so building the text costs nothing normally)
 // and returns false. Nothing is rethrown.
-template <class Call, class Describe>
-bool CallGuarded(Call&& call, Describe&& describe)
+template <class Call, class Describe> bool CallGuarded(Call&& call, Describe&& describe)
 {
     try {
         call();

@@ -11,27 +11,37 @@ namespace {
 const char* PhaseName(FramePhase phase)
 {
     switch (phase) {
-    case FramePhase::FixedUpdate: return "FixedUpdate";
-    case FramePhase::Update: return "Update";
-    case FramePhase::Routines: return "Routines";
-    case FramePhase::LateUpdate: return "LateUpdate";
-    case FramePhase::Render: return "Render";
-    case FramePhase::EndOfFrame: return "EndOfFrame";
-    case FramePhase::Count: break;
+    case FramePhase::FixedUpdate:
+        return "FixedUpdate";
+    case FramePhase::Update:
+        return "Update";
+    case FramePhase::Routines:
+        return "Routines";
+    case FramePhase::LateUpdate:
+        return "LateUpdate";
+    case FramePhase::Render:
+        return "Render";
+    case FramePhase::EndOfFrame:
+        return "EndOfFrame";
+    case FramePhase::Count:
+        break;
     }
     return "?";
 }
 } // namespace
 
-FrameHooks& FrameHooks::Instance() { return Service<FrameHooks>(); }
+FrameHooks& FrameHooks::Instance()
+{
+    return Service<FrameHooks>();
+}
 
 FrameHooks::HookId FrameHooks::Add(FramePhase phase, int order, Hook hook)
 {
     auto& list = hooks_[static_cast<int>(phase)];
-    auto at = std::upper_bound(list.begin(), list.end(), order,
-                               [](int o, const Entry& e) { return o < e.order; });
+    auto at = std::upper_bound(
+        list.begin(), list.end(), order, [](int o, const Entry& e) { return o < e.order; });
     HookId id = nextId_++;
-    list.insert(at, Entry{id, order, std::move(hook)});
+    list.insert(at, Entry { id, order, std::move(hook) });
     return id;
 }
 

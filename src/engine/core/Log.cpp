@@ -24,16 +24,28 @@ bool& Echo()
 const char* Prefix(LogType type)
 {
     switch (type) {
-    case LogType::Warning: return "[warning] ";
-    case LogType::Error: return "[error] ";
-    default: return "";
+    case LogType::Warning:
+        return "[warning] ";
+    case LogType::Error:
+        return "[error] ";
+    default:
+        return "";
     }
 }
 } // namespace
 
-void Debug::Log(std::string_view message) { Write(LogType::Log, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogType::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogType::Error, message); }
+void Debug::Log(std::string_view message)
+{
+    Write(LogType::Log, message);
+}
+void Debug::LogWarning(std::string_view message)
+{
+    Write(LogType::Warning, message);
+}
+void Debug::LogError(std::string_view message)
+{
+    Write(LogType::Error, message);
+}
 
 void Debug::Write(LogType type, std::string_view message)
 {

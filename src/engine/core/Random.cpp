@@ -4,9 +4,15 @@
 
 namespace Engine {
 
-Random::Random() : engine_(std::random_device{}()) {}
+Random::Random()
+    : engine_(std::random_device {}())
+{
+}
 
-Random& Random::Instance() { return Service<Random>(); }
+Random& Random::Instance()
+{
+    return Service<Random>();
+}
 
 int Random::Range(int min, int max)
 {
@@ -22,6 +28,9 @@ float Random::Range(float min, float max)
     return std::uniform_real_distribution<float>(min, max)(engine_);
 }
 
-float Random::Value() { return Range(0.f, 1.f); }
+float Random::Value()
+{
+    return Range(0.f, 1.f);
+}
 
 } // namespace Engine

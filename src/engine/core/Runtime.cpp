@@ -3,6 +3,12 @@
 #include <cstdlib>
 
 namespace Engine {
+
+// Defined for this file alone, so that no other object depends on where the tree was checked out.
+std::filesystem::path ShippedAssetsDir()
+{
+    return GAME_ASSETS_DIR;
+}
 namespace {
 Runtime* current = nullptr;
 
@@ -16,7 +22,8 @@ std::filesystem::path DefaultDataDir()
 }
 } // namespace
 
-Runtime::Runtime(RuntimeOptions options) : options_(std::move(options))
+Runtime::Runtime(RuntimeOptions options)
+    : options_(std::move(options))
 {
     assert(current == nullptr && "only one Runtime may exist at a time");
     if (options_.dataDir.empty())
@@ -45,6 +52,9 @@ Runtime& Runtime::Current()
     return *current;
 }
 
-bool Runtime::Exists() { return current != nullptr; }
+bool Runtime::Exists()
+{
+    return current != nullptr;
+}
 
 } // namespace Engine

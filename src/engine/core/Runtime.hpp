@@ -10,12 +10,15 @@
 
 namespace Engine {
 
+// The read-only package folder the build was made from (assets/ of the source tree).
+std::filesystem::path ShippedAssetsDir();
+
 // How the program was started; fixed for the life of a Runtime.
 struct RuntimeOptions {
     bool headless = true;
-    std::filesystem::path assetsDir = GAME_ASSETS_DIR;   // read-only package folder
-    std::filesystem::path dataDir;                       // persistent data; empty = a default per user
-    std::filesystem::path cacheDir;                      // temporary cache; empty = dataDir/cache
+    std::filesystem::path assetsDir = ShippedAssetsDir(); // read-only package folder
+    std::filesystem::path dataDir; // persistent data; empty = a default per user
+    std::filesystem::path cacheDir; // temporary cache; empty = dataDir/cache
 };
 
 // Owns every engine service for one run (or one test). Services are made on first use by
@@ -35,8 +38,7 @@ public:
     const RuntimeOptions& Options() const { return options_; }
 
     // The service of type T, made with T() or T(Runtime&) on first use. Main thread only.
-    template <class T>
-    T& Get()
+    template <class T> T& Get()
     {
         auto it = services_.find(std::type_index(typeid(T)));
         if (it != services_.end())
@@ -46,29 +48,26 @@ public:
             model = Keep(std::make_unique<Model<T>>(*this));
         else
             model = Keep(std::make_unique<Model<T>>());
-        services_[std::type_index(typeid(T))] = Entry{model->Value(), model};
+        services_[std::type_index(typeid(T))] = Entry { model->Value(), model };
         return *model->Value();
     }
 
-    template <class T>
-    bool Has() const
-    {
-        return services_.count(std::type_index(typeid(T))) != 0;
-    }
+    template <class T> bool Has() const { return services_.count(std::type_index(typeid(T))) != 0; }
 
 private:
     struct Holder {
         virtual ~Holder() = default;
     };
-    template <class T>
-    struct Model final : Holder {
+    template <class T> struct Model final : Holder {
         template <class... A>
-        explicit Model(A&&... args) : value(std::forward<A>(args)...) {}
+        explicit Model(A&&... args)
+            : value(std::forward<A>(args)...)
+        {
+        }
         T* Value() { return &value; }
         T value;
     };
-    template <class M>
-    M* Keep(std::unique_ptr<M> model)
+    template <class M> M* Keep(std::unique_ptr<M> model)
     {
         M* raw = model.get();
         owned_.push_back(std::move(model));
@@ -85,8 +84,7 @@ private:
 };
 
 // Shorthand used by services: `static T& Instance() { return Engine::Service<T>(); }`.
-template <class T>
-T& Service()
+template <class T> T& Service()
 {
     return Runtime::Current().Get<T>();
 }

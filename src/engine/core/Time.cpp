@@ -4,7 +4,10 @@
 
 namespace Engine {
 
-Time& Time::Instance() { return Service<Time>(); }
+Time& Time::Instance()
+{
+    return Service<Time>();
+}
 
 void Time::BeginFrame(float unscaledDelta)
 {

@@ -7,16 +7,23 @@
 
 namespace Engine {
 
-PointerInput& PointerInput::Instance() { return Service<PointerInput>(); }
+PointerInput& PointerInput::Instance()
+{
+    return Service<PointerInput>();
+}
 
-PointerInput::PointerInput() : hooks_(FrameHooks::Instance())
+PointerInput::PointerInput()
+    : hooks_(FrameHooks::Instance())
 {
     // Late in the phase so that everything else of the frame still sees this frame's input.
     endOfFrameHook_ = hooks_.Add(FramePhase::EndOfFrame, 1000, [this] { EndFrame(); });
 }
 
 // FrameHooks was made first, so it is destroyed after this service.
-PointerInput::~PointerInput() { hooks_.Remove(endOfFrameHook_); }
+PointerInput::~PointerInput()
+{
+    hooks_.Remove(endOfFrameHook_);
+}
 
 void PointerInput::Inject(const PointerEvent& event)
 {
@@ -64,13 +71,13 @@ bool PointerInput::GetButton(int pointerId) const
 Vector2 PointerInput::Position(int pointerId) const
 {
     auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? Vector2{} : it->second.position;
+    return it == pointers_.end() ? Vector2 {} : it->second.position;
 }
 
 Vector2 PointerInput::WorldPosition(const Camera& camera, int pointerId) const
 {
     Vector2 screen = Position(pointerId);
-    return camera.ScreenToWorldPoint({screen.x, screen.y, 0.f}).XY();
+    return camera.ScreenToWorldPoint({ screen.x, screen.y, 0.f }).XY();
 }
 
 std::vector<Touch> PointerInput::Touches() const
@@ -96,7 +103,10 @@ std::vector<Touch> PointerInput::Touches() const
     return touches;
 }
 
-int PointerInput::TouchCount() const { return static_cast<int>(Touches().size()); }
+int PointerInput::TouchCount() const
+{
+    return static_cast<int>(Touches().size());
+}
 
 Touch PointerInput::GetTouch(int index) const
 {

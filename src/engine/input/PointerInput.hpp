@@ -40,7 +40,7 @@ class PointerInput final {
 public:
     static constexpr int kPrimary = 0;
     static constexpr int kSecondary = 1;
-    static constexpr Vector2 kScreenSize{1080.f, 1920.f};
+    static constexpr Vector2 kScreenSize { 1080.f, 1920.f };
 
     static PointerInput& Instance();
     PointerInput();

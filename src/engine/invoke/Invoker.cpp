@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <exception>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 // Summed frame lengths fall a hair short of a delay of the same length.
 constexpr double kTimeEpsilon = 1e-5;
 // Before the routines of the same phase (they register at order 0).

@@ -7,8 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 class Runtime;
 class Time;
@@ -27,8 +26,7 @@ enum class InvokeClock { Game, Real };
 // - a repeating call that cancels itself finishes the current run and never runs again.
 // A repeating call runs at most once per pass; its next due time is its last due time plus the
 // rate, so it keeps its rhythm. A call that throws is logged; a repeating one keeps repeating.
-class Invoker final
-{
+class Invoker final {
 public:
     using InvokeId = std::uint64_t; // never 0, never reused within a Runtime
 

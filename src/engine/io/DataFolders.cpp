@@ -13,17 +13,30 @@ std::filesystem::path Made(const std::filesystem::path& path)
 } // namespace
 
 DataFolders::DataFolders(Runtime& runtime)
-    : package_(runtime.Options().assetsDir), data_(runtime.Options().dataDir),
-      cache_(runtime.Options().cacheDir)
+    : package_(runtime.Options().assetsDir)
+    , data_(runtime.Options().dataDir)
+    , cache_(runtime.Options().cacheDir)
 {
 }
 
-DataFolders& DataFolders::Instance() { return Service<DataFolders>(); }
+DataFolders& DataFolders::Instance()
+{
+    return Service<DataFolders>();
+}
 
-std::filesystem::path DataFolders::PersistentDataPath() const { return Made(data_); }
+std::filesystem::path DataFolders::PersistentDataPath() const
+{
+    return Made(data_);
+}
 
-std::filesystem::path DataFolders::TemporaryCachePath() const { return Made(cache_); }
+std::filesystem::path DataFolders::TemporaryCachePath() const
+{
+    return Made(cache_);
+}
 
-std::filesystem::path DataFolders::ExternalStoragePath() const { return Made(data_ / "external"); }
+std::filesystem::path DataFolders::ExternalStoragePath() const
+{
+    return Made(data_ / "external");
+}
 
 } // namespace Engine

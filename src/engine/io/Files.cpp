@@ -18,7 +18,7 @@ void LogFailure(std::string_view what, const std::filesystem::path& path, std::s
     Debug::LogError(std::string(what) + " " + path.string() + ": " + std::string(reason));
 }
 
-std::atomic<unsigned> tempCounter{0};
+std::atomic<unsigned> tempCounter { 0 };
 
 // Unique per process and call, so two threads saving at once never share a temporary file.
 std::filesystem::path TempPathFor(const std::filesystem::path& path)

@@ -42,8 +42,8 @@ bool Paths::IsInside(const std::filesystem::path& root, const std::filesystem::p
     return std::equal(rootParts.begin(), rootParts.end(), candidateParts.begin());
 }
 
-std::optional<std::filesystem::path> Paths::ResolveInside(const std::filesystem::path& root,
-                                                          std::string_view relative)
+std::optional<std::filesystem::path> Paths::ResolveInside(
+    const std::filesystem::path& root, std::string_view relative)
 {
     if (relative.empty() || relative.find('\0') != std::string_view::npos)
         return std::nullopt;

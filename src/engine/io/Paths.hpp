@@ -17,8 +17,8 @@ public:
 
     // root / relative, when `relative` is a non-empty relative path with no ".." part, no NUL and
     // the result is inside `root` (IsInside). Otherwise none; the caller logs what it refused.
-    static std::optional<std::filesystem::path> ResolveInside(const std::filesystem::path& root,
-                                                              std::string_view relative);
+    static std::optional<std::filesystem::path> ResolveInside(
+        const std::filesystem::path& root, std::string_view relative);
 };
 
 } // namespace Engine

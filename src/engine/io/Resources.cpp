@@ -10,7 +10,7 @@ namespace Engine {
 std::optional<std::string> Resources::LoadText(std::string_view key)
 {
     const auto& root = DataFolders::Instance().PackagePath();
-    for (const char* extension : {".json", ".txt", ".bytes"}) {
+    for (const char* extension : { ".json", ".txt", ".bytes" }) {
         auto path = Paths::ResolveInside(root, std::string(key) + extension);
         if (!path) {
             Debug::LogError("Resources: refused key outside the package folder: " + std::string(key));

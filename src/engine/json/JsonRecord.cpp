@@ -7,14 +7,21 @@ namespace {
 thread_local std::string currentDocument = "<json>";
 }
 
-DocumentScope::DocumentScope(std::string name) : previous_(std::move(currentDocument))
+DocumentScope::DocumentScope(std::string name)
+    : previous_(std::move(currentDocument))
 {
     currentDocument = std::move(name);
 }
 
-DocumentScope::~DocumentScope() { currentDocument = std::move(previous_); }
+DocumentScope::~DocumentScope()
+{
+    currentDocument = std::move(previous_);
+}
 
-std::string DocumentScope::Current() { return currentDocument; }
+std::string DocumentScope::Current()
+{
+    return currentDocument;
+}
 
 void ReportBadField(std::string_view key, std::string_view problem)
 {

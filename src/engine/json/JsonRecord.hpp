@@ -42,26 +42,24 @@ std::string Describe(const nlohmann::json& value);
 // Parses text; on failure logs with the document name and returns a discarded value.
 nlohmann::json Parse(std::string_view text, std::string_view documentName);
 
-template <class T>
-struct IsVector : std::false_type {};
-template <class T, class A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
-template <class T>
-struct IsStringMap : std::false_type {};
-template <class V, class C, class A>
-struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T> struct IsVector : std::false_type {
+};
+template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type {
+};
+template <class T> struct IsStringMap : std::false_type {
+};
+template <class V, class C, class A> struct IsStringMap<std::map<std::string, V, C, A>> : std::true_type {
+};
+template <class T> struct IsOptional : std::false_type {
+};
+template <class T> struct IsOptional<std::optional<T>> : std::true_type {
+};
 
 // Reads `value` into `out` by the lenient rules; returns false (and logs) when it could not.
-template <class T>
-bool ReadValue(const nlohmann::json& value, std::string_view key, T& out);
+template <class T> bool ReadValue(const nlohmann::json& value, std::string_view key, T& out);
 
 // Reads `object[key]` into `out` when present.
-template <class T>
-void ReadField(const nlohmann::json& object, const char* key, T& out)
+template <class T> void ReadField(const nlohmann::json& object, const char* key, T& out)
 {
     auto it = object.find(key);
     if (it == object.end() || it->is_null())
@@ -71,52 +69,84 @@ void ReadField(const nlohmann::json& object, const char* key, T& out)
         out = std::move(parsed);
 }
 
-template <class T>
-bool ReadValue(const nlohmann::json& value, std::string_view key, T& out)
+template <class T> bool ReadValue(const nlohmann::json& value, std::string_view key, T& out)
 {
     if constexpr (std::is_same_v<T, bool>) {
-        if (value.is_boolean()) { out = value.get<bool>(); return true; }
-        if (value.is_number()) { out = value.get<double>() != 0.0; return true; }
+        if (value.is_boolean()) {
+            out = value.get<bool>();
+            return true;
+        }
+        if (value.is_number()) {
+            out = value.get<double>() != 0.0;
+            return true;
+        }
         if (value.is_string()) {
             const auto& s = value.get_ref<const std::string&>();
-            if (s == "true" || s == "True" || s == "1") { out = true; return true; }
-            if (s == "false" || s == "False" || s == "0") { out = false; return true; }
+            if (s == "true" || s == "True" || s == "1") {
+                out = true;
+                return true;
+            }
+            if (s == "false" || s == "False" || s == "0") {
+                out = false;
+                return true;
+            }
         }
     } else if constexpr (std::is_enum_v<T>) {
-        std::underlying_type_t<T> raw{};
-        if (ReadValue(value, key, raw)) { out = static_cast<T>(raw); return true; }
+        std::underlying_type_t<T> raw {};
+        if (ReadValue(value, key, raw)) {
+            out = static_cast<T>(raw);
+            return true;
+        }
         return false;
     } else if constexpr (std::is_arithmetic_v<T>) {
         if (value.is_number()) {
             if constexpr (std::is_integral_v<T>) {
-                if (value.is_number_float()) { out = static_cast<T>(value.get<double>()); return true; }
+                if (value.is_number_float()) {
+                    out = static_cast<T>(value.get<double>());
+                    return true;
+                }
             }
             out = value.get<T>();
             return true;
         }
-        if (value.is_boolean()) { out = value.get<bool>() ? 1 : 0; return true; }
+        if (value.is_boolean()) {
+            out = value.get<bool>() ? 1 : 0;
+            return true;
+        }
         if (value.is_string()) {
             const auto& s = value.get_ref<const std::string&>();
             char* end = nullptr;
             double d = std::strtod(s.c_str(), &end);
-            if (!s.empty() && end && *end == '\0') { out = static_cast<T>(d); return true; }
+            if (!s.empty() && end && *end == '\0') {
+                out = static_cast<T>(d);
+                return true;
+            }
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (value.is_string()) { out = value.get<std::string>(); return true; }
-        if (value.is_number() || value.is_boolean()) { out = value.dump(); return true; }
+        if (value.is_string()) {
+            out = value.get<std::string>();
+            return true;
+        }
+        if (value.is_number() || value.is_boolean()) {
+            out = value.dump();
+            return true;
+        }
     } else if constexpr (std::is_same_v<T, nlohmann::json>) {
         out = value;
         return true;
     } else if constexpr (IsOptional<T>::value) {
-        typename T::value_type inner{};
-        if (ReadValue(value, key, inner)) { out = std::move(inner); return true; }
+        typename T::value_type inner {};
+        if (ReadValue(value, key, inner)) {
+            out = std::move(inner);
+            return true;
+        }
         return false;
     } else if constexpr (IsVector<T>::value) {
         if (value.is_array()) {
             T result;
             result.reserve(value.size());
             for (const auto& element : value) {
-                typename T::value_type item{};
+                typename T::value_type item {};
                 if (ReadValue(element, key, item))
                     result.push_back(std::move(item));
             }
@@ -127,7 +157,7 @@ bool ReadValue(const nlohmann::json& value, std::string_view key, T& out)
         if (value.is_object()) {
             T result;
             for (auto it = value.begin(); it != value.end(); ++it) {
-                typename T::mapped_type item{};
+                typename T::mapped_type item {};
                 if (ReadValue(it.value(), it.key(), item))
                     result.emplace(it.key(), std::move(item));
             }
@@ -146,8 +176,7 @@ bool ReadValue(const nlohmann::json& value, std::string_view key, T& out)
 }
 
 // Reads a whole record from parsed JSON; a non-object logs and leaves `out` as it was.
-template <class T>
-bool ReadRecord(const nlohmann::json& value, T& out)
+template <class T> bool ReadRecord(const nlohmann::json& value, T& out)
 {
     return ReadValue(value, "<root>", out);
 }
@@ -158,13 +187,16 @@ bool ReadRecord(const nlohmann::json& value, T& out)
 #define ENGINE_JSON_DETAIL_WRITE(field) j[#field] = o.field;
 
 // Defines lenient reading and exact writing for a record type; use at namespace scope of the type.
-#define ENGINE_JSON_RECORD(Type, ...)                                                                   \
-    inline void FromJsonLenient(const nlohmann::json& j, Type& o)                                      \
-    {                                                                                                  \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))               \
-    }                                                                                                  \
-    inline void from_json(const nlohmann::json& j, Type& o) { FromJsonLenient(j, o); }                \
-    inline void to_json(nlohmann::json& j, const Type& o)                                              \
-    {                                                                                                  \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__))              \
+#define ENGINE_JSON_RECORD(Type, ...)                                                                        \
+    inline void FromJsonLenient(const nlohmann::json& j, Type& o)                                            \
+    {                                                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))                      \
+    }                                                                                                        \
+    inline void from_json(const nlohmann::json& j, Type& o)                                                  \
+    {                                                                                                        \
+        FromJsonLenient(j, o);                                                                               \
+    }                                                                                                        \
+    inline void to_json(nlohmann::json& j, const Type& o)                                                    \
+    {                                                                                                        \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__))                     \
     }

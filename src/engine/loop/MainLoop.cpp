@@ -12,11 +12,16 @@ constexpr double kStepTolerance = 1e-6;
 } // namespace
 
 MainLoop::MainLoop(Runtime& runtime)
-    : time_(runtime.Get<Time>()), hooks_(runtime.Get<FrameHooks>()), scene_(runtime.Get<SceneGraph>())
+    : time_(runtime.Get<Time>())
+    , hooks_(runtime.Get<FrameHooks>())
+    , scene_(runtime.Get<SceneGraph>())
 {
 }
 
-MainLoop& MainLoop::Instance() { return Service<MainLoop>(); }
+MainLoop& MainLoop::Instance()
+{
+    return Service<MainLoop>();
+}
 
 void MainLoop::RunFrame(float unscaledDelta)
 {

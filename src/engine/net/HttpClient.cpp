@@ -11,7 +11,10 @@ namespace Engine {
 namespace {
 std::once_flag curlInitialised;
 
-CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
+CURLM* Multi(void* multi)
+{
+    return static_cast<CURLM*>(multi);
+}
 
 size_t AppendBody(char* data, size_t size, size_t count, void* target)
 {
@@ -87,7 +90,8 @@ struct HttpClient::Transfer {
     }
 };
 
-HttpClient::HttpClient(Runtime& runtime) : hooks_(runtime.Get<FrameHooks>())
+HttpClient::HttpClient(Runtime& runtime)
+    : hooks_(runtime.Get<FrameHooks>())
 {
     std::call_once(curlInitialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
@@ -104,7 +108,10 @@ HttpClient::~HttpClient()
     curl_multi_cleanup(Multi(multi_));
 }
 
-HttpClient& HttpClient::Instance() { return Service<HttpClient>(); }
+HttpClient& HttpClient::Instance()
+{
+    return Service<HttpClient>();
+}
 
 HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback onDone)
 {

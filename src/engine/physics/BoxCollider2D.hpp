@@ -14,7 +14,7 @@ public:
     bool OverlapPoint(Vector2 worldPoint) const override;
 
 private:
-    Vector2 size_{1.f, 1.f};
+    Vector2 size_ { 1.f, 1.f };
 };
 
 } // namespace Engine

@@ -4,8 +4,14 @@
 
 namespace Engine {
 
-void Collider2D::OnEnable() { Physics2D::Instance().Add(this); }
+void Collider2D::OnEnable()
+{
+    Physics2D::Instance().Add(this);
+}
 
-void Collider2D::OnDisable() { Physics2D::Instance().Remove(this); }
+void Collider2D::OnDisable()
+{
+    Physics2D::Instance().Remove(this);
+}
 
 } // namespace Engine

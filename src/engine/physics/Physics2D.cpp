@@ -12,7 +12,10 @@
 
 namespace Engine {
 
-Physics2D& Physics2D::Instance() { return Service<Physics2D>(); }
+Physics2D& Physics2D::Instance()
+{
+    return Service<Physics2D>();
+}
 
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, int layerMask) const
 {
@@ -57,8 +60,14 @@ void Physics2D::RegisterTemplateTypes(ComponentFactory& factory)
     });
 }
 
-void Physics2D::Add(Collider2D* collider) { colliders_.push_back(collider); }
+void Physics2D::Add(Collider2D* collider)
+{
+    colliders_.push_back(collider);
+}
 
-void Physics2D::Remove(Collider2D* collider) { std::erase(colliders_, collider); }
+void Physics2D::Remove(Collider2D* collider)
+{
+    std::erase(colliders_, collider);
+}
 
 } // namespace Engine

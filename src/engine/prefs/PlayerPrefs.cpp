@@ -17,8 +17,8 @@ bool FitsInt(const nlohmann::json& v)
     if (v.is_number_unsigned())
         return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
     if (v.is_number_integer())
-        return v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-               v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+        return v.get<std::int64_t>() >= std::numeric_limits<int>::min()
+            && v.get<std::int64_t>() <= std::numeric_limits<int>::max();
     return false;
 }
 } // namespace
@@ -29,9 +29,15 @@ PlayerPrefs::PlayerPrefs(Runtime& runtime)
     Load();
 }
 
-PlayerPrefs::~PlayerPrefs() { Save(); }
+PlayerPrefs::~PlayerPrefs()
+{
+    Save();
+}
 
-PlayerPrefs& PlayerPrefs::Instance() { return Service<PlayerPrefs>(); }
+PlayerPrefs& PlayerPrefs::Instance()
+{
+    return Service<PlayerPrefs>();
+}
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) const
 {
@@ -60,11 +66,23 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     return value ? *value : defaultValue;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
-void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, value); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+void PlayerPrefs::SetInt(const std::string& key, int value)
+{
+    Set(key, value);
+}
+void PlayerPrefs::SetFloat(const std::string& key, float value)
+{
+    Set(key, value);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value)
+{
+    Set(key, value);
+}
 
-bool PlayerPrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool PlayerPrefs::HasKey(const std::string& key) const
+{
+    return values_.count(key) != 0;
+}
 
 void PlayerPrefs::DeleteKey(const std::string& key)
 {
@@ -83,7 +101,8 @@ bool PlayerPrefs::Save()
     if (!dirty_)
         return true;
     if (keepOff_) {
-        Debug::LogError("preferences " + path_.string() + " not saved: the unreadable file is still in place");
+        Debug::LogError(
+            "preferences " + path_.string() + " not saved: the unreadable file is still in place");
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
@@ -125,8 +144,8 @@ void PlayerPrefs::Load()
         else if (v.is_string())
             values_[it.key()] = v.get<std::string>();
         else
-            Debug::LogWarning("preferences " + path_.string() + ": key \"" + it.key() +
-                              "\" has an unusable value " + v.dump() + "; dropped");
+            Debug::LogWarning("preferences " + path_.string() + ": key \"" + it.key()
+                + "\" has an unusable value " + v.dump() + "; dropped");
     }
 }
 
@@ -138,13 +157,13 @@ void PlayerPrefs::MoveAside(const std::string& reason)
         aside = path_.string() + ".corrupt." + std::to_string(n);
     std::filesystem::rename(path_, aside, ec);
     if (ec) {
-        Debug::LogError("preferences " + path_.string() + " " + reason + "; cannot move it aside (" +
-                        ec.message() + "); starting empty and leaving it as it is");
+        Debug::LogError("preferences " + path_.string() + " " + reason + "; cannot move it aside ("
+            + ec.message() + "); starting empty and leaving it as it is");
         keepOff_ = true;
         return;
     }
-    Debug::LogError("preferences " + path_.string() + " " + reason + "; moved to " + aside.string() +
-                    "; starting empty");
+    Debug::LogError(
+        "preferences " + path_.string() + " " + reason + "; moved to " + aside.string() + "; starting empty");
 }
 
 } // namespace Engine

@@ -20,12 +20,11 @@ std::string DescribeType(const std::type_info& type);
 // Argument `index` as T. An enumeration also accepts an int of the same value (numbers travel as
 // ints); T = std::any takes the box as it is. Throws ArgumentError when the argument is missing
 // or of another type.
-template <class T>
-T Arg(const Arguments& args, std::size_t index)
+template <class T> T Arg(const Arguments& args, std::size_t index)
 {
     if (index >= args.size())
-        throw ArgumentError("argument " + std::to_string(index) + " missing (" + std::to_string(args.size()) +
-                            " given)");
+        throw ArgumentError(
+            "argument " + std::to_string(index) + " missing (" + std::to_string(args.size()) + " given)");
     const std::any& box = args[index];
     if constexpr (std::is_same_v<T, std::any>) {
         return box;
@@ -36,8 +35,8 @@ T Arg(const Arguments& args, std::size_t index)
             if (const int* number = std::any_cast<int>(&box))
                 return static_cast<T>(*number);
         }
-        throw ArgumentError("argument " + std::to_string(index) + ": expected " + DescribeType(typeid(T)) +
-                            ", got " + DescribeType(box.type()));
+        throw ArgumentError("argument " + std::to_string(index) + ": expected " + DescribeType(typeid(T))
+            + ", got " + DescribeType(box.type()));
     }
 }
 

@@ -15,7 +15,11 @@ public:
 // ("HotfixModule.UIManager" or "HotfixModule.UIManager.ShowWindow").
 class MissingMemberError final : public InvokeError {
 public:
-    MissingMemberError(const std::string& what, std::string name) : InvokeError(what), name_(std::move(name)) {}
+    MissingMemberError(const std::string& what, std::string name)
+        : InvokeError(what)
+        , name_(std::move(name))
+    {
+    }
     const std::string& Name() const { return name_; }
 
 private:

@@ -25,8 +25,7 @@ public:
 
     // Registering one name twice is a programmer error (asserted).
     void RegisterType(const std::string& type, Factory factory);
-    template <class T>
-    void RegisterType(const std::string& type)
+    template <class T> void RegisterType(const std::string& type)
     {
         RegisterType(type, [] { return std::make_shared<T>(); });
     }
@@ -34,8 +33,8 @@ public:
     void RegisterInstance(const std::string& type, const std::string& operation, InstanceOperation op);
     // An instance operation of T; invoking it on an object that is not a T throws ArgumentError.
     template <class T>
-    void RegisterInstance(const std::string& type, const std::string& operation,
-                          std::function<std::any(T&, Arguments&)> op);
+    void RegisterInstance(
+        const std::string& type, const std::string& operation, std::function<std::any(T&, Arguments&)> op);
 
     // A type is known once it has a factory or any operation.
     bool HasType(const std::string& type) const;
@@ -50,8 +49,8 @@ public:
     // MissingMemberError when the type or the operation is not registered; errors the operation
     // itself throws (ArgumentError among them) reach the caller unchanged.
     std::any InvokeStatic(const std::string& type, const std::string& operation, Arguments& args) const;
-    std::any InvokeInstance(const std::string& type, Object& instance, const std::string& operation,
-                            Arguments& args) const;
+    std::any InvokeInstance(
+        const std::string& type, Object& instance, const std::string& operation, Arguments& args) const;
 
 private:
     using Key = std::pair<std::string, std::string>;
@@ -63,8 +62,8 @@ private:
 };
 
 template <class T>
-void TypeRegistry::RegisterInstance(const std::string& type, const std::string& operation,
-                                    std::function<std::any(T&, Arguments&)> op)
+void TypeRegistry::RegisterInstance(
+    const std::string& type, const std::string& operation, std::function<std::any(T&, Arguments&)> op)
 {
     RegisterInstance(type, operation, [type, op = std::move(op)](Object& instance, Arguments& args) {
         T* typed = dynamic_cast<T*>(&instance);

@@ -41,8 +41,8 @@ struct AtlasSpriteRecord {
     float borderRight = 0.f;
     float borderTop = 0.f;
 };
-ENGINE_JSON_RECORD(AtlasSpriteRecord, name, page, x, y, width, height, pivotX, pivotY, pixelsPerUnit, borderLeft,
-                   borderBottom, borderRight, borderTop)
+ENGINE_JSON_RECORD(AtlasSpriteRecord, name, page, x, y, width, height, pivotX, pivotY, pixelsPerUnit,
+    borderLeft, borderBottom, borderRight, borderTop)
 
 struct AtlasIndex {
     std::string name;

@@ -1,7 +1,7 @@
 #include "engine/render/Camera.hpp"
 
-#include "engine/render/LayerMask.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/render/LayerMask.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/TemplateFields.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -16,7 +16,7 @@ CameraView Camera::View() const
 {
     CameraView view;
     Vector3 p = transform().position();
-    view.position = {p.x, p.y};
+    view.position = { p.x, p.y };
     view.rotation = transform().rotation();
     view.orthographicSize = orthographicSize;
     view.viewport = rect;
@@ -29,18 +29,27 @@ CameraView Camera::View() const
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const
 {
     Vector2 s = View().WorldToScreenPoint(world.XY(), RenderSystem::Instance().ScreenSize());
-    return {s.x, s.y, world.z - transform().position().z};
+    return { s.x, s.y, world.z - transform().position().z };
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
 {
     Vector2 w = View().ScreenToWorldPoint(screen.XY(), RenderSystem::Instance().ScreenSize());
-    return {w.x, w.y, transform().position().z + screen.z};
+    return { w.x, w.y, transform().position().z + screen.z };
 }
 
-float Camera::aspect() const { return View().Aspect(RenderSystem::Instance().ScreenSize()); }
-float Camera::pixelWidth() const { return View().PixelRect(RenderSystem::Instance().ScreenSize()).width; }
-float Camera::pixelHeight() const { return View().PixelRect(RenderSystem::Instance().ScreenSize()).height; }
+float Camera::aspect() const
+{
+    return View().Aspect(RenderSystem::Instance().ScreenSize());
+}
+float Camera::pixelWidth() const
+{
+    return View().PixelRect(RenderSystem::Instance().ScreenSize()).width;
+}
+float Camera::pixelHeight() const
+{
+    return View().PixelRect(RenderSystem::Instance().ScreenSize()).height;
+}
 
 std::vector<Camera*> Camera::Stack() const
 {
@@ -67,7 +76,10 @@ bool Camera::StackContains(const Camera& camera) const
     return std::any_of(stack_.begin(), stack_.end(), [&](const auto& ref) { return ref.Get() == &camera; });
 }
 
-void Camera::OnEnable() { RenderSystem::Instance().Register(*this); }
+void Camera::OnEnable()
+{
+    RenderSystem::Instance().Register(*this);
+}
 
 void Camera::OnDisable()
 {
@@ -96,9 +108,9 @@ void Camera::RegisterTemplateType(ComponentFactory& factory)
             Json::ReadField(fields, "cullingMask", camera->cullingMask);
         }
         TemplateFields::ReadEnum(fields, "clearFlags", camera->clearFlags,
-                                 {{"SolidColor", CameraClearFlags::SolidColor}, {"Nothing", CameraClearFlags::Nothing}});
+            { { "SolidColor", CameraClearFlags::SolidColor }, { "Nothing", CameraClearFlags::Nothing } });
         TemplateFields::ReadEnum(fields, "renderType", camera->renderType,
-                                 {{"Base", RenderType::Base}, {"Overlay", RenderType::Overlay}});
+            { { "Base", RenderType::Base }, { "Overlay", RenderType::Overlay } });
         TemplateFields::ReadColor(fields, "backgroundColor", camera->backgroundColor);
         TemplateFields::ReadRect(fields, "rect", camera->rect);
     });

@@ -24,8 +24,8 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     float depth = 0.f;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Color backgroundColor{0.f, 0.f, 0.f, 1.f};
-    Rect rect{0.f, 0.f, 1.f, 1.f}; // viewport, 0..1 of the screen
+    Color backgroundColor { 0.f, 0.f, 0.f, 1.f };
+    Rect rect { 0.f, 0.f, 1.f, 1.f }; // viewport, 0..1 of the screen
     RenderType renderType = RenderType::Base;
 
     // The pass this camera draws now (position and rotation from its transform).

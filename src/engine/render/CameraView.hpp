@@ -9,20 +9,20 @@ namespace Engine {
 
 enum class CameraClearFlags : std::uint8_t {
     SolidColor, // fill the viewport with the background colour first
-    Nothing,    // draw over what is there (overlay cameras, stacked passes)
+    Nothing, // draw over what is there (overlay cameras, stacked passes)
 };
 
 // One orthographic camera pass as the render system draws it: where the camera looks, which
 // layers it draws and how it clears. Camera components produce one per frame; tests build them
 // directly. Screen coordinates are logical-screen pixels, origin bottom-left, y up.
 struct CameraView {
-    Vector2 position;             // scene units, the centre of the view
-    float rotation = 0.f;         // degrees, counter-clockwise
+    Vector2 position; // scene units, the centre of the view
+    float rotation = 0.f; // degrees, counter-clockwise
     float orthographicSize = 5.f; // half the view height, scene units
-    Rect viewport{0.f, 0.f, 1.f, 1.f}; // 0..1 of the screen
+    Rect viewport { 0.f, 0.f, 1.f, 1.f }; // 0..1 of the screen
     std::uint32_t cullingMask = 0xFFFFFFFFu;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
-    Color backgroundColor{0.f, 0.f, 0.f, 1.f};
+    Color backgroundColor { 0.f, 0.f, 0.f, 1.f };
 
     // The viewport in screen pixels.
     Rect PixelRect(Vector2 screenSize) const;

@@ -33,19 +33,25 @@ namespace Engine {
 enum class DrawSpace : std::uint8_t { World, Screen, Overlay };
 
 enum class TextAnchor : std::uint8_t {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A rectangle, textured by a sprite or plain. All lengths in the item's local units.
 struct QuadShape {
     std::shared_ptr<const Sprite> sprite; // null: a plain rectangle of the item's colour
-    Rect rect;                            // where the quad lies (min corner, size)
-    Rect uv{0.f, 0.f, 1.f, 1.f};          // the part of the sprite shown, 0..1 from its bottom-left
-                                          // (a horizontal fill bar shows {0, 0, fill, 1})
-    bool sliced = false;                  // nine-patch: the sprite's border keeps its size
-    float borderScale = 1.f;              // local units per border pixel when sliced
+    Rect rect; // where the quad lies (min corner, size)
+    Rect uv { 0.f, 0.f, 1.f, 1.f }; // the part of the sprite shown, 0..1 from its bottom-left
+                                    // (a horizontal fill bar shows {0, 0, fill, 1})
+    bool sliced = false; // nine-patch: the sprite's border keeps its size
+    float borderScale = 1.f; // local units per border pixel when sliced
     bool flipX = false;
     bool flipY = false;
 };
@@ -78,11 +84,11 @@ using DrawShape = std::variant<QuadShape, TextShape, CircleShape, LineShape>;
 
 struct DrawItem {
     DrawSpace space = DrawSpace::World;
-    int layer = 0;          // render layer 0..31 (LayerMask), matched against culling masks
-    int sortingLayer = 0;   // SortingLayer::GetLayerValueFromName
+    int layer = 0; // render layer 0..31 (LayerMask), matched against culling masks
+    int sortingLayer = 0; // SortingLayer::GetLayerValueFromName
     int sortingOrder = 0;
-    Affine2 transform;      // local units -> the space's units
-    Color color;            // multiplies the picture (alpha included)
+    Affine2 transform; // local units -> the space's units
+    Color color; // multiplies the picture (alpha included)
     std::shared_ptr<const Material> material; // null: "Sprites/Default"
     DrawShape shape;
 };

@@ -15,7 +15,7 @@ constexpr const char* kDefaultFiles[2] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
 };
-constexpr const char* kEnvironment[2] = {"GAME_FONT_LATIN", "GAME_FONT_CHINESE"};
+constexpr const char* kEnvironment[2] = { "GAME_FONT_LATIN", "GAME_FONT_CHINESE" };
 constexpr float kEstimatedAdvance = 0.6f;
 constexpr float kEstimatedLineHeight = 1.2f;
 constexpr std::size_t kLayoutCacheSize = 4096;
@@ -45,13 +45,16 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i)
 
 bool IsCjk(char32_t cp)
 {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF)
+        || (cp >= 0xFE30 && cp <= 0xFE4F) || (cp >= 0xFF00 && cp <= 0xFFEF) || cp >= 0x20000;
 }
 
 } // namespace
 
-FontLibrary& FontLibrary::Instance() { return Service<FontLibrary>(); }
+FontLibrary& FontLibrary::Instance()
+{
+    return Service<FontLibrary>();
+}
 
 FontLibrary::FontLibrary()
 {
@@ -99,7 +102,10 @@ void FontLibrary::SetFontFile(FontFace face, std::filesystem::path file)
     reported_[index] = false;
 }
 
-const std::filesystem::path& FontLibrary::FontFile(FontFace face) const { return files_[static_cast<int>(face)]; }
+const std::filesystem::path& FontLibrary::FontFile(FontFace face) const
+{
+    return files_[static_cast<int>(face)];
+}
 
 TTF_Font* FontLibrary::Font(FontFace face, int pixelSize)
 {
@@ -138,7 +144,7 @@ float FontLibrary::LineWidth(TTF_Font* font, std::string_view utf8, float scale)
 
 TextLayout FontLibrary::Layout(std::string_view utf8, float fontSize, float wrapWidth)
 {
-    LayoutKey key{std::string(utf8), fontSize, wrapWidth};
+    LayoutKey key { std::string(utf8), fontSize, wrapWidth };
     if (auto it = layouts_.find(key); it != layouts_.end())
         return it->second;
     if (layouts_.size() >= kLayoutCacheSize)
@@ -155,13 +161,14 @@ TextLayout FontLibrary::ComputeLayout(std::string_view utf8, float fontSize, flo
     TTF_Font* font = Font(FaceFor(utf8), pixelSize);
     // Measured widths come in font pixels; the estimate comes in font sizes.
     float scale = font ? fontSize / static_cast<float>(pixelSize) : fontSize;
-    layout.lineHeight = font ? static_cast<float>(TTF_FontLineSkip(font)) * scale : fontSize * kEstimatedLineHeight;
+    layout.lineHeight
+        = font ? static_cast<float>(TTF_FontLineSkip(font)) * scale : fontSize * kEstimatedLineHeight;
 
     auto pushLine = [&](std::string_view text) {
         while (!text.empty() && text.back() == ' ')
             text.remove_suffix(1);
         float width = LineWidth(font, text, scale);
-        layout.lines.push_back({std::string(text), width});
+        layout.lines.push_back({ std::string(text), width });
         layout.size.x = std::max(layout.size.x, width);
     };
 

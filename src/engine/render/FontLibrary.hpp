@@ -65,7 +65,7 @@ private:
     float LineWidth(TTF_Font* font, std::string_view utf8, float scale) const;
 
     std::filesystem::path files_[2];
-    bool reported_[2] = {false, false};
+    bool reported_[2] = { false, false };
     std::map<std::pair<int, int>, TTF_Font*> fonts_; // (face, pixel size)
     std::map<LayoutKey, TextLayout> layouts_;
     bool ttfReady_ = false;

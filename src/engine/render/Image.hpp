@@ -18,7 +18,10 @@ struct Image {
 
     bool Empty() const { return pixels.empty(); }
     // Asserts nothing: callers stay within width x height.
-    const Pixel& At(int x, int yFromTop) const { return pixels[static_cast<std::size_t>(yFromTop) * width + x]; }
+    const Pixel& At(int x, int yFromTop) const
+    {
+        return pixels[static_cast<std::size_t>(yFromTop) * width + x];
+    }
     // The pixel under a screen point (origin bottom-left, y up).
     const Pixel& AtScreen(int x, int y) const { return At(x, height - 1 - y); }
 };

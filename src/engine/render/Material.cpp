@@ -7,23 +7,23 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, ShaderKind>, 5> kShaders{{
-    {"Sprites/Default", ShaderKind::SpriteDefault},
-    {"Sprites/Additive", ShaderKind::SpriteAdditive},
-    {"UI/HighlightMask", ShaderKind::HighlightMask},
-    {"Effects/Distortion", ShaderKind::Distortion},
-    {"Shader/UISprite", ShaderKind::UISprite},
-}};
+constexpr std::array<std::pair<std::string_view, ShaderKind>, 5> kShaders { {
+    { "Sprites/Default", ShaderKind::SpriteDefault },
+    { "Sprites/Additive", ShaderKind::SpriteAdditive },
+    { "UI/HighlightMask", ShaderKind::HighlightMask },
+    { "Effects/Distortion", ShaderKind::Distortion },
+    { "Shader/UISprite", ShaderKind::UISprite },
+} };
 
-template <class Map, class T>
-T Find(const Map& map, std::string_view name, T fallback)
+template <class Map, class T> T Find(const Map& map, std::string_view name, T fallback)
 {
     auto it = map.find(name);
     return it == map.end() ? fallback : it->second;
 }
 } // namespace
 
-Material::Material(std::string shaderName) : shaderName_(std::move(shaderName))
+Material::Material(std::string shaderName)
+    : shaderName_(std::move(shaderName))
 {
     if (!ShaderKindOf(shaderName_, kind_))
         Debug::LogWarning("Material: unknown shader \"" + shaderName_ + "\", drawing as Sprites/Default");
@@ -40,9 +40,18 @@ bool Material::ShaderKindOf(std::string_view shaderName, ShaderKind& kind)
     return false;
 }
 
-float Material::GetFloat(std::string_view name, float fallback) const { return Find(floats_, name, fallback); }
-Vector3 Material::GetVector(std::string_view name, Vector3 fallback) const { return Find(vectors_, name, fallback); }
-Color Material::GetColor(std::string_view name, Color fallback) const { return Find(colors_, name, fallback); }
+float Material::GetFloat(std::string_view name, float fallback) const
+{
+    return Find(floats_, name, fallback);
+}
+Vector3 Material::GetVector(std::string_view name, Vector3 fallback) const
+{
+    return Find(vectors_, name, fallback);
+}
+Color Material::GetColor(std::string_view name, Color fallback) const
+{
+    return Find(colors_, name, fallback);
+}
 
 const std::shared_ptr<Texture>& Material::GetTexture(std::string_view name) const
 {

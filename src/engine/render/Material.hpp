@@ -13,14 +13,14 @@ namespace Engine {
 // The drawing programs the backends know. The SDL backend has no programmable shaders: each kind
 // is drawn by fixed-function geometry (see RenderBackend for what each approximates).
 enum class ShaderKind {
-    SpriteDefault,  // "Sprites/Default": colour × picture, alpha blended
+    SpriteDefault, // "Sprites/Default": colour × picture, alpha blended
     SpriteAdditive, // "Sprites/Additive": colour × picture, added to the screen
-    HighlightMask,  // "UI/HighlightMask": the quad's colour with a round hole at "_CullCenter"
-                    // (screen pixels) of radius "_HighlightRadius" (pixels)
-    Distortion,     // "Effects/Distortion": "_RenderTexture" seen through the quad, pushed away from
-                    // "_CenterPosition" (screen pixels) by "_Strength" (0..1 of the quad's half size)
-    UISprite,       // "Shader/UISprite": an interface picture, grey where "_Saturation" is 0
-                    // (default 1)
+    HighlightMask, // "UI/HighlightMask": the quad's colour with a round hole at "_CullCenter"
+                   // (screen pixels) of radius "_HighlightRadius" (pixels)
+    Distortion, // "Effects/Distortion": "_RenderTexture" seen through the quad, pushed away from
+                // "_CenterPosition" (screen pixels) by "_Strength" (0..1 of the quad's half size)
+    UISprite, // "Shader/UISprite": an interface picture, grey where "_Saturation" is 0
+              // (default 1)
 };
 
 // Named shader parameters, as effects and windows set them. Shared between renderers that use the
@@ -37,7 +37,10 @@ public:
     void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
     void SetVector(std::string_view name, Vector3 value) { vectors_[std::string(name)] = value; }
     void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
-    void SetTexture(std::string_view name, std::shared_ptr<Texture> value) { textures_[std::string(name)] = std::move(value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> value)
+    {
+        textures_[std::string(name)] = std::move(value);
+    }
 
     // Unset names read as the given fallback.
     float GetFloat(std::string_view name, float fallback = 0.f) const;

@@ -16,8 +16,8 @@ bool PngFile::Save(const Image& image, const std::filesystem::path& path)
         return false;
     }
     // SDL only reads the pixels; the surface does not own them.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Image::Pixel*>(image.pixels.data()), image.width,
-                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Image::Pixel*>(image.pixels.data()),
+        image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Debug::LogError("PNG: " + path.string() + ": " + SDL_GetError());
         return false;
@@ -30,7 +30,8 @@ bool PngFile::Save(const Image& image, const std::filesystem::path& path)
     if (written)
         std::filesystem::rename(temporary, path, error);
     if (!written || error) {
-        Debug::LogError("PNG: cannot write " + path.string() + ": " + (written ? error.message() : IMG_GetError()));
+        Debug::LogError(
+            "PNG: cannot write " + path.string() + ": " + (written ? error.message() : IMG_GetError()));
         std::filesystem::remove(temporary, error);
         return false;
     }

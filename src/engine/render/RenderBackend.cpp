@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-std::unique_ptr<RenderBackend> RenderBackend::Create(bool headless, Window& window, int screenWidth, int screenHeight)
+std::unique_ptr<RenderBackend> RenderBackend::Create(
+    bool headless, Window& window, int screenWidth, int screenHeight)
 {
     if (!headless && window.Handle()) {
         if (auto sdl = SdlRenderBackend::Open(*window.Handle(), screenWidth, screenHeight))

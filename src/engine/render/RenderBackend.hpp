@@ -39,7 +39,8 @@ class RenderBackend {
 public:
     // Headless records every call and draws nothing; otherwise SDL_Renderer on the window. A
     // window without a renderer falls back to headless after a warning.
-    static std::unique_ptr<RenderBackend> Create(bool headless, Window& window, int screenWidth, int screenHeight);
+    static std::unique_ptr<RenderBackend> Create(
+        bool headless, Window& window, int screenWidth, int screenHeight);
 
     virtual ~RenderBackend() = default;
 

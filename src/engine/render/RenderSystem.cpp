@@ -4,8 +4,8 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Paths.hpp"
 #include "engine/loop/MainLoop.hpp"
-#include "engine/render/LayerMask.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/LayerMask.hpp"
 #include "engine/render/PngFile.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -25,23 +25,24 @@ Rect LocalBounds(const DrawItem& item)
         Rect operator()(const CircleShape& c) const
         {
             float r = c.radius + c.thickness * 0.5f;
-            return {c.center.x - r, c.center.y - r, 2.f * r, 2.f * r};
+            return { c.center.x - r, c.center.y - r, 2.f * r, 2.f * r };
         }
         Rect operator()(const LineShape& l) const
         {
             float h = l.width * 0.5f;
             float x0 = std::min(l.from.x, l.to.x) - h, y0 = std::min(l.from.y, l.to.y) - h;
-            return {x0, y0, std::fabs(l.to.x - l.from.x) + l.width, std::fabs(l.to.y - l.from.y) + l.width};
+            return { x0, y0, std::fabs(l.to.x - l.from.x) + l.width, std::fabs(l.to.y - l.from.y) + l.width };
         }
     };
-    return std::visit(Visitor{}, item.shape);
+    return std::visit(Visitor {}, item.shape);
 }
 
 bool Overlaps(const Rect& local, const Affine2& toScreen, const Rect& viewport)
 {
-    Vector2 corners[4] = {toScreen.Apply({local.x, local.y}), toScreen.Apply({local.x + local.width, local.y}),
-                          toScreen.Apply({local.x, local.y + local.height}),
-                          toScreen.Apply({local.x + local.width, local.y + local.height})};
+    Vector2 corners[4]
+        = { toScreen.Apply({ local.x, local.y }), toScreen.Apply({ local.x + local.width, local.y }),
+              toScreen.Apply({ local.x, local.y + local.height }),
+              toScreen.Apply({ local.x + local.width, local.y + local.height }) };
     float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
     for (const Vector2& c : corners) {
         minX = std::min(minX, c.x);
@@ -49,21 +50,26 @@ bool Overlaps(const Rect& local, const Affine2& toScreen, const Rect& viewport)
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return maxX >= viewport.x && minX <= viewport.x + viewport.width && maxY >= viewport.y &&
-           minY <= viewport.y + viewport.height;
+    return maxX >= viewport.x && minX <= viewport.x + viewport.width && maxY >= viewport.y
+        && minY <= viewport.y + viewport.height;
 }
 
 } // namespace
 
-RenderSystem& RenderSystem::Instance() { return Service<RenderSystem>(); }
+RenderSystem& RenderSystem::Instance()
+{
+    return Service<RenderSystem>();
+}
 
-RenderSystem::RenderSystem(Runtime& runtime) : runtime_(runtime)
+RenderSystem::RenderSystem(Runtime& runtime)
+    : runtime_(runtime)
 {
     bool headless = runtime.Options().headless;
     WindowSettings settings;
     settings.logicalSize = screenSize_;
     window_ = Window::Create(headless, settings);
-    backend_ = RenderBackend::Create(headless, *window_, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
+    backend_ = RenderBackend::Create(
+        headless, *window_, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
     FrameHooks& hooks = FrameHooks::Instance();
     drawHook_ = hooks.Add(FramePhase::Render, kDrawOrder, [this] {
         // A renderer may sign out while emitting (its hook logic disables another): walk a copy.
@@ -102,7 +108,10 @@ void RenderSystem::Register(Renderer& renderer)
         renderers_.push_back(&renderer);
 }
 
-void RenderSystem::Unregister(Renderer& renderer) { std::erase(renderers_, &renderer); }
+void RenderSystem::Unregister(Renderer& renderer)
+{
+    std::erase(renderers_, &renderer);
+}
 
 void RenderSystem::Register(Camera& camera)
 {
@@ -110,7 +119,10 @@ void RenderSystem::Register(Camera& camera)
         cameras_.push_back(&camera);
 }
 
-void RenderSystem::Unregister(Camera& camera) { std::erase(cameras_, &camera); }
+void RenderSystem::Unregister(Camera& camera)
+{
+    std::erase(cameras_, &camera);
+}
 
 std::vector<Camera*> RenderSystem::CameraOrder() const
 {
@@ -118,7 +130,8 @@ std::vector<Camera*> RenderSystem::CameraOrder() const
     for (Camera* camera : cameras_)
         if (camera->renderType == Camera::RenderType::Base)
             bases.push_back(camera);
-    std::stable_sort(bases.begin(), bases.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(
+        bases.begin(), bases.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::vector<Camera*> order;
     for (Camera* base : bases) {
         order.push_back(base);
@@ -144,17 +157,21 @@ void RenderSystem::AddFeature(RenderFeature& feature)
         features_.push_back(&feature);
 }
 
-void RenderSystem::RemoveFeature(RenderFeature& feature) { std::erase(features_, &feature); }
+void RenderSystem::RemoveFeature(RenderFeature& feature)
+{
+    std::erase(features_, &feature);
+}
 
 void RenderSystem::DrawFrame(std::span<const CameraView> cameras)
 {
     const std::vector<DrawItem>& items = frame_.Items();
     std::vector<std::size_t> order(items.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::iota(order.begin(), order.end(), std::size_t { 0 });
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
         const DrawItem& y = items[b];
-        return x.sortingLayer != y.sortingLayer ? x.sortingLayer < y.sortingLayer : x.sortingOrder < y.sortingOrder;
+        return x.sortingLayer != y.sortingLayer ? x.sortingLayer < y.sortingLayer
+                                                : x.sortingOrder < y.sortingOrder;
     });
 
     backend_->BeginFrame();
@@ -201,8 +218,8 @@ std::shared_ptr<SpriteAtlas> RenderSystem::LoadAtlas(const std::filesystem::path
 
 std::shared_ptr<SpriteAtlas> RenderSystem::LoadAtlasResource(std::string_view key)
 {
-    std::optional<std::filesystem::path> file =
-        Paths::ResolveInside(runtime_.Options().assetsDir, std::string(key) + ".atlas.json");
+    std::optional<std::filesystem::path> file
+        = Paths::ResolveInside(runtime_.Options().assetsDir, std::string(key) + ".atlas.json");
     if (!file) {
         Debug::LogError("render: refused atlas key \"" + std::string(key) + "\"");
         return nullptr;
@@ -214,7 +231,8 @@ bool RenderSystem::SaveScreenshot(const std::filesystem::path& file)
 {
     Image frame = backend_->ReadFrame();
     if (frame.Empty()) {
-        Debug::LogError("render: no frame to save to " + file.string() + " (nothing is drawn without a window)");
+        Debug::LogError(
+            "render: no frame to save to " + file.string() + " (nothing is drawn without a window)");
         return false;
     }
     return PngFile::Save(frame, file);

@@ -85,7 +85,7 @@ private:
     void DrawPass(int index, const CameraView& view, const std::vector<std::size_t>& order);
 
     Runtime& runtime_;
-    Vector2 screenSize_{1080.f, 1920.f};
+    Vector2 screenSize_ { 1080.f, 1920.f };
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList frame_;

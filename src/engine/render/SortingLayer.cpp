@@ -7,7 +7,7 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::string_view, 1> kSortingLayers{"Default"};
+constexpr std::array<std::string_view, 1> kSortingLayers { "Default" };
 } // namespace
 
 bool SortingLayer::Exists(std::string_view name)

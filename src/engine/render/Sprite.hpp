@@ -22,20 +22,20 @@ struct SpriteBorder {
 // A named rectangle of an atlas page. Immutable once its atlas is loaded; shared by the atlas and
 // everyone who draws it, so a sprite stays drawable after its atlas is released.
 struct Sprite final {
-    std::string name;                  // the whole sprite name, atlas prefix included
-    std::shared_ptr<Texture> texture;  // the page
-    Rect rect;                         // pixels in the page; x, y is the top-left corner
-    Vector2 pivot{0.5f, 0.5f};         // 0..1 of the rect, from its bottom-left corner
-    float pixelsPerUnit = 100.f;       // sprite pixels per scene unit
-    SpriteBorder border;               // pixels, for sliced drawing
+    std::string name; // the whole sprite name, atlas prefix included
+    std::shared_ptr<Texture> texture; // the page
+    Rect rect; // pixels in the page; x, y is the top-left corner
+    Vector2 pivot { 0.5f, 0.5f }; // 0..1 of the rect, from its bottom-left corner
+    float pixelsPerUnit = 100.f; // sprite pixels per scene unit
+    SpriteBorder border; // pixels, for sliced drawing
 
     // Size in scene units when drawn at scale one.
-    Vector2 UnitSize() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
+    Vector2 UnitSize() const { return { rect.width / pixelsPerUnit, rect.height / pixelsPerUnit }; }
     // The rectangle in scene units relative to the pivot, as a sprite renderer draws it.
     Rect LocalBounds() const
     {
         Vector2 size = UnitSize();
-        return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        return { -pivot.x * size.x, -pivot.y * size.y, size.x, size.y };
     }
 };
 

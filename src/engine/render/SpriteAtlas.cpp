@@ -29,7 +29,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& inde
     for (const AtlasPageRecord& page : index.pages) {
         std::optional<std::filesystem::path> file = Paths::ResolveInside(folder, page.file);
         if (!file || page.file.find('/') != std::string::npos) {
-            Debug::LogError("SpriteAtlas: " + where + ": page \"" + page.file + "\" is not a file beside the index");
+            Debug::LogError(
+                "SpriteAtlas: " + where + ": page \"" + page.file + "\" is not a file beside the index");
             pages.push_back(nullptr);
             continue;
         }
@@ -44,26 +45,27 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::Load(const std::filesystem::path& inde
     atlas->name_ = index.name;
     for (const AtlasSpriteRecord& record : index.sprites) {
         if (record.page < 0 || record.page >= static_cast<int>(pages.size()) || !pages[record.page]) {
-            Debug::LogError("SpriteAtlas: " + where + ": sprite \"" + record.name + "\" is on a missing page");
+            Debug::LogError(
+                "SpriteAtlas: " + where + ": sprite \"" + record.name + "\" is on a missing page");
             continue;
         }
         const Texture& page = *pages[record.page];
-        bool inside = record.width > 0.f && record.height > 0.f && record.x >= 0.f && record.y >= 0.f &&
-                      record.x + record.width <= page.Width() && record.y + record.height <= page.Height();
+        bool inside = record.width > 0.f && record.height > 0.f && record.x >= 0.f && record.y >= 0.f
+            && record.x + record.width <= page.Width() && record.y + record.height <= page.Height();
         if (record.name.empty() || !inside || atlas->byName_.count(record.name)) {
-            Debug::LogError("SpriteAtlas: " + where + ": sprite \"" + record.name +
-                            "\" is unnamed, repeated or outside its page");
+            Debug::LogError("SpriteAtlas: " + where + ": sprite \"" + record.name
+                + "\" is unnamed, repeated or outside its page");
             continue;
         }
         auto sprite = std::make_shared<Sprite>();
         sprite->name = record.name;
         sprite->texture = pages[record.page];
-        sprite->rect = {record.x, record.y, record.width, record.height};
-        sprite->pivot = {record.pivotX, record.pivotY};
+        sprite->rect = { record.x, record.y, record.width, record.height };
+        sprite->pivot = { record.pivotX, record.pivotY };
         sprite->pixelsPerUnit = record.pixelsPerUnit > 0.f ? record.pixelsPerUnit
-                                : index.pixelsPerUnit > 0.f ? index.pixelsPerUnit
-                                                            : 100.f;
-        sprite->border = {record.borderLeft, record.borderBottom, record.borderRight, record.borderTop};
+            : index.pixelsPerUnit > 0.f                    ? index.pixelsPerUnit
+                                                           : 100.f;
+        sprite->border = { record.borderLeft, record.borderBottom, record.borderRight, record.borderTop };
         atlas->byName_.emplace(record.name, atlas->sprites_.size());
         atlas->sprites_.push_back(std::move(sprite));
     }

@@ -17,7 +17,7 @@ void SpriteRenderer::Emit(DrawList& list)
     quad.sprite = sprite_;
     Rect bounds = sprite_->LocalBounds();
     if (drawMode_ == DrawMode::Sliced) {
-        bounds = {-sprite_->pivot.x * size_.x, -sprite_->pivot.y * size_.y, size_.x, size_.y};
+        bounds = { -sprite_->pivot.x * size_.x, -sprite_->pivot.y * size_.y, size_.x, size_.y };
         quad.sliced = true;
         quad.borderScale = 1.f / sprite_->pixelsPerUnit;
     }
@@ -51,7 +51,7 @@ void SpriteRenderer::RegisterTemplateType(ComponentFactory& factory)
         Json::ReadField(fields, "sortingOrder", order);
         renderer->SetSortingOrder(order);
         TemplateFields::ReadEnum(fields, "drawMode", renderer->drawMode_,
-                                 {{"Simple", DrawMode::Simple}, {"Sliced", DrawMode::Sliced}});
+            { { "Simple", DrawMode::Simple }, { "Sliced", DrawMode::Sliced } });
         TemplateFields::ReadVector2(fields, "size", renderer->size_);
         std::string shader;
         Json::ReadField(fields, "shader", shader);

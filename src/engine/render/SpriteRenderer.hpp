@@ -47,7 +47,7 @@ private:
     bool flipX_ = false;
     bool flipY_ = false;
     DrawMode drawMode_ = DrawMode::Simple;
-    Vector2 size_{1.f, 1.f};
+    Vector2 size_ { 1.f, 1.f };
 };
 
 } // namespace Engine

@@ -23,7 +23,7 @@ public:
     // A name of `names`, or the enumeration's number.
     template <class E>
     static void ReadEnum(const nlohmann::json& fields, const char* key, E& out,
-                         std::initializer_list<std::pair<std::string_view, E>> names)
+        std::initializer_list<std::pair<std::string_view, E>> names)
     {
         auto it = fields.find(key);
         if (it == fields.end() || it->is_null())
@@ -43,8 +43,8 @@ public:
 
 private:
     // The numbers of an array of `count` numbers (the first `required` of them present).
-    static bool ReadNumbers(const nlohmann::json& fields, const char* key, float* out, std::size_t required,
-                            std::size_t count);
+    static bool ReadNumbers(
+        const nlohmann::json& fields, const char* key, float* out, std::size_t required, std::size_t count);
 };
 
 } // namespace Engine

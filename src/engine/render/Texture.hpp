@@ -15,15 +15,18 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return width_; }    // pixels
-    int Height() const { return height_; }  // pixels
+    int Width() const { return width_; } // pixels
+    int Height() const { return height_; } // pixels
     // The file it was loaded from, or a name given to a render texture; for logs and records.
     const std::string& Name() const { return name_; }
     bool IsRenderTexture() const { return renderTarget_; }
 
 protected:
     Texture(std::string name, int width, int height, bool renderTarget)
-        : name_(std::move(name)), width_(width), height_(height), renderTarget_(renderTarget)
+        : name_(std::move(name))
+        , width_(width)
+        , height_(height)
+        , renderTarget_(renderTarget)
     {
     }
 

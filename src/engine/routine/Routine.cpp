@@ -1,7 +1,6 @@
 #include "engine/routine/Routine.hpp"
 
-namespace Engine
-{
+namespace Engine {
 
 Routine& Routine::operator=(Routine&& other) noexcept
 {

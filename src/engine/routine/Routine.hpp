@@ -6,8 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace Engine
-{
+namespace Engine {
 
 class RoutineScheduler;
 
@@ -51,8 +50,7 @@ struct RoutineContext {
 // starts at once, runs up to its first suspension, and its parent continues in the same pass in
 // which the nested one ends. An exception leaving a nested routine is rethrown in its parent at
 // the co_await, like an exception from an ordinary call.
-class [[nodiscard]] Routine final
-{
+class [[nodiscard]] Routine final {
 public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 // Frame lengths summed in floating point fall a hair short of a wait of the same length.
 constexpr double kTimeEpsilon = 1e-5;
 constexpr unsigned kWorkerThreads = 2;

@@ -11,8 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 class Runtime;
 class Time;
@@ -39,8 +38,7 @@ struct RoutineHandle {
 //   destroyed at once; a routine that stops itself (or is stopped while it runs) is destroyed when
 //   it next suspends, and one that is on a worker thread when it returns to the main thread.
 // - An exception that leaves a routine is caught and logged with its tag; it ends that routine only.
-class RoutineScheduler final
-{
+class RoutineScheduler final {
 public:
     explicit RoutineScheduler(Runtime& runtime);
     ~RoutineScheduler();

@@ -2,8 +2,7 @@
 
 #include "engine/routine/RoutineScheduler.hpp"
 
-namespace Engine
-{
+namespace Engine {
 
 void RoutineWaitDetail::Suspend(Routine::Handle routine, RoutineWait wait)
 {

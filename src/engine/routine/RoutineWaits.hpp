@@ -5,8 +5,7 @@
 #include <functional>
 #include <utility>
 
-namespace Engine
-{
+namespace Engine {
 
 // The waits a routine can await. Each is tested once per Routines pass, from the first pass after
 // the routine suspended on it (for a routine suspended outside a pass, that frame's own pass):
@@ -25,8 +24,7 @@ namespace Engine
 //   Any other wait awaited on a worker also brings the routine back to the main thread.
 //   On a worker a routine must not touch main-thread services.
 
-namespace RoutineWaitDetail
-{
+namespace RoutineWaitDetail {
 void Suspend(Routine::Handle routine, RoutineWait wait);
 void RethrowPredicateError(Routine::Handle routine);
 

@@ -4,8 +4,7 @@
 
 #include <exception>
 
-namespace Engine
-{
+namespace Engine {
 
 WorkerPool::WorkerPool(unsigned threads)
 {

@@ -7,14 +7,12 @@
 #include <thread>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 // A few worker threads taking jobs from one queue, first in first out. Submit may be called from
 // any thread. Destruction drops the jobs that have not started and joins the threads, so no job
 // runs after the destructor returns.
-class WorkerPool final
-{
+class WorkerPool final {
 public:
     explicit WorkerPool(unsigned threads);
     ~WorkerPool();

@@ -13,7 +13,10 @@ GameObject& Component::gameObject() const
     return *gameObject_;
 }
 
-Transform& Component::transform() const { return gameObject().transform(); }
+Transform& Component::transform() const
+{
+    return gameObject().transform();
+}
 
 void Component::SetEnabled(bool enabled)
 {

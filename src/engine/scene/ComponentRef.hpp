@@ -8,12 +8,15 @@ namespace Engine {
 // A checked handle to a component of type T. Components live exactly as long as their scene
 // object, so the handle resolves to the component while the object lives and to nullptr after
 // the object was destroyed.
-template <class T>
-class ComponentRef final {
+template <class T> class ComponentRef final {
 public:
     ComponentRef() = default;
     // Implicit, like ObjectRef; nullptr gives an empty handle.
-    ComponentRef(T* component) : object_(component ? &component->gameObject() : nullptr), component_(component) {}
+    ComponentRef(T* component)
+        : object_(component ? &component->gameObject() : nullptr)
+        , component_(component)
+    {
+    }
 
     // The component, or nullptr when its object is gone. Main thread only.
     T* Get() const { return object_.Get() ? component_ : nullptr; }

@@ -7,7 +7,11 @@
 namespace Engine {
 
 GameObject::GameObject(SceneGraph& scene, std::uint32_t id, std::uint32_t generation, std::string name)
-    : scene_(scene), id_(id), generation_(generation), name_(std::move(name)), transform_(*this)
+    : scene_(scene)
+    , id_(id)
+    , generation_(generation)
+    , name_(std::move(name))
+    , transform_(*this)
 {
 }
 
@@ -48,10 +52,19 @@ Component* GameObject::Attach(std::unique_ptr<Component> component)
     return c;
 }
 
-GameObject* GameObject::Find(std::string_view nameOrPath) { return SceneGraph::Instance().Find(nameOrPath); }
+GameObject* GameObject::Find(std::string_view nameOrPath)
+{
+    return SceneGraph::Instance().Find(nameOrPath);
+}
 
-void GameObject::Destroy(GameObject* object) { SceneGraph::Instance().Destroy(object); }
+void GameObject::Destroy(GameObject* object)
+{
+    SceneGraph::Instance().Destroy(object);
+}
 
-void GameObject::DontDestroyOnLoad(GameObject* object) { SceneGraph::Instance().DontDestroyOnLoad(object); }
+void GameObject::DontDestroyOnLoad(GameObject* object)
+{
+    SceneGraph::Instance().DontDestroyOnLoad(object);
+}
 
 } // namespace Engine

@@ -49,20 +49,15 @@ public:
 
     // Adds a new T (constructed from `args`) and returns it, owned by this object; never null.
     // On an object active in the hierarchy, Awake and OnEnable run before this returns.
-    template <class T, class... Args>
-    T* AddComponent(Args&&... args);
+    template <class T, class... Args> T* AddComponent(Args&&... args);
 
     // The first component that is a T, in the order they were added; nullptr when none.
-    template <class T>
-    T* GetComponent() const;
-    template <class T>
-    std::vector<T*> GetComponents() const;
+    template <class T> T* GetComponent() const;
+    template <class T> std::vector<T*> GetComponents() const;
     // The first T on this object or a descendant, depth first in sibling order. Objects that are
     // not active in the hierarchy (and their subtrees) are skipped unless `includeInactive`.
-    template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
-    template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Shorthands for the current Runtime's SceneGraph (see there).
     static GameObject* Find(std::string_view nameOrPath);
@@ -78,8 +73,7 @@ private:
     Component* Attach(std::unique_ptr<Component> component);
     // Calls visit(component) for each component of this subtree as GetComponentInChildren walks
     // it, until visit returns true.
-    template <class Visit>
-    bool VisitComponentsInChildren(bool includeInactive, Visit&& visit) const;
+    template <class Visit> bool VisitComponentsInChildren(bool includeInactive, Visit&& visit) const;
 
     SceneGraph& scene_;
     std::uint32_t id_;
@@ -95,15 +89,13 @@ private:
     bool dying_ = false;
 };
 
-template <class T, class... Args>
-T* GameObject::AddComponent(Args&&... args)
+template <class T, class... Args> T* GameObject::AddComponent(Args&&... args)
 {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent takes a Component type");
     return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
-template <class T>
-T* GameObject::GetComponent() const
+template <class T> T* GameObject::GetComponent() const
 {
     for (const auto& c : components_)
         if (auto* t = dynamic_cast<T*>(c.get()))
@@ -111,8 +103,7 @@ T* GameObject::GetComponent() const
     return nullptr;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponents() const
+template <class T> std::vector<T*> GameObject::GetComponents() const
 {
     std::vector<T*> found;
     for (const auto& c : components_)
@@ -121,8 +112,7 @@ std::vector<T*> GameObject::GetComponents() const
     return found;
 }
 
-template <class Visit>
-bool GameObject::VisitComponentsInChildren(bool includeInactive, Visit&& visit) const
+template <class Visit> bool GameObject::VisitComponentsInChildren(bool includeInactive, Visit&& visit) const
 {
     if (!includeInactive && !activeInHierarchy_)
         return false;
@@ -135,16 +125,15 @@ bool GameObject::VisitComponentsInChildren(bool includeInactive, Visit&& visit) 
     return false;
 }
 
-template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const
+template <class T> T* GameObject::GetComponentInChildren(bool includeInactive) const
 {
     T* found = nullptr;
-    VisitComponentsInChildren(includeInactive, [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
+    VisitComponentsInChildren(
+        includeInactive, [&](Component* c) { return (found = dynamic_cast<T*>(c)) != nullptr; });
     return found;
 }
 
-template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
+template <class T> std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
     VisitComponentsInChildren(includeInactive, [&](Component* c) {

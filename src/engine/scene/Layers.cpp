@@ -5,13 +5,13 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, int>, 5> kNamed{{
-    {"Default", Layers::kDefault},
-    {"UI", Layers::kUI},
-    {"Item", Layers::kItem},
-    {"RT", Layers::kRT},
-    {"Unrender", Layers::kUnrender},
-}};
+constexpr std::array<std::pair<std::string_view, int>, 5> kNamed { {
+    { "Default", Layers::kDefault },
+    { "UI", Layers::kUI },
+    { "Item", Layers::kItem },
+    { "RT", Layers::kRT },
+    { "Unrender", Layers::kUnrender },
+} };
 } // namespace
 
 int Layers::NameToLayer(std::string_view name)

@@ -28,7 +28,10 @@ GameObject* FindInSubtree(const Transform& at, std::string_view name)
 }
 } // namespace
 
-SceneGraph& SceneGraph::Instance() { return Service<SceneGraph>(); }
+SceneGraph& SceneGraph::Instance()
+{
+    return Service<SceneGraph>();
+}
 
 SceneGraph::SceneGraph() = default;
 
@@ -123,10 +126,10 @@ std::vector<GameObject*> SceneGraph::Roots() const
 void SceneGraph::CallHook(Component& component, void (Component::*hook)(), const char* hookName)
 {
     CallGuarded([&] { (component.*hook)(); },
-                [&] {
-                    return std::string(hookName) + " of " + TypeName(typeid(component)) + " on \"" +
-                           component.gameObject().name() + "\"";
-                });
+        [&] {
+            return std::string(hookName) + " of " + TypeName(typeid(component)) + " on \""
+                + component.gameObject().name() + "\"";
+        });
 }
 
 void SceneGraph::RefreshActive(GameObject& object)
@@ -187,9 +190,18 @@ void SceneGraph::RunPhase(Phase phase)
     void (Component::*hook)() = nullptr;
     const char* name = "";
     switch (phase) {
-    case Phase::FixedUpdate: hook = &Component::FixedUpdate; name = "FixedUpdate"; break;
-    case Phase::Update: hook = &Component::Update; name = "Update"; break;
-    case Phase::LateUpdate: hook = &Component::LateUpdate; name = "LateUpdate"; break;
+    case Phase::FixedUpdate:
+        hook = &Component::FixedUpdate;
+        name = "FixedUpdate";
+        break;
+    case Phase::Update:
+        hook = &Component::Update;
+        name = "Update";
+        break;
+    case Phase::LateUpdate:
+        hook = &Component::LateUpdate;
+        name = "LateUpdate";
+        break;
     }
     // Components added meanwhile wait for their Start; none is freed before the flush.
     const std::size_t count = components_.size();

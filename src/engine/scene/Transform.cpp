@@ -17,11 +17,14 @@ Turn TurnOf(float degrees)
 {
     // Most objects are not turned; cos 0 and sin 0 are exactly 1 and 0.
     if (degrees == 0.f)
-        return {1.0, 0.0};
+        return { 1.0, 0.0 };
     double radians = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
-    return {std::cos(radians), std::sin(radians)};
+    return { std::cos(radians), std::sin(radians) };
 }
-double Inverse(double scale) { return scale == 0.0 ? 0.0 : 1.0 / scale; }
+double Inverse(double scale)
+{
+    return scale == 0.0 ? 0.0 : 1.0 / scale;
+}
 } // namespace
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -29,8 +32,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     if (parent == parent_)
         return;
     if (parent && parent->IsChildOf(*this)) {
-        Debug::LogError("Transform.SetParent: \"" + owner_.name() + "\" cannot go under \"" + parent->owner_.name() +
-                        "\", which is itself or one of its descendants");
+        Debug::LogError("Transform.SetParent: \"" + owner_.name() + "\" cannot go under \""
+            + parent->owner_.name() + "\", which is itself or one of its descendants");
         return;
     }
     const Vector3 worldPosition = position();
@@ -74,7 +77,7 @@ Transform* Transform::Find(std::string_view path) const
         if (step.empty())
             return nullptr;
         auto it = std::find_if(at->children_.begin(), at->children_.end(),
-                               [&](const Transform* c) { return c->owner_.name() == step; });
+            [&](const Transform* c) { return c->owner_.name() == step; });
         if (it == at->children_.end())
             return nullptr;
         if (slash == std::string_view::npos)
@@ -111,16 +114,19 @@ void Transform::SetSiblingIndex(int index)
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
 Vector3 Transform::ToParent(Vector3 p) const
 {
     const Turn turn = TurnOf(localRotation_);
     const double x = static_cast<double>(p.x) * localScale_.x;
     const double y = static_cast<double>(p.y) * localScale_.y;
-    return {static_cast<float>(localPosition_.x + turn.cos * x - turn.sin * y),
-            static_cast<float>(localPosition_.y + turn.sin * x + turn.cos * y),
-            static_cast<float>(localPosition_.z + static_cast<double>(p.z) * localScale_.z)};
+    return { static_cast<float>(localPosition_.x + turn.cos * x - turn.sin * y),
+        static_cast<float>(localPosition_.y + turn.sin * x + turn.cos * y),
+        static_cast<float>(localPosition_.z + static_cast<double>(p.z) * localScale_.z) };
 }
 
 Vector3 Transform::FromParent(Vector3 p) const
@@ -128,9 +134,9 @@ Vector3 Transform::FromParent(Vector3 p) const
     const Turn turn = TurnOf(localRotation_);
     const double dx = static_cast<double>(p.x) - localPosition_.x;
     const double dy = static_cast<double>(p.y) - localPosition_.y;
-    return {static_cast<float>((turn.cos * dx + turn.sin * dy) * Inverse(localScale_.x)),
-            static_cast<float>((-turn.sin * dx + turn.cos * dy) * Inverse(localScale_.y)),
-            static_cast<float>((static_cast<double>(p.z) - localPosition_.z) * Inverse(localScale_.z))};
+    return { static_cast<float>((turn.cos * dx + turn.sin * dy) * Inverse(localScale_.x)),
+        static_cast<float>((-turn.sin * dx + turn.cos * dy) * Inverse(localScale_.y)),
+        static_cast<float>((static_cast<double>(p.z) - localPosition_.z) * Inverse(localScale_.z)) };
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const
@@ -146,7 +152,10 @@ Vector3 Transform::InverseTransformPoint(Vector3 point) const
     return FromParent(parent_ ? parent_->InverseTransformPoint(point) : point);
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vector3 Transform::position() const
+{
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vector3 position)
 {
@@ -163,7 +172,8 @@ float Transform::rotation() const
 
 void Transform::SetRotation(float degrees)
 {
-    localRotation_ = parent_ ? static_cast<float>(static_cast<double>(degrees) - parent_->rotation()) : degrees;
+    localRotation_
+        = parent_ ? static_cast<float>(static_cast<double>(degrees) - parent_->rotation()) : degrees;
 }
 
 Vector3 Transform::lossyScale() const
@@ -174,7 +184,7 @@ Vector3 Transform::lossyScale() const
         y *= t->localScale_.y;
         z *= t->localScale_.z;
     }
-    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+    return { static_cast<float>(x), static_cast<float>(y), static_cast<float>(z) };
 }
 
 void Transform::SetLossyScale(Vector3 scale)
@@ -187,8 +197,8 @@ void Transform::SetLossyScale(Vector3 scale)
     auto axis = [](float wanted, float parentAxis, float current) {
         return parentAxis == 0.f ? current : static_cast<float>(static_cast<double>(wanted) / parentAxis);
     };
-    localScale_ = {axis(scale.x, above.x, localScale_.x), axis(scale.y, above.y, localScale_.y),
-                   axis(scale.z, above.z, localScale_.z)};
+    localScale_ = { axis(scale.x, above.x, localScale_.x), axis(scale.y, above.y, localScale_.y),
+        axis(scale.z, above.z, localScale_.z) };
 }
 
 } // namespace Engine

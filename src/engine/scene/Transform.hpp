@@ -74,7 +74,10 @@ public:
 private:
     friend class GameObject;
     friend class SceneGraph;
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner)
+        : owner_(owner)
+    {
+    }
 
     std::vector<Transform*>& Siblings() const;
     Vector3 ToParent(Vector3 point) const;
@@ -83,9 +86,9 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    Vector3 localPosition_{};
+    Vector3 localPosition_ {};
     float localRotation_ = 0.f;
-    Vector3 localScale_{1.f, 1.f, 1.f};
+    Vector3 localScale_ { 1.f, 1.f, 1.f };
 };
 
 } // namespace Engine

@@ -6,9 +6,15 @@
 
 namespace Engine {
 
-ComponentFactory::ComponentFactory() { RegisterEngineComponents(*this); }
+ComponentFactory::ComponentFactory()
+{
+    RegisterEngineComponents(*this);
+}
 
-ComponentFactory& ComponentFactory::Instance() { return Service<ComponentFactory>(); }
+ComponentFactory& ComponentFactory::Instance()
+{
+    return Service<ComponentFactory>();
+}
 
 bool ComponentFactory::Register(std::string type, Builder builder)
 {

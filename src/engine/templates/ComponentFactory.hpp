@@ -10,7 +10,6 @@
 
 namespace Engine {
 
-
 // A Runtime service: component type name (as templates write it) -> builder. Each subsystem
 // registers its component types at start-up.
 class ComponentFactory final {
@@ -31,8 +30,7 @@ public:
     bool Register(std::string type, Builder builder);
     // Registers T, default-constructed; its fields are read when T is mapped with
     // ENGINE_JSON_RECORD (a FromJsonLenient for T exists), otherwise none are.
-    template <class T>
-    bool Register(std::string type);
+    template <class T> bool Register(std::string type);
 
     bool Has(std::string_view type) const { return builders_.find(type) != builders_.end(); }
     // Runs the builder of `type`; false (nothing added, not logged) when none is registered.
@@ -42,8 +40,7 @@ private:
     std::map<std::string, Builder, std::less<>> builders_;
 };
 
-template <class T>
-bool ComponentFactory::Register(std::string type)
+template <class T> bool ComponentFactory::Register(std::string type)
 {
     return Register(std::move(type), [](GameObject& object, const nlohmann::json& fields) {
         T* component = object.AddComponent<T>();

@@ -16,8 +16,8 @@ void ReadVector(const nlohmann::json& node, const char* key, Vector3& out)
     auto it = node.find(key);
     if (it == node.end() || it->is_null())
         return;
-    const bool ok = it->is_array() && (it->size() == 2 || it->size() == 3) &&
-                    std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); });
+    const bool ok = it->is_array() && (it->size() == 2 || it->size() == 3)
+        && std::all_of(it->begin(), it->end(), [](const nlohmann::json& v) { return v.is_number(); });
     if (!ok) {
         Json::ReportBadField(key, "expected [x, y] or [x, y, z], found " + Json::Describe(*it));
         return;
@@ -47,7 +47,10 @@ void ReadLayer(const nlohmann::json& node, int& out)
 
 class Reader final {
 public:
-    explicit Reader(std::string_view source) : source_(source) {}
+    explicit Reader(std::string_view source)
+        : source_(source)
+    {
+    }
 
     bool ReadNode(const nlohmann::json& json, ObjectTemplate& node, const std::string& parentPath, int depth)
     {
@@ -76,7 +79,7 @@ public:
                 auto type = component.find("type");
                 if (type == component.end() || !type->is_string())
                     return Malformed(path, "a component has no \"type\" text");
-                node.components.push_back({type->get<std::string>(), component});
+                node.components.push_back({ type->get<std::string>(), component });
             }
         }
         if (!ReadList(json, "children", path))
@@ -103,7 +106,8 @@ private:
             return Malformed(path, std::string(key) + " is not an array but " + Json::Describe(*it));
         for (const auto& element : *it)
             if (!element.is_object())
-                return Malformed(path, std::string(key) + " holds " + Json::Describe(element) + ", not an object");
+                return Malformed(
+                    path, std::string(key) + " holds " + Json::Describe(element) + ", not an object");
         return true;
     }
 
@@ -117,8 +121,8 @@ private:
 };
 } // namespace
 
-std::optional<ObjectTemplate> ObjectTemplate::Read(const nlohmann::json& root, std::string_view source,
-                                                   std::string rootName)
+std::optional<ObjectTemplate> ObjectTemplate::Read(
+    const nlohmann::json& root, std::string_view source, std::string rootName)
 {
     ObjectTemplate node;
     node.name = std::move(rootName);

@@ -35,16 +35,16 @@ struct ObjectTemplate {
     std::string name = "GameObject";
     bool active = true;
     int layer = 0;
-    Vector3 position{};
+    Vector3 position {};
     float rotation = 0.f;
-    Vector3 scale{1.f, 1.f, 1.f};
+    Vector3 scale { 1.f, 1.f, 1.f };
     std::vector<ComponentTemplate> components;
     std::vector<ObjectTemplate> children;
 
     // Reads the root node from parsed JSON. Field faults are logged as "<source>: <node path>:
     // <key>: <what>"; a malformed structure is logged the same way and gives none.
-    static std::optional<ObjectTemplate> Read(const nlohmann::json& root, std::string_view source,
-                                              std::string rootName);
+    static std::optional<ObjectTemplate> Read(
+        const nlohmann::json& root, std::string_view source, std::string rootName);
 };
 
 } // namespace Engine

@@ -1,10 +1,10 @@
 #include "engine/templates/TemplateLibrary.hpp"
 
+#include "engine/core/CallGuarded.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Resources.hpp"
 #include "engine/json/JsonRecord.hpp"
-#include "engine/core/CallGuarded.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/templates/ComponentFactory.hpp"
@@ -12,11 +12,15 @@
 namespace Engine {
 
 TemplateLibrary::TemplateLibrary(Runtime& runtime)
-    : scene_(runtime.Get<SceneGraph>()), factory_(runtime.Get<ComponentFactory>())
+    : scene_(runtime.Get<SceneGraph>())
+    , factory_(runtime.Get<ComponentFactory>())
 {
 }
 
-TemplateLibrary& TemplateLibrary::Instance() { return Service<TemplateLibrary>(); }
+TemplateLibrary& TemplateLibrary::Instance()
+{
+    return Service<TemplateLibrary>();
+}
 
 const ObjectTemplate* TemplateLibrary::Load(std::string_view key)
 {
@@ -57,8 +61,8 @@ GameObject* TemplateLibrary::Instantiate(const ObjectTemplate& root, std::string
 
 // Gives `object` the node's layer, placement and components and makes its children; the caller
 // has set its active flag.
-void TemplateLibrary::Build(GameObject& object, const ObjectTemplate& node, std::string_view key,
-                            const std::string& path)
+void TemplateLibrary::Build(
+    GameObject& object, const ObjectTemplate& node, std::string_view key, const std::string& path)
 {
     object.SetLayer(node.layer);
     Transform& t = object.transform();
@@ -66,7 +70,8 @@ void TemplateLibrary::Build(GameObject& object, const ObjectTemplate& node, std:
     t.SetLocalRotation(node.rotation);
     t.SetLocalScale(node.scale);
     for (const ComponentTemplate& component : node.components) {
-        const auto describe = [&] { return std::string(key) + ": " + path + ": component \"" + component.type + "\""; };
+        const auto describe
+            = [&] { return std::string(key) + ": " + path + ": component \"" + component.type + "\""; };
         bool known = true;
         CallGuarded(
             [&] {

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr float kHalfPi = kPi * 0.5f;
 constexpr float kTwoPi = kPi * 2.f;

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace Engine
-{
+namespace Engine {
 
 // The standard family of easing curves.
 enum class Ease {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-namespace Engine
-{
+namespace Engine {
 
 PathTweener::PathTweener(Getter getter, Setter setter, std::vector<Vector3> waypoints, float duration,
     PathType type, int resolution)

@@ -6,8 +6,7 @@
 #include <functional>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 enum class PathType {
     Linear, // straight segments between the points
@@ -19,8 +18,7 @@ enum class PathType {
 // the ease shapes the progress along the whole path. A curved path measures its length with
 // `resolution` straight pieces per segment. Incremental loops count as Restart. Made by
 // TweenEngine::Path.
-class PathTweener final : public Tween
-{
+class PathTweener final : public Tween {
 public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(Vector3)>;

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 // Item times and the timeline length are summed in different precisions.
 constexpr double kTimeEpsilon = 1e-5;
 } // namespace

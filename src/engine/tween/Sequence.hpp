@@ -6,8 +6,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 // A tween made of other tweens and callbacks placed on one timeline. The Sequence drives what it
 // holds: a tween added to it leaves the TweenEngine and can no longer be paused, killed or
@@ -21,8 +20,7 @@ namespace Engine
 // put the nested tweens back to their start values (the earliest added last, so it wins);
 // Yoyo loops play the timeline backwards without nested callbacks; Incremental counts as Restart.
 // Killing a Sequence kills what it holds.
-class Sequence final : public Tween
-{
+class Sequence final : public Tween {
 public:
     Sequence();
 

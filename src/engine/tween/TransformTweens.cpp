@@ -4,10 +4,8 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "engine/tween/TweenEngine.hpp"
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 
 // A tween of one transform property through getter/setter member functions.
 template <class T, class Get, class Set>

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-namespace Engine
-{
+namespace Engine {
 
 class GameObject;
 class Transform;

@@ -6,10 +6,8 @@
 #include <cmath>
 #include <limits>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 // Summed frame lengths fall a hair short of a duration of the same length.
 constexpr double kTimeEpsilon = 1e-5;
 } // namespace

@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Engine
-{
+namespace Engine {
 
 // How a tween with more than one loop starts each new loop.
 enum class LoopType {
@@ -30,8 +29,7 @@ using TweenTarget = std::uint64_t;
 // itself. A callback may kill, complete or start tweens; what it kills does no more work in the
 // current update, and a Complete of the running tween from its own callback takes effect when that
 // callback returns.
-class Tween
-{
+class Tween {
 public:
     using Callback = std::function<void()>;
 

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <exception>
 
-namespace Engine
-{
-namespace
-{
+namespace Engine {
+namespace {
 // After the ordinary update work of the frame (order 0).
 constexpr int kHookOrder = 100;
 } // namespace

@@ -10,8 +10,7 @@
 #include <memory>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 
 class Runtime;
 class Time;
@@ -25,8 +24,7 @@ class Time;
 // (0.1 s at 0.02 s frames: 5 frames later). Tweens made during the pass therefore wait for the
 // next frame; tweens killed during the pass do no more work in it. A callback that throws is
 // logged and its tween (the whole Sequence, for a nested one) is killed without callbacks.
-class TweenEngine final
-{
+class TweenEngine final {
 public:
     explicit TweenEngine(Runtime& runtime);
     ~TweenEngine();

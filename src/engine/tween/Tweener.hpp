@@ -6,11 +6,9 @@
 #include <functional>
 #include <utility>
 
-namespace Engine
-{
+namespace Engine {
 
-namespace TweenValue
-{
+namespace TweenValue {
 // Unclamped interpolation: Back and Elastic curves go past both ends.
 inline float Lerp(float a, float b, float t)
 {
@@ -33,8 +31,7 @@ inline Color Lerp(Color a, Color b, float t)
 // A tween of one value (float, Vector2, Vector3 or Color) through a getter/setter pair: from the
 // value the getter gives when the tween starts (after its delay) to `end`. The setter is called
 // on every update with the eased value. Made by TweenEngine::To.
-template <class T> class Tweener final : public Tween
-{
+template <class T> class Tweener final : public Tween {
 public:
     using Getter = std::function<T()>;
     using Setter = std::function<void(T)>;

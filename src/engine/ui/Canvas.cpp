@@ -10,7 +10,10 @@
 
 namespace Engine::UI {
 
-Vector2 Canvas::ScreenSize() { return PointerInput::kScreenSize; }
+Vector2 Canvas::ScreenSize()
+{
+    return PointerInput::kScreenSize;
+}
 
 void Canvas::Awake()
 {
@@ -24,10 +27,16 @@ void Canvas::OnEnable()
     Refresh();
 }
 
-void Canvas::OnDisable() { CanvasRenderer::Instance().Remove(this); }
+void Canvas::OnDisable()
+{
+    CanvasRenderer::Instance().Remove(this);
+}
 
 // The screen or the camera may have changed during the frame.
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::LateUpdate()
+{
+    Refresh();
+}
 
 void Canvas::SetRenderMode(RenderMode mode)
 {
@@ -44,8 +53,8 @@ void Canvas::SetWorldCamera(Camera* camera)
 bool Canvas::IsOverlay()
 {
     Canvas* root = rootCanvas();
-    return root->mode_ == RenderMode::ScreenSpaceOverlay ||
-           (root->mode_ == RenderMode::ScreenSpaceCamera && !root->camera_.Get());
+    return root->mode_ == RenderMode::ScreenSpaceOverlay
+        || (root->mode_ == RenderMode::ScreenSpaceCamera && !root->camera_.Get());
 }
 
 void Canvas::SetSortingLayerName(std::string name)
@@ -103,7 +112,7 @@ bool Canvas::ScreenToWorldPoint(Vector2 screen, Vector2& world)
     Camera* camera = rootCanvas()->camera_.Get();
     if (!camera)
         return false;
-    world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f}).XY();
+    world = camera->ScreenToWorldPoint({ screen.x, screen.y, 0.f }).XY();
     return true;
 }
 
@@ -119,19 +128,19 @@ void Canvas::Refresh()
     Transform& t = transform();
     Camera* camera = camera_.Get();
     if (IsOverlay() || !camera) {
-        t.SetPosition({screen.x * 0.5f, screen.y * 0.5f, t.position().z});
+        t.SetPosition({ screen.x * 0.5f, screen.y * 0.5f, t.position().z });
         t.SetRotation(0.f);
-        t.SetLossyScale({scale, scale, 1.f});
+        t.SetLossyScale({ scale, scale, 1.f });
     } else {
         // Fill the camera's view: its pixel rectangle spans 2 x orthographicSize world units.
-        screen = {camera->pixelWidth(), camera->pixelHeight()};
+        screen = { camera->pixelWidth(), camera->pixelHeight() };
         float worldPerPixel = screen.y > 0.f ? 2.f * camera->orthographicSize / screen.y : 0.f;
         Vector3 eye = camera->transform().position();
-        t.SetPosition({eye.x, eye.y, t.position().z});
+        t.SetPosition({ eye.x, eye.y, t.position().z });
         t.SetRotation(camera->transform().rotation());
-        t.SetLossyScale({scale * worldPerPixel, scale * worldPerPixel, 1.f});
+        t.SetLossyScale({ scale * worldPerPixel, scale * worldPerPixel, 1.f });
     }
-    rect->SetPivot({0.5f, 0.5f});
+    rect->SetPivot({ 0.5f, 0.5f });
     rect->SetCanvasSize(screen / scale);
 }
 

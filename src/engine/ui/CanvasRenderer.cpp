@@ -24,10 +24,10 @@ std::vector<int> HierarchyPath(const Transform& t)
 // The object's local units -> world, read off the transform itself.
 Affine2 LocalToWorld(const Transform& t)
 {
-    Vector2 o = t.TransformPoint({0.f, 0.f, 0.f}).XY();
-    Vector2 x = t.TransformPoint({1.f, 0.f, 0.f}).XY() - o;
-    Vector2 y = t.TransformPoint({0.f, 1.f, 0.f}).XY() - o;
-    return {x.x, x.y, y.x, y.y, o.x, o.y};
+    Vector2 o = t.TransformPoint({ 0.f, 0.f, 0.f }).XY();
+    Vector2 x = t.TransformPoint({ 1.f, 0.f, 0.f }).XY() - o;
+    Vector2 y = t.TransformPoint({ 0.f, 1.f, 0.f }).XY() - o;
+    return { x.x, x.y, y.x, y.y, o.x, o.y };
 }
 
 void EmitTree(Transform& t, DrawList& list)
@@ -54,20 +54,34 @@ void EmitTree(Transform& t, DrawList& list)
 
 } // namespace
 
-CanvasRenderer& CanvasRenderer::Instance() { return Service<CanvasRenderer>(); }
+CanvasRenderer& CanvasRenderer::Instance()
+{
+    return Service<CanvasRenderer>();
+}
 
-CanvasRenderer::CanvasRenderer() : hooks_(FrameHooks::Instance()), render_(RenderSystem::Instance())
+CanvasRenderer::CanvasRenderer()
+    : hooks_(FrameHooks::Instance())
+    , render_(RenderSystem::Instance())
 {
     static_assert(kDrawOrder < RenderSystem::kDrawOrder, "the interface is listed before the frame is drawn");
     hook_ = hooks_.Add(FramePhase::Render, kDrawOrder, [this] { Emit(render_.Frame()); });
 }
 
 // FrameHooks and RenderSystem were made first, so they are destroyed after this service.
-CanvasRenderer::~CanvasRenderer() { hooks_.Remove(hook_); }
+CanvasRenderer::~CanvasRenderer()
+{
+    hooks_.Remove(hook_);
+}
 
-void CanvasRenderer::Add(Canvas* canvas) { canvases_.push_back(canvas); }
+void CanvasRenderer::Add(Canvas* canvas)
+{
+    canvases_.push_back(canvas);
+}
 
-void CanvasRenderer::Remove(Canvas* canvas) { std::erase(canvases_, canvas); }
+void CanvasRenderer::Remove(Canvas* canvas)
+{
+    std::erase(canvases_, canvas);
+}
 
 void CanvasRenderer::Emit(DrawList& list)
 {

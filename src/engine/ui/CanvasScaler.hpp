@@ -30,7 +30,7 @@ private:
     void Changed();
 
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
-    Vector2 reference_{1080.f, 1920.f};
+    Vector2 reference_ { 1080.f, 1920.f };
     float match_ = 0.f;
     float constantScale_ = 1.f;
 };

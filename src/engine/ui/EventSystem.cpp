@@ -34,19 +34,33 @@ std::vector<GameObject*> Chain(GameObject* object)
 
 } // namespace
 
-EventSystem& EventSystem::Instance() { return Service<EventSystem>(); }
+EventSystem& EventSystem::Instance()
+{
+    return Service<EventSystem>();
+}
 
-EventSystem::EventSystem() : input_(PointerInput::Instance()), hooks_(FrameHooks::Instance())
+EventSystem::EventSystem()
+    : input_(PointerInput::Instance())
+    , hooks_(FrameHooks::Instance())
 {
     hook_ = hooks_.Add(FramePhase::Update, kUpdateOrder, [this] { Process(); });
 }
 
 // PointerInput and FrameHooks were made first, so they are destroyed after this service.
-EventSystem::~EventSystem() { hooks_.Remove(hook_); }
+EventSystem::~EventSystem()
+{
+    hooks_.Remove(hook_);
+}
 
-void EventSystem::AddRaycaster(GraphicRaycaster* raycaster) { raycasters_.push_back(raycaster); }
+void EventSystem::AddRaycaster(GraphicRaycaster* raycaster)
+{
+    raycasters_.push_back(raycaster);
+}
 
-void EventSystem::RemoveRaycaster(GraphicRaycaster* raycaster) { std::erase(raycasters_, raycaster); }
+void EventSystem::RemoveRaycaster(GraphicRaycaster* raycaster)
+{
+    std::erase(raycasters_, raycaster);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen)
 {
@@ -119,13 +133,19 @@ void EventSystem::Handle(const PointerEvent& event)
     data.pointerId = event.pointerId;
     data.button = event.pointerId == PointerInput::kSecondary ? PointerEventData::InputButton::Right
                                                               : PointerEventData::InputButton::Left;
-    data.delta = event.kind == PointerEvent::Kind::Press ? Vector2{} : event.screen - data.position;
+    data.delta = event.kind == PointerEvent::Kind::Press ? Vector2 {} : event.screen - data.position;
     data.position = event.screen;
     data.pointerCurrentRaycast = hit;
     switch (event.kind) {
-    case PointerEvent::Kind::Press: Press(data, hit); break;
-    case PointerEvent::Kind::Drag: Drag(data, hit); break;
-    case PointerEvent::Kind::Release: Release(data, hit); break;
+    case PointerEvent::Kind::Press:
+        Press(data, hit);
+        break;
+    case PointerEvent::Kind::Drag:
+        Drag(data, hit);
+        break;
+    case PointerEvent::Kind::Release:
+        Release(data, hit);
+        break;
     }
 }
 
@@ -139,8 +159,8 @@ void EventSystem::Press(PointerEventData& data, GameObject* hit)
     if (selectable != selected_.Get())
         SetSelectedGameObject(nullptr);
 
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed)
         pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
@@ -159,7 +179,8 @@ void EventSystem::Drag(PointerEventData& data, GameObject* hit)
         ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
         data.dragging = true;
         if (GameObject* pressed = data.pointerPress.Get(); pressed && pressed != drag) {
-            ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(
+                pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
@@ -173,8 +194,10 @@ void EventSystem::Release(PointerEventData& data, GameObject* hit)
 {
     GameObject* pressed = data.pointerPress.Get();
     ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    if (pressed && data.eligibleForClick && pressed == ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit))
-        ExecuteEvents::Execute<IPointerClickHandler>(pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    if (pressed && data.eligibleForClick
+        && pressed == ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit))
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            pressed, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (GameObject* drag = data.pointerDrag.Get(); drag && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.pointerPress = nullptr;
@@ -198,13 +221,15 @@ void EventSystem::MoveEnter(PointerEventData& data, GameObject* hit)
     for (GameObject* o : oldChain) {
         if (inChain(newChain, o))
             break;
-        ExecuteEvents::Execute<IPointerExitHandler>(o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(
+            o, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
     }
     data.pointerEnter = hit;
     for (GameObject* o : newChain) {
         if (inChain(oldChain, o))
             break;
-        ExecuteEvents::Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
     }
 }
 

@@ -76,8 +76,8 @@ private:
     std::vector<GraphicRaycaster*> raycasters_;
     std::map<int, PointerEventData> pointers_;
     ObjectRef selected_;
-    std::uint64_t frame_ = 0;  // PointerInput frame whose events were handled
-    std::size_t handled_ = 0;  // how many of them
+    std::uint64_t frame_ = 0; // PointerInput frame whose events were handled
+    std::size_t handled_ = 0; // how many of them
     bool processing_ = false;
 };
 

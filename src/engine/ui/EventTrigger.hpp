@@ -20,7 +20,16 @@ class EventTrigger final : public Component,
                            public IDragHandler,
                            public IEndDragHandler {
 public:
-    enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+    enum class EventTriggerType {
+        PointerEnter,
+        PointerExit,
+        PointerDown,
+        PointerUp,
+        PointerClick,
+        BeginDrag,
+        Drag,
+        EndDrag
+    };
     struct Entry {
         EventTriggerType eventID = EventTriggerType::PointerClick;
         UIEvent<PointerEventData&> callback;

@@ -8,8 +8,7 @@ namespace Engine::UI::ExecuteEvents {
 
 // Calls `call(handler)` on every live component of `object` that implements H, in component
 // order; false when there was none. `object` may be null.
-template <class H, class Call>
-bool Execute(GameObject* object, Call call)
+template <class H, class Call> bool Execute(GameObject* object, Call call)
 {
     if (!object || !object->activeInHierarchy())
         return false;
@@ -23,8 +22,7 @@ bool Execute(GameObject* object, Call call)
 }
 
 // The nearest object from `object` upwards with a live component implementing H, or null.
-template <class H>
-GameObject* GetEventHandler(GameObject* object)
+template <class H> GameObject* GetEventHandler(GameObject* object)
 {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent()) {
         if (!t->gameObject().activeInHierarchy())
@@ -37,8 +35,7 @@ GameObject* GetEventHandler(GameObject* object)
 }
 
 // Sends the event to GetEventHandler<H>(object); returns the object that took it, or null.
-template <class H, class Call>
-GameObject* ExecuteHierarchy(GameObject* object, Call call)
+template <class H, class Call> GameObject* ExecuteHierarchy(GameObject* object, Call call)
 {
     GameObject* handler = GetEventHandler<H>(object);
     Execute<H>(handler, call);

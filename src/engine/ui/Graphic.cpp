@@ -17,7 +17,7 @@ void Graphic::Awake()
 
 Color Graphic::DrawColor() const
 {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a};
+    return { color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b, color_.a * tint_.a };
 }
 
 void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale)
@@ -46,7 +46,10 @@ void Graphic::Update()
         fadeDuration_ = 0.f;
 }
 
-Canvas* Graphic::canvas() const { return Canvas::FindFor(transform()); }
+Canvas* Graphic::canvas() const
+{
+    return Canvas::FindFor(transform());
+}
 
 RectTransform& Graphic::rectTransform() const
 {
@@ -55,6 +58,9 @@ RectTransform& Graphic::rectTransform() const
     return *rect;
 }
 
-bool Graphic::Raycast(Vector2 worldPoint) const { return rectTransform().ContainsWorldPoint(worldPoint); }
+bool Graphic::Raycast(Vector2 worldPoint) const
+{
+    return rectTransform().ContainsWorldPoint(worldPoint);
+}
 
 } // namespace Engine::UI

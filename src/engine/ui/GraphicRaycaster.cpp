@@ -46,13 +46,19 @@ std::vector<RaycastResult> GraphicRaycaster::Raycast(Vector2 screen)
     for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
         Graphic* g = *it;
         if (g->isActiveAndEnabled() && g->raycastTarget() && g->Raycast(world))
-            hits.push_back({&g->gameObject(), g, this, order, world});
+            hits.push_back({ &g->gameObject(), g, this, order, world });
     }
     return hits;
 }
 
-void GraphicRaycaster::OnEnable() { EventSystem::Instance().AddRaycaster(this); }
+void GraphicRaycaster::OnEnable()
+{
+    EventSystem::Instance().AddRaycaster(this);
+}
 
-void GraphicRaycaster::OnDisable() { EventSystem::Instance().RemoveRaycaster(this); }
+void GraphicRaycaster::OnDisable()
+{
+    EventSystem::Instance().RemoveRaycaster(this);
+}
 
 } // namespace Engine::UI

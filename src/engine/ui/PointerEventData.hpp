@@ -17,10 +17,10 @@ struct PointerEventData {
     Vector2 delta; // since the previous event of this pointer
 
     ObjectRef pointerCurrentRaycast; // the topmost element under the pointer, or none
-    ObjectRef pointerEnter;          // the element the pointer is over (enter/exit)
-    ObjectRef pointerPress;          // the object that took the press (down or click handler)
-    ObjectRef rawPointerPress;       // the element under the pointer at the press
-    ObjectRef pointerDrag;           // the object that takes drags from this press
+    ObjectRef pointerEnter; // the element the pointer is over (enter/exit)
+    ObjectRef pointerPress; // the object that took the press (down or click handler)
+    ObjectRef rawPointerPress; // the element under the pointer at the press
+    ObjectRef pointerDrag; // the object that takes drags from this press
     bool eligibleForClick = false;
     bool dragging = false;
 };

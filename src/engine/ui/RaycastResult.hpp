@@ -16,7 +16,7 @@ struct RaycastResult {
     GameObject* gameObject = nullptr;
     Graphic* graphic = nullptr;
     GraphicRaycaster* module = nullptr;
-    int sortingOrder = 0;  // the canvas's effective order
+    int sortingOrder = 0; // the canvas's effective order
     Vector2 worldPosition; // the point in the canvas's world
 };
 

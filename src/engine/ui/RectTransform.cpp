@@ -7,7 +7,10 @@
 namespace Engine::UI {
 namespace {
 
-Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+Vector2 Mul(Vector2 a, Vector2 b)
+{
+    return { a.x * b.x, a.y * b.y };
+}
 
 void CollectElements(RectTransform& element, std::vector<RectTransform*>& out)
 {
@@ -20,8 +23,7 @@ void CollectElements(RectTransform& element, std::vector<RectTransform*>& out)
 
 } // namespace
 
-template <class Change>
-void RectTransform::KeepingAnchoredPositions(Change change)
+template <class Change> void RectTransform::KeepingAnchoredPositions(Change change)
 {
     std::vector<RectTransform*> elements;
     CollectElements(*this, elements);
@@ -43,24 +45,24 @@ RectTransform* RectTransform::ParentRectTransform() const
 Rect RectTransform::ParentRect() const
 {
     RectTransform* parent = ParentRectTransform();
-    return parent ? parent->rect() : Rect{};
+    return parent ? parent->rect() : Rect {};
 }
 
 Vector2 RectTransform::AnchorReference(const Rect& parent) const
 {
-    Vector2 size{parent.width, parent.height};
-    return Vector2{parent.x, parent.y} + Mul(size, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
+    Vector2 size { parent.width, parent.height };
+    return Vector2 { parent.x, parent.y } + Mul(size, anchorMin_ + Mul(anchorMax_ - anchorMin_, pivot_));
 }
 
 Vector2 RectTransform::Size(const Rect& parent) const
 {
-    return Mul(Vector2{parent.width, parent.height}, anchorMax_ - anchorMin_) + sizeDelta_;
+    return Mul(Vector2 { parent.width, parent.height }, anchorMax_ - anchorMin_) + sizeDelta_;
 }
 
 Rect RectTransform::rect() const
 {
     Vector2 size = canvasRoot_ ? canvasSize_ : Size(ParentRect());
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    return { -pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y };
 }
 
 Vector2 RectTransform::anchoredPosition() const
@@ -76,7 +78,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value)
         return;
     Vector3 local = transform().localPosition();
     Vector2 p = AnchorReference(ParentRect()) + value;
-    transform().SetLocalPosition({p.x, p.y, local.z});
+    transform().SetLocalPosition({ p.x, p.y, local.z });
 }
 
 void RectTransform::SetAnchorMin(Vector2 value)
@@ -107,14 +109,20 @@ void RectTransform::SetCanvasSize(Vector2 size)
     });
 }
 
-Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+Vector2 RectTransform::offsetMin() const
+{
+    return anchoredPosition() - Mul(sizeDelta_, pivot_);
+}
 
-Vector2 RectTransform::offsetMax() const { return anchoredPosition() + Mul(sizeDelta_, Vector2{1.f, 1.f} - pivot_); }
+Vector2 RectTransform::offsetMax() const
+{
+    return anchoredPosition() + Mul(sizeDelta_, Vector2 { 1.f, 1.f } - pivot_);
+}
 
 void RectTransform::SetOffsetMin(Vector2 value)
 {
     Vector2 shift = value - offsetMin();
-    Vector2 position = anchoredPosition() + Mul(shift, Vector2{1.f, 1.f} - pivot_);
+    Vector2 position = anchoredPosition() + Mul(shift, Vector2 { 1.f, 1.f } - pivot_);
     SetSizeDelta(sizeDelta_ - shift);
     SetAnchoredPosition(position);
 }

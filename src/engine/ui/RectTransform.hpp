@@ -53,13 +53,12 @@ private:
     Vector2 AnchorReference(const Rect& parent) const;
     Vector2 Size(const Rect& parent) const;
     // Applies `change`, keeping this element's and its descendants' anchored positions.
-    template <class Change>
-    void KeepingAnchoredPositions(Change change);
+    template <class Change> void KeepingAnchoredPositions(Change change);
 
-    Vector2 anchorMin_{0.5f, 0.5f};
-    Vector2 anchorMax_{0.5f, 0.5f};
-    Vector2 pivot_{0.5f, 0.5f};
-    Vector2 sizeDelta_{100.f, 100.f};
+    Vector2 anchorMin_ { 0.5f, 0.5f };
+    Vector2 anchorMax_ { 0.5f, 0.5f };
+    Vector2 pivot_ { 0.5f, 0.5f };
+    Vector2 sizeDelta_ { 100.f, 100.f };
     bool canvasRoot_ = false;
     Vector2 canvasSize_;
 };

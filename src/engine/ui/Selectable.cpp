@@ -7,7 +7,10 @@
 namespace Engine::UI {
 namespace {
 
-Color Scaled(Color c, float m) { return {c.r * m, c.g * m, c.b * m, c.a * m}; }
+Color Scaled(Color c, float m)
+{
+    return { c.r * m, c.g * m, c.b * m, c.a * m };
+}
 
 } // namespace
 
@@ -17,7 +20,10 @@ void Selectable::Awake()
         targetGraphic_ = gameObject().GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { EvaluateAndTransition(true); }
+void Selectable::OnEnable()
+{
+    EvaluateAndTransition(true);
+}
 
 void Selectable::OnDisable()
 {
@@ -48,7 +54,10 @@ void Selectable::SetTargetGraphic(Graphic* graphic)
     EvaluateAndTransition(true);
 }
 
-bool Selectable::IsPressed() const { return IsInteractable() && pointerDown_ && pointerInside_; }
+bool Selectable::IsPressed() const
+{
+    return IsInteractable() && pointerDown_ && pointerInside_;
+}
 
 Selectable::SelectionState Selectable::currentSelectionState() const
 {
@@ -118,11 +127,21 @@ void Selectable::DoStateTransition(SelectionState state, bool instant)
         return;
     Color c = colors_.normalColor;
     switch (state) {
-    case SelectionState::Normal: c = colors_.normalColor; break;
-    case SelectionState::Highlighted: c = colors_.highlightedColor; break;
-    case SelectionState::Pressed: c = colors_.pressedColor; break;
-    case SelectionState::Selected: c = colors_.selectedColor; break;
-    case SelectionState::Disabled: c = colors_.disabledColor; break;
+    case SelectionState::Normal:
+        c = colors_.normalColor;
+        break;
+    case SelectionState::Highlighted:
+        c = colors_.highlightedColor;
+        break;
+    case SelectionState::Pressed:
+        c = colors_.pressedColor;
+        break;
+    case SelectionState::Selected:
+        c = colors_.selectedColor;
+        break;
+    case SelectionState::Disabled:
+        c = colors_.disabledColor;
+        break;
     }
     graphic->CrossFadeColor(Scaled(c, colors_.colorMultiplier), instant ? 0.f : colors_.fadeDuration, true);
 }

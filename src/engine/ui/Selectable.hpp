@@ -11,11 +11,11 @@ class Graphic;
 
 // Tints of a selectable's target graphic per state, faded over `fadeDuration` real seconds.
 struct ColorBlock {
-    Color normalColor{1.f, 1.f, 1.f, 1.f};
-    Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.f};
-    Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1.f};
-    Color selectedColor{0.9607843f, 0.9607843f, 0.9607843f, 1.f};
-    Color disabledColor{0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f};
+    Color normalColor { 1.f, 1.f, 1.f, 1.f };
+    Color highlightedColor { 0.9607843f, 0.9607843f, 0.9607843f, 1.f };
+    Color pressedColor { 0.7843137f, 0.7843137f, 0.7843137f, 1.f };
+    Color selectedColor { 0.9607843f, 0.9607843f, 0.9607843f, 1.f };
+    Color disabledColor { 0.7843137f, 0.7843137f, 0.7843137f, 0.5019608f };
     float colorMultiplier = 1.f;
     float fadeDuration = 0.1f;
 };

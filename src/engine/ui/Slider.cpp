@@ -9,8 +9,14 @@
 namespace Engine::UI {
 namespace {
 
-bool Reversed(Slider::Direction d) { return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom; }
-int Axis(Slider::Direction d) { return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1; }
+bool Reversed(Slider::Direction d)
+{
+    return d == Slider::Direction::RightToLeft || d == Slider::Direction::TopToBottom;
+}
+int Axis(Slider::Direction d)
+{
+    return d == Slider::Direction::LeftToRight || d == Slider::Direction::RightToLeft ? 0 : 1;
+}
 
 } // namespace
 
@@ -77,9 +83,15 @@ void Slider::SetValue(float value, bool notify)
         onValueChanged_.Invoke(value_);
 }
 
-float Slider::normalizedValue() const { return max_ == min_ ? 0.f : Mathf::Clamp01((value_ - min_) / (max_ - min_)); }
+float Slider::normalizedValue() const
+{
+    return max_ == min_ ? 0.f : Mathf::Clamp01((value_ - min_) / (max_ - min_));
+}
 
-void Slider::SetNormalizedValue(float value) { SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(value))); }
+void Slider::SetNormalizedValue(float value)
+{
+    SetValue(Mathf::LerpUnclamped(min_, max_, Mathf::Clamp01(value)));
+}
 
 void Slider::SetFillRect(RectTransform* rect)
 {
@@ -99,15 +111,15 @@ void Slider::UpdateVisuals()
     int axis = Axis(direction_);
     bool reversed = Reversed(direction_);
     if (RectTransform* fill = fill_.Get()) {
-        Vector2 lo{0.f, 0.f};
-        Vector2 hi{1.f, 1.f};
+        Vector2 lo { 0.f, 0.f };
+        Vector2 hi { 1.f, 1.f };
         (axis == 0 ? (reversed ? lo.x : hi.x) : (reversed ? lo.y : hi.y)) = reversed ? 1.f - n : n;
         fill->SetAnchorMin(lo);
         fill->SetAnchorMax(hi);
     }
     if (RectTransform* handle = handle_.Get()) {
-        Vector2 lo{0.f, 0.f};
-        Vector2 hi{1.f, 1.f};
+        Vector2 lo { 0.f, 0.f };
+        Vector2 hi { 1.f, 1.f };
         float at = reversed ? 1.f - n : n;
         (axis == 0 ? lo.x : lo.y) = at;
         (axis == 0 ? hi.x : hi.y) = at;
@@ -122,7 +134,10 @@ void Slider::OnPointerDown(PointerEventData& data)
     SetFromPointer(data);
 }
 
-void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data); }
+void Slider::OnDrag(PointerEventData& data)
+{
+    SetFromPointer(data);
+}
 
 void Slider::SetFromPointer(const PointerEventData& data)
 {
@@ -130,7 +145,7 @@ void Slider::SetFromPointer(const PointerEventData& data)
         return;
     // The track is the parent of the handle, else of the fill, else the slider itself.
     RectTransform* track = nullptr;
-    for (RectTransform* part : {handle_.Get(), fill_.Get()})
+    for (RectTransform* part : { handle_.Get(), fill_.Get() })
         if (!track && part)
             track = part->ParentRectTransform();
     if (!track)

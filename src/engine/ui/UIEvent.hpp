@@ -8,8 +8,7 @@ namespace Engine::UI {
 // A list of listeners invoked in order of addition. Invoke walks a snapshot: a listener added
 // during Invoke first runs on the next Invoke; one removed during Invoke does not run again,
 // not even later in the same pass. Main thread only.
-template <class... Args>
-class UIEvent final {
+template <class... Args> class UIEvent final {
 public:
     using Listener = std::function<void(Args...)>;
     using ListenerId = int;
@@ -19,11 +18,14 @@ public:
     {
         if (!listener)
             return 0;
-        listeners_.push_back({nextId_, std::move(listener)});
+        listeners_.push_back({ nextId_, std::move(listener) });
         return nextId_++;
     }
     // Removing an unknown id does nothing.
-    void RemoveListener(ListenerId id) { std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; }); }
+    void RemoveListener(ListenerId id)
+    {
+        std::erase_if(listeners_, [id](const Entry& e) { return e.id == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t ListenerCount() const { return listeners_.size(); }
 

@@ -54,7 +54,7 @@ void VerticalLayoutGroup::LayoutNow()
 
     int a = static_cast<int>(alignment_);
     float horizontal = static_cast<float>(a % 3) * 0.5f; // 0 left, 0.5 centre, 1 right
-    float vertical = static_cast<float>(a / 3) * 0.5f;   // 0 upper, 0.5 middle, 1 lower
+    float vertical = static_cast<float>(a / 3) * 0.5f; // 0 upper, 0.5 middle, 1 lower
     // Distance from the top edge of the parent to the top of the next child.
     float y = padding_.top + (innerHeight - stack) * vertical;
     for (RectTransform* c : children) {
@@ -62,10 +62,10 @@ void VerticalLayoutGroup::LayoutNow()
         float width = controlWidth_ ? innerWidth : c->rect().width;
         float x = padding_.left + (innerWidth - width) * horizontal;
         Vector2 pivot = c->pivot();
-        c->SetAnchorMin({0.f, 1.f});
-        c->SetAnchorMax({0.f, 1.f});
-        c->SetSizeDelta({width, height});
-        c->SetAnchoredPosition({x + width * pivot.x, -(y + height * (1.f - pivot.y))});
+        c->SetAnchorMin({ 0.f, 1.f });
+        c->SetAnchorMax({ 0.f, 1.f });
+        c->SetSizeDelta({ width, height });
+        c->SetAnchoredPosition({ x + width * pivot.x, -(y + height * (1.f - pivot.y)) });
         y += height + spacing_;
     }
 }

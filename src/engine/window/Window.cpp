@@ -24,7 +24,7 @@ Rect Letterbox(Vector2 logical, Vector2 output)
         return {};
     float scale = std::min(output.x / logical.x, output.y / logical.y);
     Vector2 size = logical * scale;
-    return {(output.x - size.x) * 0.5f, (output.y - size.y) * 0.5f, size.x, size.y};
+    return { (output.x - size.x) * 0.5f, (output.y - size.y) * 0.5f, size.x, size.y };
 }
 
 } // namespace Engine

@@ -11,7 +11,7 @@ namespace Engine {
 
 struct WindowSettings {
     std::string title = "Match-3";
-    Vector2 logicalSize{1080.f, 1920.f}; // the screen the game draws, in logical pixels
+    Vector2 logicalSize { 1080.f, 1920.f }; // the screen the game draws, in logical pixels
 };
 
 // The game's window: shows the logical portrait screen scaled to fit (letterboxed) and turns
@@ -35,7 +35,10 @@ public:
     const WindowSettings& Settings() const { return settings_; }
 
 protected:
-    explicit Window(WindowSettings settings) : settings_(std::move(settings)) {}
+    explicit Window(WindowSettings settings)
+        : settings_(std::move(settings))
+    {
+    }
 
 private:
     WindowSettings settings_;

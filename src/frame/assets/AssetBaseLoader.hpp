@@ -14,8 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 class GameObject;
 }
 
@@ -29,8 +28,7 @@ class GameObject;
 // Assets are shared: the caches hold them by shared pointer, so releasing an entry never frees an
 // asset that a caller or another entry still holds. The scene objects a pool hands out are owned
 // by the scene graph; keep an ObjectRef to them across frames.
-class AssetBaseLoader
-{
+class AssetBaseLoader {
 public:
     using ObjCallback = std::function<void(Engine::GameObject*)>;
     template <class T> using AssetCallback = std::function<void(std::shared_ptr<T>)>;

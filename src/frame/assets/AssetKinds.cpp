@@ -13,8 +13,7 @@
 #include <filesystem>
 #include <string>
 
-namespace
-{
+namespace {
 
 void LogMissing(std::string_view kind, std::string_view key)
 {

@@ -6,8 +6,7 @@
 #include <memory>
 #include <string_view>
 
-namespace Engine
-{
+namespace Engine {
 class AudioClip;
 class SpriteAtlas;
 struct ObjectTemplate;

@@ -5,8 +5,7 @@
 // The loader over the package folder: a key is the asset's path below assets/ without its
 // extension ("MatchCorePrefabs/Field", "UIPrefabs/" + a window name). An asynchronous load reads
 // the asset in the routine pass of the next frame.
-class LoaderViaResource final : public AssetBaseLoader
-{
+class LoaderViaResource final : public AssetBaseLoader {
 public:
     LoaderViaResource() = default;
 

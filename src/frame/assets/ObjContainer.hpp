@@ -5,16 +5,14 @@
 
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 class GameObject;
 }
 
 // The instance pool of one object template: the template (its asset) and the instances made
 // from it, waiting or handed out. Instances are scene objects owned by the scene graph; the pool
 // keeps checked handles to them. Main thread only.
-class ObjContainer final : public ResourceContainer
-{
+class ObjContainer final : public ResourceContainer {
 public:
     using ResourceContainer::ResourceContainer;
 

@@ -7,8 +7,7 @@
 
 // One cached asset of a loader, under the key it was loaded with. The asset is shared: dropping
 // it here frees it only when nobody else (another entry, a caller) still holds it.
-class ResourceContainer
-{
+class ResourceContainer {
 public:
     // `permanent` entries survive the loader's release-all operations.
     ResourceContainer(std::string key, bool permanent);

@@ -6,8 +6,7 @@
 
 // Holds the one asset loader of the run (a service of the current Runtime). Until Init picks
 // one, the loader over the package folder serves.
-class ResourceManager final
-{
+class ResourceManager final {
 public:
     ResourceManager();
 

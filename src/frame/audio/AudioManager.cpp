@@ -38,9 +38,10 @@ void AudioManager::InitByAwake()
     AudioMixer->AddGroup(kSoundGroup, kSoundVolume, kMixerStartDb);
     // The switches' last values, so a muted game stays muted across launches.
     auto& prefs = Engine::PlayerPrefs::Instance();
-    for (const char* parameter : {kMusicVolume, kSoundVolume})
+    for (const char* parameter : { kMusicVolume, kSoundVolume })
         if (prefs.HasKey(parameter))
-            AudioMixer->SetFloat(parameter, prefs.GetFloat(parameter, kMixerStartDb) <= MUTE_VOLUME ? MUTE_VOLUME : OPEN_VOLUME);
+            AudioMixer->SetFloat(parameter,
+                prefs.GetFloat(parameter, kMixerStartDb) <= MUTE_VOLUME ? MUTE_VOLUME : OPEN_VOLUME);
     BgmAudioSource = audio.CreateSource();
     BgmAudioSource->SetOutputGroup(kMusicGroup);
     EffectAudioSource = audio.CreateSource();
@@ -68,10 +69,11 @@ void AudioManager::PreLoadAudios()
     for (const GameDataModule::AudioData& row : table.AudioDataList) {
         if (!row.Preload)
             continue;
-        ResourceManager::AssetLoader().LoadAssetAsync<Engine::AudioClip>(row.Path, [self](std::shared_ptr<Engine::AudioClip> clip) {
-            if (AudioManager* manager = self.Get())
-                manager->LoadFinish(std::move(clip));
-        });
+        ResourceManager::AssetLoader().LoadAssetAsync<Engine::AudioClip>(
+            row.Path, [self](std::shared_ptr<Engine::AudioClip> clip) {
+                if (AudioManager* manager = self.Get())
+                    manager->LoadFinish(std::move(clip));
+            });
     }
 }
 
@@ -109,7 +111,8 @@ void AudioManager::PlaySoundsRandom(const std::vector<std::shared_ptr<Engine::Au
 {
     if (clips.empty())
         return;
-    PlayOneShot(clips[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(clips.size())))]);
+    PlayOneShot(
+        clips[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(clips.size())))]);
 }
 
 void AudioManager::PlayLimitSound(std::string_view name)
@@ -143,7 +146,8 @@ void AudioManager::PlayOnceMeanwhile(std::string_view name)
 
 bool AudioManager::IsPlaying(std::string_view name) const
 {
-    return std::any_of(clipsPlaying.begin(), clipsPlaying.end(), [&](const auto& c) { return c->Name() == name; });
+    return std::any_of(
+        clipsPlaying.begin(), clipsPlaying.end(), [&](const auto& c) { return c->Name() == name; });
 }
 
 std::shared_ptr<Engine::AudioClip> AudioManager::PlayBGM(std::string_view name)
@@ -185,13 +189,17 @@ void AudioManager::PutOnAndFadeIn(const std::shared_ptr<Engine::AudioClip>& clip
     StartFade(musicVolume, nullptr);
 }
 
-void AudioManager::PlayDefaultBGM() { PlayBGM(defaultBGMAudio); }
+void AudioManager::PlayDefaultBGM()
+{
+    PlayBGM(defaultBGMAudio);
+}
 
 void AudioManager::PlayBgmsRandom(const std::vector<std::string>& names)
 {
     if (names.empty())
         return;
-    PlayBGM(names[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(names.size())))]);
+    PlayBGM(
+        names[static_cast<std::size_t>(Engine::Random::Instance().Range(0, static_cast<int>(names.size())))]);
 }
 
 void AudioManager::StopBGM(bool immediately)
@@ -228,7 +236,8 @@ void AudioManager::SetBGMCoroutine(Engine::RoutineHandle handle)
     bgmCoroutine = handle;
 }
 
-Engine::Routine AudioManager::IEFadeBGMVolume(float from, float to, float duration, std::function<void()> completion)
+Engine::Routine AudioManager::IEFadeBGMVolume(
+    float from, float to, float duration, std::function<void()> completion)
 {
     float t = 0.f;
     while (true) {
@@ -261,9 +270,15 @@ void AudioManager::ChangeSoundVolume(float value)
         volumeListener(false, value);
 }
 
-void AudioManager::BGMSwitch(bool on) { Switch(kMusicVolume, on); }
+void AudioManager::BGMSwitch(bool on)
+{
+    Switch(kMusicVolume, on);
+}
 
-void AudioManager::SoundSwitch(bool on) { Switch(kSoundVolume, on); }
+void AudioManager::SoundSwitch(bool on)
+{
+    Switch(kSoundVolume, on);
+}
 
 void AudioManager::Switch(const char* parameter, bool on)
 {
@@ -281,6 +296,12 @@ bool AudioManager::IsMuted(const char* parameter) const
     return AudioMixer->GetFloat(parameter, value) && value == MUTE_VOLUME;
 }
 
-bool AudioManager::IsBgmMute() const { return IsMuted(kMusicVolume); }
+bool AudioManager::IsBgmMute() const
+{
+    return IsMuted(kMusicVolume);
+}
 
-bool AudioManager::isSoundMute() const { return IsMuted(kSoundVolume); }
+bool AudioManager::isSoundMute() const
+{
+    return IsMuted(kSoundVolume);
+}

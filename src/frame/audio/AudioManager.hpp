@@ -27,8 +27,7 @@ class AudioMixer;
 // Both timings run as this manager's own routines (tag kRoutineTag), so leaving a level, which
 // kills the scheduler's routines, neither freezes a fade nor leaves a sound locked.
 // Main thread only.
-class AudioManager final : public MonoSingleton<AudioManager>
-{
+class AudioManager final : public MonoSingleton<AudioManager> {
 public:
     static constexpr float OPEN_VOLUME = 1.0f;
     static constexpr float MUTE_VOLUME = -80.0f;
@@ -89,7 +88,10 @@ public:
     void ChangeSoundVolume(float value);
     // Receives (true, value) for music and (false, value) for sound volume changes; the
     // profile registers it at start-up.
-    void SetVolumeListener(std::function<void(bool music, float value)> listener) { volumeListener = std::move(listener); }
+    void SetVolumeListener(std::function<void(bool music, float value)> listener)
+    {
+        volumeListener = std::move(listener);
+    }
 
     // --- switches: set the mixer level, store it under the preference key of the same name and
     // save the preferences at once. Stored levels are read back when the manager wakes.

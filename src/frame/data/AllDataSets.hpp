@@ -41,8 +41,7 @@ using AllDataSets = std::tuple<ActivityDataSet, AdsDataSet, AudioDataSet, BuffDa
     ScoreDataSet, SignInGiftDataSet, StarGiftDataSet>;
 
 // Calls `f.template operator()<T>()` for every table type T, in order.
-template <class F>
-void ForEachDataSet(F&& f)
+template <class F> void ForEachDataSet(F&& f)
 {
     [&]<std::size_t... I>(std::index_sequence<I...>)
     {
@@ -52,8 +51,7 @@ void ForEachDataSet(F&& f)
 }
 
 namespace Detail {
-template <std::size_t... I>
-constexpr bool NamesMatch(std::index_sequence<I...>)
+template <std::size_t... I> constexpr bool NamesMatch(std::index_sequence<I...>)
 {
     return ((std::tuple_element_t<I, AllDataSets>::TypeName == DataSetNames::All[I]) && ...);
 }

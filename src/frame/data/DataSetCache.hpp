@@ -18,8 +18,7 @@ class DataSetCache final {
 public:
     // The table of type T, built and indexed on the first call; the same object afterwards, valid
     // until Clear. A table whose text is not loaded yet is logged and built empty (and kept).
-    template <class T>
-    T& Get()
+    template <class T> T& Get()
     {
         const std::string name(T::TypeName);
         if (auto it = tables_.find(name); it != tables_.end()) {

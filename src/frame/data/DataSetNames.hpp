@@ -10,7 +10,7 @@ namespace GameDataModule {
 // of these.
 class DataSetNames final {
 public:
-    static constexpr std::array<std::string_view, 24> All{
+    static constexpr std::array<std::string_view, 24> All {
         "ActivityDataSet",
         "AdsDataSet",
         "AudioDataSet",

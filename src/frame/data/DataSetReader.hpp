@@ -35,8 +35,7 @@ std::unordered_map<Key, Row> IndexRows(const std::vector<Row>& rows, Key Row::*k
 }
 
 // The indexed row of `key`, or nullptr. Valid until the index is rebuilt.
-template <class Key, class Row>
-const Row* FindRow(const std::unordered_map<Key, Row>& index, const Key& key)
+template <class Key, class Row> const Row* FindRow(const std::unordered_map<Key, Row>& index, const Key& key)
 {
     auto it = index.find(key);
     return it == index.end() ? nullptr : &it->second;
@@ -51,8 +50,7 @@ void KeepListsInStep(const std::string& where, std::initializer_list<const char*
 // Builds table T from the text of its file "<T::TypeName>.json": parsed, rows read, then
 // OnLoadFinished. Text that is not JSON or has the wrong shape is logged and gives a table with
 // the rows that could be read (possibly none). The caller owns the result.
-template <class T>
-std::unique_ptr<T> BuildDataSet(std::string_view jsonText);
+template <class T> std::unique_ptr<T> BuildDataSet(std::string_view jsonText);
 
 // ---------------------------------------------------------------------------------------------
 
@@ -97,7 +95,7 @@ std::vector<Row> ReadRows(const nlohmann::json& document, const char* listName,
 template <class... Lists>
 void KeepListsInStep(const std::string& where, std::initializer_list<const char*> names, Lists&... lists)
 {
-    const std::vector<std::size_t> sizes{lists.size()...};
+    const std::vector<std::size_t> sizes { lists.size()... };
     std::size_t shortest = sizes.front();
     std::size_t longest = sizes.front();
     for (std::size_t size : sizes) {
@@ -110,8 +108,7 @@ void KeepListsInStep(const std::string& where, std::initializer_list<const char*
     (lists.resize(shortest), ...);
 }
 
-template <class T>
-std::unique_ptr<T> BuildDataSet(std::string_view jsonText)
+template <class T> std::unique_ptr<T> BuildDataSet(std::string_view jsonText)
 {
     const std::string fileName = std::string(T::TypeName) + ".json";
     Engine::Json::DocumentScope scope(fileName);

@@ -9,11 +9,7 @@ namespace GameDataModule {
 class GameDataCache final {
 public:
     // The table of type T; see DataSetCache::Get.
-    template <class T>
-    static T& GetDataSet()
-    {
-        return Cache().Get<T>();
-    }
+    template <class T> static T& GetDataSet() { return Cache().Get<T>(); }
 
     // Drops every table of this cache. Nothing in the game calls it.
     static void Clear();

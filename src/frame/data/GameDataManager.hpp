@@ -45,11 +45,7 @@ public:
 
     // The table of type T from the base cache, which lives for the whole run: built on the first
     // call, the same object afterwards.
-    template <class T>
-    static T& GetBaseDataSet()
-    {
-        return BaseCache().Get<T>();
-    }
+    template <class T> static T& GetBaseDataSet() { return BaseCache().Get<T>(); }
     // The stored text of the table `name`, or nullptr. Valid until that text is replaced.
     static const std::string* GetJsonFormatDataSet(const std::string& name);
     // Stores or replaces the text of the table `name`.

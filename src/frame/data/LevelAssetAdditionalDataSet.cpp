@@ -9,7 +9,7 @@ void LevelAssetAdditionalDataSet::ReadJson(const nlohmann::json& document)
     LevelAssetAdditionalDataList = ReadRows<LevelAssetAdditionalData>(document,
         "LevelAssetAdditionalDataList", [](LevelAssetAdditionalData& row, const std::string& where) {
             KeepListsInStep(
-                where, {"itemList", "itemProbabilityList"}, row.itemList, row.itemProbabilityList);
+                where, { "itemList", "itemProbabilityList" }, row.itemList, row.itemProbabilityList);
         });
 }
 

@@ -20,15 +20,14 @@ std::string_view Trim(std::string_view text)
 }
 
 // Whole-text parse: surrounding blanks and a leading '+' are allowed, nothing else.
-template <class T>
-bool ParseNumber(std::string_view text, T& out)
+template <class T> bool ParseNumber(std::string_view text, T& out)
 {
     text = Trim(text);
     if (!text.empty() && text.front() == '+')
         text.remove_prefix(1);
     if (text.empty())
         return false;
-    T value{};
+    T value {};
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         return false;
@@ -130,7 +129,7 @@ std::vector<T> NormalConstantDataSet::ParseList(
         return result;
     result.reserve(values->size());
     for (const std::string& text : *values) {
-        T value{};
+        T value {};
         if (!parse(text, value)) {
             Engine::Debug::LogError("key:" + key + " value \"" + text + "\" is not a number!");
             return {};

@@ -8,8 +8,8 @@ void PackageDataSet::ReadJson(const nlohmann::json& document)
 {
     PackageDataList
         = ReadRows<PackageData>(document, "PackageDataList", [](PackageData& row, const std::string& where) {
-              KeepListsInStep(where, {"itemIdList", "itemNumList"}, row.itemIdList, row.itemNumList);
-              KeepListsInStep(where, {"buffIdList", "buffCountList"}, row.buffIdList, row.buffCountList);
+              KeepListsInStep(where, { "itemIdList", "itemNumList" }, row.itemIdList, row.itemNumList);
+              KeepListsInStep(where, { "buffIdList", "buffCountList" }, row.buffIdList, row.buffCountList);
           });
 }
 

@@ -8,7 +8,7 @@ void PrizeWheelDataSet::ReadJson(const nlohmann::json& document)
 {
     PrizeWheelDataList = ReadRows<PrizeWheelData>(
         document, "PrizeWheelDataList", [](PrizeWheelData& row, const std::string& where) {
-            KeepListsInStep(where, {"iconList", "packageIDList", "weightList"}, row.iconList,
+            KeepListsInStep(where, { "iconList", "packageIDList", "weightList" }, row.iconList,
                 row.packageIDList, row.weightList);
         });
 }

@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view SendReq = "SendReq";
     static constexpr std::string_view GetDefaultAck = "GetDefaultAck";
 
-    static constexpr std::array<std::string_view, 8> ClassNames{
+    static constexpr std::array<std::string_view, 8> ClassNames {
         "GetActivityDataEvent",
         "GetUserAdsInfoEvent",
         "GetUserBaseInfoEvent",

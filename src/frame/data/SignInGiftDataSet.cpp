@@ -8,7 +8,7 @@ void SignInGiftDataSet::ReadJson(const nlohmann::json& document)
 {
     SignInGiftDataList = ReadRows<SignInGiftData>(
         document, "SignInGiftDataList", [](SignInGiftData& row, const std::string& where) {
-            KeepListsInStep(where, {"iconList", "numList"}, row.iconList, row.numList);
+            KeepListsInStep(where, { "iconList", "numList" }, row.iconList, row.numList);
         });
 }
 

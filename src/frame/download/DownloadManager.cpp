@@ -92,9 +92,9 @@ Engine::Routine DownloadManager::RequestRoutine(Task task)
 Engine::Routine DownloadManager::SaveRoutine(Task task, std::string text)
 {
     LogManager::Log("Attempting to save " + task->LocalSavePath.string());
-    co_await Engine::SwitchToWorkerThread{};
+    co_await Engine::SwitchToWorkerThread {};
     const bool written = Engine::Files::WriteTextAtomic(task->LocalSavePath, text);
-    co_await Engine::SwitchToMainThread{};
+    co_await Engine::SwitchToMainThread {};
     if (!written) {
         LogManager::LogError("Save failed " + task->LocalSavePath.string() + " for " + task->URL);
         FailTask(task);

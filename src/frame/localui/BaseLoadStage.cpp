@@ -11,8 +11,7 @@
 
 #include <cmath>
 
-namespace
-{
+namespace {
 
 struct ProcessStopwatch {
     Stopwatch watch;
@@ -90,7 +89,8 @@ Stopwatch& BaseLoadStage::processStopwatch()
 void BaseLoadStage::OnStageEvent()
 {
     _stageStopWatch.Stop();
-    LoadingWindow::LoadInfoDic().Set(stageName_, static_cast<float>(_stageStopWatch.ElapsedMilliseconds()) / 1000.f);
+    LoadingWindow::LoadInfoDic().Set(
+        stageName_, static_cast<float>(_stageStopWatch.ElapsedMilliseconds()) / 1000.f);
     _isDataFinish = true;
     CheckFinish();
 }

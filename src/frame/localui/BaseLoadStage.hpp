@@ -14,8 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::UI
-{
+namespace Engine::UI {
 class Image;
 class Text;
 }
@@ -25,8 +24,7 @@ class Text;
 // (whether or not it has started: an early event ends it at once), the bar jumps to the target and
 // the next stage starts; the last one closes the loading window. Handlers stay registered for the
 // life of the stage, so events of a restart end their stages again. Main thread only.
-class BaseLoadStage
-{
+class BaseLoadStage {
 public:
     using ChangeProgressCallback = std::function<void(float)>;
 
@@ -87,7 +85,8 @@ protected:
     void ChangeProgress(float value);
     // Replaces the stage's bar tween with one from the bar's value to `target` over
     // PROCESS_ADD_TIME; `onUpdate` runs after each step has set the bar.
-    std::shared_ptr<Engine::Tweener<float>> TweenProgress(float target, std::function<void(float)> onUpdate = {});
+    std::shared_ptr<Engine::Tweener<float>> TweenProgress(
+        float target, std::function<void(float)> onUpdate = {});
     void KillProgressTween();
 
     bool _isDataFinish = false;

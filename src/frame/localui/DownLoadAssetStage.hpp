@@ -5,8 +5,7 @@
 // The stage of the asset bundles: it follows the bundle manager's download progress and ends when
 // the base bundles are in (DownLoadAssetFinsh). Without bundles nothing ends it, and the next
 // stage's event carries the chain on.
-class DownLoadAssetStage final : public BaseLoadStage
-{
+class DownLoadAssetStage final : public BaseLoadStage {
 public:
     // Listens for DownLoadAssetFinsh and installs SetProgress as the bundle manager's progress
     // callback.

@@ -4,8 +4,7 @@
 
 // A stage that ends on one game event and shows one status line: the version, login, hot-update
 // code, data-table, player-information and asset-loading stages of the loading window.
-class EventLoadStage final : public BaseLoadStage
-{
+class EventLoadStage final : public BaseLoadStage {
 public:
     struct Description {
         const char* stageName; // the stage's name in LoadingWindow::LoadInfoDic

@@ -14,8 +14,7 @@
 #include <cstdio>
 #include <string>
 
-namespace
-{
+namespace {
 
 // At this share of the map the line says the game is about to open.
 constexpr int kEnterPercent = 99;

@@ -5,8 +5,7 @@
 // The stage that waits for the main map: its bar follows the map generator's progress
 // (SendMapGenProgress) and it ends when the map is built (GenMapFinish), then writes the timing
 // summary and reports the last login step.
-class GenMapStage final : public BaseLoadStage
-{
+class GenMapStage final : public BaseLoadStage {
 public:
     explicit GenMapStage(BaseLoadStage* previousStage);
 

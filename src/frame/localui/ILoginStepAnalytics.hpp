@@ -6,8 +6,7 @@
 // analytics subsystem registers its implementation at start-up (ServiceSlot<ILoginStepAnalytics>);
 // without one the stages report nothing. `timeStamp` is the elapsed milliseconds of the start-up
 // stopwatch as decimal text. Main thread only.
-class ILoginStepAnalytics
-{
+class ILoginStepAnalytics {
 public:
     using Step = void (ILoginStepAnalytics::*)(const std::string& timeStamp);
 

@@ -10,8 +10,7 @@
 
 #include <string>
 
-namespace
-{
+namespace {
 
 struct LoadingState {
     bool isLoading = false;
@@ -33,8 +32,10 @@ void LoadingMaskManager::Awake()
     SetMask(false);
     _showCount = 0;
     auto& bus = Engine::MessageBus::Instance();
-    showListener_ = bus.AddListener(Native::GameEvent::ShowLoadingMask, [this](const std::any& m) { ShowLoadingMask(m); });
-    hideListener_ = bus.AddListener(Native::GameEvent::HideLoadingMask, [this](const std::any& m) { HideLoadingMask(m); });
+    showListener_ = bus.AddListener(
+        Native::GameEvent::ShowLoadingMask, [this](const std::any& m) { ShowLoadingMask(m); });
+    hideListener_ = bus.AddListener(
+        Native::GameEvent::HideLoadingMask, [this](const std::any& m) { HideLoadingMask(m); });
 }
 
 void LoadingMaskManager::OnDestroy()
@@ -78,7 +79,8 @@ void LoadingMaskManager::SetMask(bool show)
 void LoadingMaskManager::StartJob()
 {
     StopJob();
-    _job = Engine::Invoker::Instance().Invoke(kTimeOut, [this] { ShowTimeOutEnforce(); }, Engine::InvokeClock::Real);
+    _job = Engine::Invoker::Instance().Invoke(
+        kTimeOut, [this] { ShowTimeOutEnforce(); }, Engine::InvokeClock::Real);
 }
 
 void LoadingMaskManager::StopJob()
@@ -94,7 +96,8 @@ void LoadingMaskManager::ShowTimeOutEnforce()
     Native::NetReqErrorArgs args;
     args.ContentTextKey = "NetErrorTryAgain_Content";
     // The window's Show lowers the mask by this request.
-    LocalUIManager::Instance().ShowLocalWindow(LocalUIWindows::LocalEnforceNetReqErrorWindow, std::move(args));
+    LocalUIManager::Instance().ShowLocalWindow(
+        LocalUIWindows::LocalEnforceNetReqErrorWindow, std::move(args));
     if (_showCount > 0)
         StartJob();
 }

@@ -12,8 +12,7 @@
 // HideLoadingMask lowers it, and the last one lowers the mask and stops the time-out. When the
 // time-out runs out the network-error window opens, which lowers the mask by one request; while
 // requests are still open the time-out starts again. Main thread only.
-class LoadingMaskManager final : public Engine::Component
-{
+class LoadingMaskManager final : public Engine::Component {
 public:
     // The HTTP client gives a request up after its first send and two re-sends, each waited on
     // for 10 s; it then opens the network-error window with a retry. The mask waits longer, so it

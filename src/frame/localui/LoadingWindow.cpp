@@ -18,8 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 // Taller than this (height / width), the background follows the screen's height.
 constexpr float kTallScreen = 16.f / 9.f;
@@ -108,7 +107,8 @@ void LoadingWindow::BuildStages()
     using Step = ILoginStepAnalytics;
     BaseLoadStage* previous = nullptr;
     auto add = [&](std::unique_ptr<BaseLoadStage> stage, float maxProgress, bool isContinueAdd) {
-        stage->Init(loadingText_.Get(), ProgressBar_.Get(), [this](float value) { ProgressChange(value); },
+        stage->Init(
+            loadingText_.Get(), ProgressBar_.Get(), [this](float value) { ProgressChange(value); },
             maxProgress, isContinueAdd);
         previous = stage.get();
         stages_.push_back(std::move(stage));
@@ -116,8 +116,8 @@ void LoadingWindow::BuildStages()
     auto event = [&](const EventLoadStage::Description& description) {
         return std::make_unique<EventLoadStage>(previous, description);
     };
-    add(event({ "GetGameVersionInfoStage", GameEvent::GetGameVersionInfoFinish, "Getting version information", true,
-            &Step::GameStep_login_request_version, true }),
+    add(event({ "GetGameVersionInfoStage", GameEvent::GetGameVersionInfoFinish, "Getting version information",
+            true, &Step::GameStep_login_request_version, true }),
         0.2f, false);
     add(event({ "AutoLoginFinishStage", GameEvent::AutoLoginFinish, "Connecting to server", true,
             &Step::GameStep_login_request_userid }),
@@ -128,7 +128,8 @@ void LoadingWindow::BuildStages()
     add(event({ "LoadGameDataStage", GameEvent::LoadGameDataFinish, "Loading data file", true,
             &Step::GameStep_login_request_information }),
         0.2f, true);
-    add(event({ "GetUserInfoStage", GameEvent::GetUserInfoFinish, "Loading player information" }), 0.2f, true);
+    add(event({ "GetUserInfoStage", GameEvent::GetUserInfoFinish, "Loading player information" }), 0.2f,
+        true);
     add(std::make_unique<DownLoadAssetStage>(previous), 1.f, false);
     add(event({ "LoadGameAssetsStage", GameEvent::LoadAssets, "Load game resources", false,
             &Step::GameStep_login_load_resources }),

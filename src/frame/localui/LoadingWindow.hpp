@@ -10,8 +10,7 @@
 #include <utility>
 #include <vector>
 
-namespace Engine::UI
-{
+namespace Engine::UI {
 class Canvas;
 class CanvasScaler;
 class Image;
@@ -22,8 +21,7 @@ class Text;
 // The first screen of the game, a local window made once from "UIPrefabs/LoadingWindow": a
 // background, a splash, and a progress bar with a status line that its nine loading stages drive
 // while the start-up chain runs. The last stage's end closes (deactivates) it. Main thread only.
-class LoadingWindow final : public LocalBaseWindow
-{
+class LoadingWindow final : public LocalBaseWindow {
 public:
     // Seconds each loading stage took, by stage name, in the order the stages first ended.
     struct LoadInfo {

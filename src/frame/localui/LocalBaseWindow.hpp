@@ -6,15 +6,13 @@
 #include <any>
 #include <string_view>
 
-namespace Engine::UI
-{
+namespace Engine::UI {
 class Canvas;
 }
 
 // The component at the root of a local window's template: a window the native side shows by
 // itself, before the hot-update layer's interface manager exists or when start-up fails.
-class LocalBaseWindow : public Engine::Component
-{
+class LocalBaseWindow : public Engine::Component {
 public:
     // Called by LocalUIManager right after the window is made from its template (its Awake has
     // run, its Start has not) with the opener's data. Empty in the base.

@@ -7,8 +7,7 @@
 // The network-error window (LocalUIWindows::LocalEnforceNetReqErrorWindow): a retry while the
 // start-up chain has not passed StartGame, a restart of the game after it. Its texts are the
 // template's own.
-class LocalEnforceNetReqErrorWindow final : public LocalBaseWindow
-{
+class LocalEnforceNetReqErrorWindow final : public LocalBaseWindow {
 public:
     // `data`: a Native::NetReqErrorArgs, whose two actions the window keeps. Sends HideLoadingMask:
     // the request the window reports no longer holds the mask.

@@ -35,7 +35,8 @@ void LocalEnforceWindow::Start()
     if (Engine::UI::Text* title = UpdateText.Get())
         title->SetText(forcedUpdate ? "Update" : "Bad network");
     if (Engine::UI::Text* content = ContentText.Get())
-        content->SetText(forcedUpdate ? "Find a new version：Please go to Google Play to update" : "Bad network");
+        content->SetText(
+            forcedUpdate ? "Find a new version：Please go to Google Play to update" : "Bad network");
     if (Engine::UI::Button* shop = GoShopBtn.Get())
         shop->gameObject().SetActive(forcedUpdate);
     if (Engine::UI::Button* retry = BadNetworkBtn.Get())

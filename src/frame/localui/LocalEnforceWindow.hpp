@@ -4,16 +4,14 @@
 #include "frame/localui/LocalBaseWindow.hpp"
 #include "frame/localui/LocalEnforceArgs.hpp"
 
-namespace Engine::UI
-{
+namespace Engine::UI {
 class Button;
 class Text;
 }
 
 // The forced-update / bad-network window (LocalUIWindows::LocalEnforceWindow). A forced update
 // offers only the store; a failed version check offers a retry. It has no close.
-class LocalEnforceWindow final : public LocalBaseWindow
-{
+class LocalEnforceWindow final : public LocalBaseWindow {
 public:
     // `data`: a LocalEnforceArgs; none is a failed check without a retry.
     void Show(const std::any& data) override;

@@ -9,8 +9,7 @@
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 
-namespace
-{
+namespace {
 
 constexpr const char* kUIRoot = "UIRoot";
 constexpr const char* kUIWindowCanvas = "UIWindowCanvas";
@@ -37,7 +36,8 @@ void LocalUIManager::Init()
     Engine::GameObject* object = CreateWindow(kLoadingWindow);
     ::LoadingWindow* window = object ? object->GetComponent<::LoadingWindow>() : nullptr;
     if (!window) {
-        Engine::Debug::LogError("LocalUIManager: the template \"UIPrefabs/LoadingWindow\" has no LoadingWindow");
+        Engine::Debug::LogError(
+            "LocalUIManager: the template \"UIPrefabs/LoadingWindow\" has no LoadingWindow");
         return nullptr;
     }
     LoadingWindow = window;
@@ -47,8 +47,8 @@ void LocalUIManager::Init()
 
 Engine::GameObject* LocalUIManager::CreateWindow(std::string_view windowName)
 {
-    return Engine::TemplateLibrary::Instance().Instantiate(std::string(kTemplateFolder) + std::string(windowName),
-        WindowCanvas());
+    return Engine::TemplateLibrary::Instance().Instantiate(
+        std::string(kTemplateFolder) + std::string(windowName), WindowCanvas());
 }
 
 void LocalUIManager::HideLoadingWindow()

@@ -16,8 +16,7 @@
 // reactivated), the loading mask, and at most one open window of each LocalUIWindows kind, made
 // anew from its template "UIPrefabs/<member name>" each time it is shown. Windows live under
 // "UIRoot/UIWindowCanvas", made when the scene has none. Main thread only.
-class LocalUIManager final : public MonoSingleton<LocalUIManager>
-{
+class LocalUIManager final : public MonoSingleton<LocalUIManager> {
 public:
     static constexpr const char* kTemplateFolder = "UIPrefabs/";
 

@@ -7,8 +7,7 @@
 #include "frame/localui/LocalEnforceNetReqErrorWindow.hpp"
 #include "frame/localui/LocalEnforceWindow.hpp"
 
-namespace
-{
+namespace {
 
 template <class T> void RegisterOnce(Engine::ComponentFactory& factory, const char* type)
 {

@@ -4,8 +4,7 @@
 // ComponentFactory: "LoadingWindow", "LoadingMaskManager", "LocalEnforceWindow" and
 // "LocalEnforceNetReqErrorWindow". Each finds its parts by name; the loading window reads its
 // background picture from the fields "backgroundAtlas" (an atlas key) and "backgroundSprite".
-class LocalUITypes final
-{
+class LocalUITypes final {
 public:
     LocalUITypes() = delete;
 

@@ -4,8 +4,7 @@
 
 // The local windows as the start-up chain and the services that fail reach them: LocalUIManager
 // behind ILocalWindows. Main thread only.
-class LocalWindowsService final : public ILocalWindows
-{
+class LocalWindowsService final : public ILocalWindows {
 public:
     // Installs a LocalWindowsService in ServiceSlot<ILocalWindows>. Called once at launch.
     static void Register();

@@ -5,8 +5,7 @@
 // Measures elapsed time on the engine's unscaled clock (Time::RealtimeSinceStartup), so timings
 // follow the loop and a headless run measures its stepped clock. Starts stopped at 0; Start after
 // Stop goes on adding to the total. Main thread only.
-class Stopwatch final
-{
+class Stopwatch final {
 public:
     // A new stopwatch, already running.
     static Stopwatch StartNew();

@@ -9,8 +9,7 @@
 
 // A pool of idle objects of one type, shared by the whole run (its state lives in the current
 // Runtime). The pool owns idle objects; a handed-out object belongs to the caller until Recycle.
-template <class T> class ClassObjectPool final
-{
+template <class T> class ClassObjectPool final {
     static_assert(std::is_base_of_v<IRecyclableObject, T>, "pooled types implement IRecyclableObject");
 
 public:

@@ -14,8 +14,7 @@
 //   with kSchedulerTag; KillAllDelayToDo kills every routine of that tag, whoever started it.
 // Routines other components start on the RoutineScheduler under their own tags are neither.
 // Main thread only.
-class CoroutineManager final : public MonoSingleton<CoroutineManager>
-{
+class CoroutineManager final : public MonoSingleton<CoroutineManager> {
 public:
     static constexpr const char* kSchedulerTag = "Scheduler";
     static constexpr const char* kEngineRoutineTag = "CoroutineManager";

@@ -4,8 +4,7 @@
 #include "engine/scene/Component.hpp"
 
 // Hides its scene object when it starts and shows it again `delayTime` seconds of game time later.
-class Delay final : public Engine::Component
-{
+class Delay final : public Engine::Component {
 public:
     float delayTime = 1.f; // seconds; set per object
 

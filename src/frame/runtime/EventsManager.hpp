@@ -3,8 +3,7 @@
 #include "frame/runtime/SaveType.hpp"
 
 // Keeps the configured save type for the run (held by the current Runtime; LocalSave until set).
-class EventsManager final
-{
+class EventsManager final {
 public:
     // Called once by the global managers' start-up with the configuration's save type.
     static void Init(::SaveType saveType);

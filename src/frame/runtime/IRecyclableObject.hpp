@@ -1,8 +1,7 @@
 #pragma once
 
 // An object that ClassObjectPool can recycle.
-class IRecyclableObject
-{
+class IRecyclableObject {
 public:
     virtual ~IRecyclableObject() = default;
 

@@ -7,8 +7,7 @@
 // The game's switchable log. While the switch is off nothing is written; lines that must always
 // appear go to Engine::Debug directly. The switch lives in the current Runtime (on by default);
 // without a Runtime the log is on.
-class LogManager final
-{
+class LogManager final {
 public:
     // Sets the switch; the start-up sets it from the configuration's showLog.
     static void Init(bool enable);

@@ -15,8 +15,7 @@ inline constexpr const char* kMonoSingletonsObjectName = "MonoSingletons";
 // T (a copy placed in a reloaded scene, say) is disabled in its Awake and stays unregistered, so
 // it never runs beside the instance. Awake is sealed: managers do their wake-up work in
 // InitByAwake. The registration belongs to the current Runtime.
-template <class T> class MonoSingleton : public Engine::Component
-{
+template <class T> class MonoSingleton : public Engine::Component {
 public:
     // The registered instance. When there is none, T is taken from (or added to) the active
     // object "MonoSingletons", which is created and kept through scene loads on first use.

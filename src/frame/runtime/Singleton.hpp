@@ -7,8 +7,7 @@
 // Base of the plain managers made on first use. The instance is a service of the current Runtime,
 // so it lives from the first Instance() call until the Runtime ends. T must be default
 // constructible with a public constructor.
-template <class T> class Singleton
-{
+template <class T> class Singleton {
 public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;

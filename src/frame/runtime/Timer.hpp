@@ -6,8 +6,7 @@
 // A countdown on the engine's scaled game clock (seconds), ticked once a frame by TimerManager.
 // Own it with std::make_shared: the manager keeps only a weak reference, so a timer whose owner
 // lets it go stops ticking instead of calling back into a dead owner.
-class Timer final : public std::enable_shared_from_this<Timer>
-{
+class Timer final : public std::enable_shared_from_this<Timer> {
 public:
     // Idle until Start().
     Timer(float duration, bool isLoop);

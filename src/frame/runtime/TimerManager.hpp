@@ -11,8 +11,7 @@ class Timer;
 // callbacks too) take effect after it, so the list is never changed while it is walked; when a
 // timer is both started and ended before the pass ends, the later request stands. A timer is
 // registered at most once, so it ticks at most once a frame.
-class TimerManager final : public MonoSingleton<TimerManager>
-{
+class TimerManager final : public MonoSingleton<TimerManager> {
 public:
     // Registers the timer after the current pass (nothing when it is already registered).
     void AddTimer(Timer& timer);

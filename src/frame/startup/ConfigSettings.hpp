@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/json/JsonRecord.hpp"
+#include "frame/bundles/AssetBundleSettings.hpp"
 #include "frame/data/GameDataSettings.hpp"
 #include "frame/runtime/SaveType.hpp"
-#include "frame/bundles/AssetBundleSettings.hpp"
 #include "frame/startup/HotfixSettings.hpp"
 
 #include <string>

@@ -46,9 +46,11 @@ public:
     virtual void EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict) = 0;
     // StatisticsManager.ExitLevel: the attempt ends; `remainStep` the moves left (at the win for a
     // Success), `score` the level's current score.
-    virtual void ExitLevel(int levelID, int assetID, MatchCore::Statistics::LevelEndType endType, int remainStep,
-        const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets, int score) = 0;
+    virtual void ExitLevel(int levelID, int assetID, MatchCore::Statistics::LevelEndType endType,
+        int remainStep, const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets, int score)
+        = 0;
     // StatisticsManager.UseItemInLevel: one booster use (or bought moves) named `itemName`.
     virtual void UseItemInLevel(const std::string& itemName, int levelId, int assetID, int remainStep,
-        const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets) = 0;
+        const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets)
+        = 0;
 };

@@ -5,8 +5,7 @@
 #include <chrono>
 #include <ctime>
 
-namespace
-{
+namespace {
 
 constexpr std::int64_t kTicksPerMinute = DateTime::TicksPerSecond * 60;
 constexpr std::int64_t kTicksPerHour = kTicksPerMinute * 60;

@@ -10,8 +10,7 @@ enum class DateTimeKind { Unspecified = 0, Utc = 1, Local = 2 };
 
 // A date and time of day: 100 ns ticks since 0001-01-01 00:00 on the clock its kind names. Local
 // time is the process's time zone (TZ). Comparison looks at the ticks only, not at the kind.
-class DateTime final
-{
+class DateTime final {
 public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;

@@ -5,8 +5,7 @@
 #include <cstdint>
 
 // Time stamps in milliseconds since 1970, the unit of the server and of the local save.
-class DateTimeConvertor final
-{
+class DateTimeConvertor final {
 public:
     DateTimeConvertor() = delete;
 

@@ -4,13 +4,11 @@
 #include <type_traits>
 #include <vector>
 
-namespace MatchCore
-{
+namespace MatchCore {
 
 // Counting, summing and visiting arrays and grids. A grid is indexed [first][second]; on a board
 // that is [column][row]. Empty elements (null pointers) are skipped by Count and Sum.
-class ExpandTools final
-{
+class ExpandTools final {
 public:
     ExpandTools() = delete;
 

@@ -10,8 +10,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace
-{
+namespace {
 
 std::string_view Trim(std::string_view text)
 {
@@ -21,8 +20,7 @@ std::string_view Trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-template <class Number>
-bool ParseNumber(std::string_view text, Number& out)
+template <class Number> bool ParseNumber(std::string_view text, Number& out)
 {
     text = Trim(text);
     if (!text.empty() && text.front() == '+')
@@ -31,12 +29,14 @@ bool ParseNumber(std::string_view text, Number& out)
     return !text.empty() && ec == std::errc() && end == text.data() + text.size();
 }
 
-bool ParseFloat(std::string_view text, float& out) { return ParseNumber(text, out); }
+bool ParseFloat(std::string_view text, float& out)
+{
+    return ParseNumber(text, out);
+}
 
 // The first two ","-separated parts of `text` as numbers; (0, 0) without a ",", logged when a part
 // is not a number.
-template <class Vector>
-Vector ParsePair(std::string_view text, const char* caller)
+template <class Vector> Vector ParsePair(std::string_view text, const char* caller)
 {
     const auto comma = text.find(',');
     if (comma == std::string_view::npos)
@@ -72,7 +72,10 @@ std::vector<float> Tools::ToFloatList(const std::vector<std::string>& texts)
     return values;
 }
 
-Engine::Vector2 Tools::StringToVec2(std::string_view text) { return ParsePair<Engine::Vector2>(text, "StringToVec2"); }
+Engine::Vector2 Tools::StringToVec2(std::string_view text)
+{
+    return ParsePair<Engine::Vector2>(text, "StringToVec2");
+}
 
 Engine::Vector2Int Tools::StringToVecInt2(std::string_view text)
 {
@@ -88,7 +91,10 @@ std::vector<Engine::Vector2Int> Tools::ToVector2IntList(const std::vector<std::s
     return list;
 }
 
-bool Tools::JudgeProbability(int percent) { return percent >= Engine::Random::Instance().Range(1, 101); }
+bool Tools::JudgeProbability(int percent)
+{
+    return percent >= Engine::Random::Instance().Range(1, 101);
+}
 
 float Tools::CurScreenWidthHeightRate()
 {

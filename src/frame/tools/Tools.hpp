@@ -20,8 +20,7 @@
 #include <vector>
 
 // Small helpers every subsystem calls. Stateless; main thread only.
-class Tools final
-{
+class Tools final {
 public:
     Tools() = delete;
 
@@ -56,7 +55,8 @@ public:
     // The same with integers.
     static Engine::Vector2Int StringToVecInt2(std::string_view text);
     // StringToVecInt2 of every text that holds `separator`; the others are skipped.
-    static std::vector<Engine::Vector2Int> ToVector2IntList(const std::vector<std::string>& texts, char separator);
+    static std::vector<Engine::Vector2Int> ToVector2IntList(
+        const std::vector<std::string>& texts, char separator);
 
     // The T on the transform that TransformExt::FindTransform finds below `root` by `name`;
     // nullptr when no transform matches or it has no T.
@@ -90,7 +90,7 @@ public:
         const int n = static_cast<int>(list.size());
         for (int i = 0; i < n; ++i)
             std::swap(list[static_cast<std::size_t>(i)],
-                      list[static_cast<std::size_t>(Engine::Random::Instance().Range(0, n))]);
+                list[static_cast<std::size_t>(Engine::Random::Instance().Range(0, n))]);
     }
     // True when `percent` is at least a random integer from 1 to 100: 0 never, 100 always.
     static bool JudgeProbability(int percent);

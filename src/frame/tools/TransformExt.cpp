@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace
-{
+namespace {
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b)
 {

@@ -3,14 +3,12 @@
 #include <string_view>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 class Transform;
 }
 
 // Searches of a transform tree by name.
-class TransformExt final
-{
+class TransformExt final {
 public:
     TransformExt() = delete;
 

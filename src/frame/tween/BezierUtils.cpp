@@ -5,8 +5,7 @@
 
 using Engine::Vector3;
 
-namespace
-{
+namespace {
 
 // The Bezier point of degree (points - 1) at t in Bernstein form.
 Vector3 Bernstein(float t, std::initializer_list<Vector3> points)

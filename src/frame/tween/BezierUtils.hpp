@@ -7,8 +7,7 @@
 // Points on Bezier curves (t is not clamped) and curves sampled into point lists. The lists hold
 // exactly n points, the curve at t = 1/n, 2/n, ..., 1: the start point is left out and the last
 // entry is the end point.
-class BezierUtils final
-{
+class BezierUtils final {
 public:
     BezierUtils() = delete;
     using Vector3 = Engine::Vector3;

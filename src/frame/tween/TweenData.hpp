@@ -6,8 +6,7 @@
 
 #include <functional>
 
-namespace Engine
-{
+namespace Engine {
 class Transform;
 }
 

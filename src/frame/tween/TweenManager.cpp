@@ -15,8 +15,7 @@
 
 using Engine::TweenEngine;
 
-namespace
-{
+namespace {
 
 // The tween target of one component. The top bit keeps it apart from the object targets of
 // Engine::TweenTargetOf, which hold a small id in the upper half.

@@ -11,12 +11,10 @@
 #include <string>
 #include <vector>
 
-namespace Engine
-{
+namespace Engine {
 class SpriteRenderer;
 class Transform;
-namespace UI
-{
+namespace UI {
 class Image;
 class RectTransform;
 class Slider;
@@ -29,8 +27,7 @@ class Text;
 // gone) and targeted at what it animates: the transform's object, or the widget or renderer.
 // Durations and delays are seconds; callbacks may be empty; a completion callback runs once.
 // Tweens that name no ease use the engine's default one. Main thread only.
-class TweenManager final
-{
+class TweenManager final {
 public:
     TweenManager() = delete;
     using Callback = std::function<void()>;

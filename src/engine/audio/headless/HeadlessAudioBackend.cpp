@@ -10,22 +10,26 @@
 namespace Engine {
 namespace {
 
-std::uint32_t ReadU32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint32_t ReadU32(const unsigned char* p)
+{
+    return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24;
+}
 
 // Length in seconds from a RIFF/WAVE header; 0 when the file is not a WAV file.
 float WavLength(std::ifstream& in)
 {
-    std::array<unsigned char, 12> riff{};
-    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size()) ||
-        std::string(riff.begin(), riff.begin() + 4) != "RIFF" || std::string(riff.begin() + 8, riff.end()) != "WAVE")
+    std::array<unsigned char, 12> riff {};
+    if (!in.read(reinterpret_cast<char*>(riff.data()), riff.size())
+        || std::string(riff.begin(), riff.begin() + 4) != "RIFF"
+        || std::string(riff.begin() + 8, riff.end()) != "WAVE")
         return 0.f;
     std::uint32_t byteRate = 0;
-    std::array<unsigned char, 8> chunk{};
+    std::array<unsigned char, 8> chunk {};
     while (in.read(reinterpret_cast<char*>(chunk.data()), chunk.size())) {
         std::string id(chunk.begin(), chunk.begin() + 4);
         std::uint32_t size = ReadU32(chunk.data() + 4);
         if (id == "fmt " && size >= 16) {
-            std::array<unsigned char, 16> fmt{};
+            std::array<unsigned char, 16> fmt {};
             if (!in.read(reinterpret_cast<char*>(fmt.data()), fmt.size()))
                 return 0.f;
             byteRate = ReadU32(fmt.data() + 8);
@@ -56,8 +60,8 @@ AudioBackend::VoiceId HeadlessAudioBackend::Play(const AudioClip& clip, bool loo
     double now = Time::Instance().RealtimeSinceStartup();
     std::erase_if(voices_, [this](const auto& entry) { return !IsPlaying(entry.first); });
     VoiceId id = nextVoice_++;
-    voices_[id] = Voice{clip.Name(), loop, gain, now + clip.Length(), false};
-    Keep({Record::Op::Play, id, clip.Name(), loop, gain, now});
+    voices_[id] = Voice { clip.Name(), loop, gain, now + clip.Length(), false };
+    Keep({ Record::Op::Play, id, clip.Name(), loop, gain, now });
     return id;
 }
 
@@ -67,8 +71,8 @@ void HeadlessAudioBackend::SetGain(VoiceId voice, float gain)
     if (it == voices_.end() || !IsPlaying(voice))
         return;
     it->second.gain = gain;
-    Keep({Record::Op::SetGain, voice, it->second.clip, it->second.loop, gain,
-                        Time::Instance().RealtimeSinceStartup()});
+    Keep({ Record::Op::SetGain, voice, it->second.clip, it->second.loop, gain,
+        Time::Instance().RealtimeSinceStartup() });
 }
 
 void HeadlessAudioBackend::Stop(VoiceId voice)
@@ -77,8 +81,8 @@ void HeadlessAudioBackend::Stop(VoiceId voice)
     if (it == voices_.end() || !IsPlaying(voice))
         return;
     it->second.stopped = true;
-    Keep({Record::Op::Stop, voice, it->second.clip, it->second.loop, it->second.gain,
-                        Time::Instance().RealtimeSinceStartup()});
+    Keep({ Record::Op::Stop, voice, it->second.clip, it->second.loop, it->second.gain,
+        Time::Instance().RealtimeSinceStartup() });
 }
 
 bool HeadlessAudioBackend::IsPlaying(VoiceId voice) const

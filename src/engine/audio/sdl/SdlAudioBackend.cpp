@@ -13,7 +13,11 @@ constexpr int kChannels = 16;
 
 class SdlAudioClip final : public AudioClip {
 public:
-    SdlAudioClip(std::string name, float length, Mix_Chunk* chunk) : AudioClip(std::move(name), length), chunk_(chunk) {}
+    SdlAudioClip(std::string name, float length, Mix_Chunk* chunk)
+        : AudioClip(std::move(name), length)
+        , chunk_(chunk)
+    {
+    }
     ~SdlAudioClip() override { Mix_FreeChunk(chunk_); }
     Mix_Chunk* Chunk() const { return chunk_; }
 
@@ -21,7 +25,10 @@ private:
     Mix_Chunk* chunk_;
 };
 
-int Volume(float gain) { return static_cast<int>(Mathf::Clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+int Volume(float gain)
+{
+    return static_cast<int>(Mathf::Clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+}
 
 } // namespace
 
@@ -42,11 +49,15 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open()
     int channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    return std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8));
+    return std::unique_ptr<SdlAudioBackend>(
+        new SdlAudioBackend(frequency, channels, SDL_AUDIO_BITSIZE(format) / 8));
 }
 
 SdlAudioBackend::SdlAudioBackend(int frequency, int channels, int bytesPerSample)
-    : frequency_(frequency), channels_(channels), bytesPerSample_(bytesPerSample), channelOwner_(kChannels, kNoVoice)
+    : frequency_(frequency)
+    , channels_(channels)
+    , bytesPerSample_(bytesPerSample)
+    , channelOwner_(kChannels, kNoVoice)
 {
 }
 
@@ -82,7 +93,7 @@ AudioBackend::VoiceId SdlAudioBackend::Play(const AudioClip& clip, bool loop, fl
     VoiceId id = nextVoice_++;
     voices_.erase(channelOwner_[static_cast<std::size_t>(channel)]);
     channelOwner_[static_cast<std::size_t>(channel)] = id;
-    voices_[id] = Voice{channel, own->Chunk()};
+    voices_[id] = Voice { channel, own->Chunk() };
     return id;
 }
 
@@ -108,6 +119,9 @@ void SdlAudioBackend::Stop(VoiceId voice)
     voices_.erase(voice);
 }
 
-bool SdlAudioBackend::IsPlaying(VoiceId voice) const { return ChannelOf(voice) >= 0; }
+bool SdlAudioBackend::IsPlaying(VoiceId voice) const
+{
+    return ChannelOf(voice) >= 0;
+}
 
 } // namespace Engine

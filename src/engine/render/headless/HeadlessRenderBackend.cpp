@@ -8,11 +8,15 @@ namespace Engine {
 namespace {
 class HeadlessTexture final : public Texture {
 public:
-    HeadlessTexture(std::string name, int width, int height, bool target) : Texture(std::move(name), width, height, target) {}
+    HeadlessTexture(std::string name, int width, int height, bool target)
+        : Texture(std::move(name), width, height, target)
+    {
+    }
 };
 } // namespace
 
-std::shared_ptr<Texture> HeadlessRenderBackend::LoadTexture(const std::filesystem::path& png, int width, int height)
+std::shared_ptr<Texture> HeadlessRenderBackend::LoadTexture(
+    const std::filesystem::path& png, int width, int height)
 {
     std::error_code error;
     if (!std::filesystem::is_regular_file(png, error)) {
@@ -27,7 +31,10 @@ std::shared_ptr<Texture> HeadlessRenderBackend::CreateRenderTexture(std::string 
     return std::make_shared<HeadlessTexture>(std::move(name), width, height, true);
 }
 
-void HeadlessRenderBackend::BeginFrame() { current_ = {}; }
+void HeadlessRenderBackend::BeginFrame()
+{
+    current_ = {};
+}
 
 void HeadlessRenderBackend::BeginCamera(int index, const CameraView& view)
 {
@@ -38,7 +45,7 @@ void HeadlessRenderBackend::BeginCamera(int index, const CameraView& view)
 
 void HeadlessRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
 {
-    current_.draws.push_back({camera_, item, toScreen});
+    current_.draws.push_back({ camera_, item, toScreen });
 }
 
 void HeadlessRenderBackend::EndFrame()
@@ -48,6 +55,9 @@ void HeadlessRenderBackend::EndFrame()
     ++framesDrawn_;
 }
 
-void HeadlessRenderBackend::CaptureScreen(Texture& target) { current_.captures.push_back({camera_, target.Name()}); }
+void HeadlessRenderBackend::CaptureScreen(Texture& target)
+{
+    current_.captures.push_back({ camera_, target.Name() });
+}
 
 } // namespace Engine

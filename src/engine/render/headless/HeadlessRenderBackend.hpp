@@ -17,11 +17,11 @@ public:
     };
     struct Capture {
         int afterCamera = 0; // the pass that had drawn last
-        std::string target;  // the render texture's name
+        std::string target; // the render texture's name
     };
     struct Frame {
         std::vector<CameraView> cameras; // in pass order, without the overlay pass
-        std::vector<Draw> draws;         // in drawing order
+        std::vector<Draw> draws; // in drawing order
         std::vector<Capture> captures;
     };
 
@@ -31,7 +31,7 @@ public:
     void BeginFrame() override;
     void BeginCamera(int index, const CameraView& view) override;
     void Draw(const DrawItem& item, const Affine2& toScreen) override;
-    void EndCamera() override {}
+    void EndCamera() override { }
     void EndFrame() override;
     void CaptureScreen(Texture& target) override;
     Image ReadFrame() override { return {}; }

@@ -16,8 +16,10 @@ namespace {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(std::string name, int width, int height, bool target, SDL_Texture* texture,
-               std::weak_ptr<const bool> alive)
-        : Texture(std::move(name), width, height, target), texture_(texture), alive_(std::move(alive))
+        std::weak_ptr<const bool> alive)
+        : Texture(std::move(name), width, height, target)
+        , texture_(texture)
+        , alive_(std::move(alive))
     {
     }
     ~SdlTexture() override
@@ -92,14 +94,16 @@ SDL_Renderer* CreateRenderer(SDL_Window& window)
 
 } // namespace
 
-std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Open(SDL_Window& window, int screenWidth, int screenHeight)
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Open(
+    SDL_Window& window, int screenWidth, int screenHeight)
 {
     SDL_Renderer* renderer = CreateRenderer(window);
     if (!renderer) {
         Debug::LogError(std::string("render: no SDL renderer: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Texture* screen = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screenWidth, screenHeight);
+    SDL_Texture* screen = SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screenWidth, screenHeight);
     if (!screen) {
         Debug::LogError(std::string("render: no screen target: ") + SDL_GetError());
         SDL_DestroyRenderer(renderer);
@@ -110,13 +114,18 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Open(SDL_Window& window, int
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         Debug::Log(std::string("render: SDL renderer ") + info.name);
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, screen, screenWidth, screenHeight));
+    return std::unique_ptr<SdlRenderBackend>(
+        new SdlRenderBackend(renderer, screen, screenWidth, screenHeight));
 }
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* screen, int width, int height)
-    : renderer_(renderer), screen_(screen), width_(width), height_(height),
-      clip_{0.f, 0.f, static_cast<float>(width), static_cast<float>(height)}, alive_(std::make_shared<bool>(true)),
-      text_(std::make_unique<SdlTextCache>(renderer))
+    : renderer_(renderer)
+    , screen_(screen)
+    , width_(width)
+    , height_(height)
+    , clip_ { 0.f, 0.f, static_cast<float>(width), static_cast<float>(height) }
+    , alive_(std::make_shared<bool>(true))
+    , text_(std::make_unique<SdlTextCache>(renderer))
 {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -145,7 +154,8 @@ SDL_Texture* SdlRenderBackend::GreyOf(const Texture& texture)
     return static_cast<const SdlTexture&>(texture).Grey(renderer_);
 }
 
-std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::path& png, int width, int height)
+std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(
+    const std::filesystem::path& png, int width, int height)
 {
     SDL_Texture* texture = IMG_LoadTexture(renderer_, png.string().c_str());
     if (!texture) {
@@ -155,8 +165,8 @@ std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::pa
     int w = 0, h = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
     if (w != width || h != height)
-        Debug::LogWarning("render: " + png.string() + " is " + std::to_string(w) + "x" + std::to_string(h) +
-                          ", its index says " + std::to_string(width) + "x" + std::to_string(height));
+        Debug::LogWarning("render: " + png.string() + " is " + std::to_string(w) + "x" + std::to_string(h)
+            + ", its index says " + std::to_string(width) + "x" + std::to_string(height));
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(png.string(), w, h, false, texture, alive_);
@@ -164,7 +174,8 @@ std::shared_ptr<Texture> SdlRenderBackend::LoadTexture(const std::filesystem::pa
 
 std::shared_ptr<Texture> SdlRenderBackend::CreateRenderTexture(std::string name, int width, int height)
 {
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* texture
+        = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) {
         Debug::LogError("render: cannot make render texture " + name + ": " + SDL_GetError());
         return nullptr;
@@ -190,13 +201,13 @@ void SdlRenderBackend::ApplyClip()
     int x1 = static_cast<int>(std::ceil(clip_.x + clip_.width));
     int yTop = static_cast<int>(std::floor(height_ - (clip_.y + clip_.height)));
     int yBottom = static_cast<int>(std::ceil(height_ - clip_.y));
-    SDL_Rect rect{x0, yTop, x1 - x0, yBottom - yTop};
+    SDL_Rect rect { x0, yTop, x1 - x0, yBottom - yTop };
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 
 void SdlRenderBackend::BeginCamera(int /*index*/, const CameraView& view)
 {
-    clip_ = view.PixelRect({static_cast<float>(width_), static_cast<float>(height_)});
+    clip_ = view.PixelRect({ static_cast<float>(width_), static_cast<float>(height_) });
     ApplyClip();
     if (view.clearFlags == CameraClearFlags::SolidColor) {
         const Color& c = view.backgroundColor;
@@ -207,7 +218,7 @@ void SdlRenderBackend::BeginCamera(int /*index*/, const CameraView& view)
     }
 }
 
-void SdlRenderBackend::EndCamera() {}
+void SdlRenderBackend::EndCamera() { }
 
 void SdlRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
 {
@@ -231,7 +242,7 @@ void SdlRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
         void operator()(const CircleShape& c) const { self.DrawCircle(item, c, toScreen); }
         void operator()(const LineShape& l) const { self.DrawLine(item, l, toScreen); }
     };
-    std::visit(Visitor{*this, item, toScreen}, item.shape);
+    std::visit(Visitor { *this, item, toScreen }, item.shape);
 }
 
 void SdlRenderBackend::EndFrame()
@@ -242,9 +253,9 @@ void SdlRenderBackend::EndFrame()
     SDL_RenderClear(renderer_);
     int outW = 0, outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    Rect shown = Letterbox({static_cast<float>(width_), static_cast<float>(height_)},
-                           {static_cast<float>(outW), static_cast<float>(outH)});
-    SDL_FRect dest{shown.x, shown.y, shown.width, shown.height};
+    Rect shown = Letterbox({ static_cast<float>(width_), static_cast<float>(height_) },
+        { static_cast<float>(outW), static_cast<float>(outH) });
+    SDL_FRect dest { shown.x, shown.y, shown.width, shown.height };
     SDL_SetTextureBlendMode(screen_, SDL_BLENDMODE_NONE);
     SDL_RenderCopyF(renderer_, screen_, nullptr, &dest);
     SDL_RenderPresent(renderer_);
@@ -275,7 +286,8 @@ Image SdlRenderBackend::ReadFrame()
     image.pixels.resize(static_cast<std::size_t>(width_) * height_);
     SDL_SetRenderTarget(renderer_, screen_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4) != 0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width_ * 4)
+        != 0) {
         Debug::LogError(std::string("render: cannot read the frame: ") + SDL_GetError());
         return {};
     }

@@ -38,7 +38,7 @@ private:
     // Shapes (SdlRenderBackend_Shapes.cpp).
     // `grey`: draw from the page's grey copy, with `alpha` times the item's alpha.
     void DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen, bool grey = false,
-                  float alpha = 1.f);
+        float alpha = 1.f);
     void DrawText(const DrawItem& item, const TextShape& text, const Affine2& toScreen);
     void DrawCircle(const DrawItem& item, const CircleShape& circle, const Affine2& toScreen);
     void DrawLine(const DrawItem& item, const LineShape& line, const Affine2& toScreen);
@@ -49,7 +49,8 @@ private:
     // Screen point (y up) to an SDL vertex (y down).
     SDL_Vertex Vertex(Vector2 screen, Color color, Vector2 uv) const;
     // Draws triangles: each three indices into `vertices` make one (both may be changed).
-    void Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
+    void Submit(
+        SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
     void ApplyClip();
     static SDL_Texture* Native(const Texture& texture);
     SDL_Texture* GreyOf(const Texture& texture);
@@ -58,11 +59,11 @@ private:
     SDL_Texture* screen_;
     int width_;
     int height_;
-    bool software_ = false;                 // SDL's software renderer, which needs care (Submit)
-    Rect clip_;                             // the current pass's viewport, screen pixels (y up)
-    std::shared_ptr<const bool> alive_;     // textures free themselves only while this lives
+    bool software_ = false; // SDL's software renderer, which needs care (Submit)
+    Rect clip_; // the current pass's viewport, screen pixels (y up)
+    std::shared_ptr<const bool> alive_; // textures free themselves only while this lives
     std::unique_ptr<SdlTextCache> text_;
-    std::vector<SDL_Vertex> vertices_;      // scratch, reused between draws
+    std::vector<SDL_Vertex> vertices_; // scratch, reused between draws
     std::vector<int> indices_;
 };
 

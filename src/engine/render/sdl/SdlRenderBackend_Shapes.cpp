@@ -11,8 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kMaskSoftEdge = 6.f;  // pixels over which the highlight hole fades in
-constexpr int kDistortionGrid = 16;   // cells per side of a distortion quad
+constexpr float kMaskSoftEdge = 6.f; // pixels over which the highlight hole fades in
+constexpr int kDistortionGrid = 16; // cells per side of a distortion quad
 constexpr float kDefaultDistortionStrength = 0.08f;
 
 Color Tinted(const DrawItem& item)
@@ -20,19 +20,26 @@ Color Tinted(const DrawItem& item)
     Color c = item.color;
     if (item.material && item.material->HasProperty("_TintColor")) {
         Color t = item.material->GetColor("_TintColor");
-        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
+        c = { c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a };
     }
     return c;
 }
 
 SDL_BlendMode BlendOf(const DrawItem& item)
 {
-    return item.material && item.material->Kind() == ShaderKind::SpriteAdditive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    return item.material && item.material->Kind() == ShaderKind::SpriteAdditive ? SDL_BLENDMODE_ADD
+                                                                                : SDL_BLENDMODE_BLEND;
 }
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+Uint8 Byte(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
 
-int Segments(float radiusPixels) { return std::clamp(static_cast<int>(radiusPixels * 0.5f), 16, 128); }
+int Segments(float radiusPixels)
+{
+    return std::clamp(static_cast<int>(radiusPixels * 0.5f), 16, 128);
+}
 
 // SDL's software rasteriser loses textured triangles about a thousand pixels across, so big ones
 // are cut at their longest edge until every one is small. Positions, colours and texture coordinates are
@@ -43,37 +50,43 @@ SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b)
 {
     auto mid = [](float x, float y) { return (x + y) * 0.5f; };
     auto midByte = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
-    return {{mid(a.position.x, b.position.x), mid(a.position.y, b.position.y)},
-            {midByte(a.color.r, b.color.r), midByte(a.color.g, b.color.g), midByte(a.color.b, b.color.b),
-             midByte(a.color.a, b.color.a)},
-            {mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y)}};
+    return { { mid(a.position.x, b.position.x), mid(a.position.y, b.position.y) },
+        { midByte(a.color.r, b.color.r), midByte(a.color.g, b.color.g), midByte(a.color.b, b.color.b),
+            midByte(a.color.a, b.color.a) },
+        { mid(a.tex_coord.x, b.tex_coord.x), mid(a.tex_coord.y, b.tex_coord.y) } };
 }
 
 void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
 {
     auto length2 = [&](int i, int j) {
-        float dx = vertices[i].position.x - vertices[j].position.x, dy = vertices[i].position.y - vertices[j].position.y;
+        float dx = vertices[i].position.x - vertices[j].position.x,
+              dy = vertices[i].position.y - vertices[j].position.y;
         return dx * dx + dy * dy;
     };
     std::vector<int> done;
     std::vector<int> work(indices.rbegin(), indices.rend()); // popped three at a time, in order
     while (work.size() >= 3) {
-        int a = work.back(); work.pop_back();
-        int b = work.back(); work.pop_back();
-        int c = work.back(); work.pop_back();
+        int a = work.back();
+        work.pop_back();
+        int b = work.back();
+        work.pop_back();
+        int c = work.back();
+        work.pop_back();
         float ab = length2(a, b), bc = length2(b, c), ca = length2(c, a);
-        float longest = std::max({ab, bc, ca});
+        float longest = std::max({ ab, bc, ca });
         if (longest <= kMaxTriangleExtent * kMaxTriangleExtent) {
-            done.insert(done.end(), {a, b, c});
+            done.insert(done.end(), { a, b, c });
             continue;
         }
         // Rotate so that (a, b) is the longest edge, then cut it at its middle.
-        if (bc == longest) std::tie(a, b, c) = std::make_tuple(b, c, a);
-        else if (ca == longest) std::tie(a, b, c) = std::make_tuple(c, a, b);
+        if (bc == longest)
+            std::tie(a, b, c) = std::make_tuple(b, c, a);
+        else if (ca == longest)
+            std::tie(a, b, c) = std::make_tuple(c, a, b);
         int m = static_cast<int>(vertices.size());
         vertices.push_back(Midpoint(vertices[a], vertices[b]));
-        work.insert(work.end(), {c, m, a}); // reversed: pops as (a, m, c)
-        work.insert(work.end(), {c, b, m}); // pops as (m, b, c)
+        work.insert(work.end(), { c, m, a }); // reversed: pops as (a, m, c)
+        work.insert(work.end(), { c, b, m }); // pops as (m, b, c)
     }
     indices = std::move(done);
 }
@@ -83,14 +96,14 @@ void SplitLargeTriangles(std::vector<SDL_Vertex>& vertices, std::vector<int>& in
 SDL_Vertex SdlRenderBackend::Vertex(Vector2 screen, Color color, Vector2 uv) const
 {
     SDL_Vertex v;
-    v.position = {screen.x, static_cast<float>(height_) - screen.y};
-    v.color = {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
-    v.tex_coord = {uv.x, uv.y};
+    v.position = { screen.x, static_cast<float>(height_) - screen.y };
+    v.color = { Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a) };
+    v.tex_coord = { uv.x, uv.y };
     return v;
 }
 
-void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices,
-                              std::vector<int>& indices)
+void SdlRenderBackend::Submit(
+    SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices)
 {
     if (vertices.empty())
         return;
@@ -99,29 +112,32 @@ void SdlRenderBackend::Submit(SDL_Texture* texture, int blendMode, std::vector<S
     else
         SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode));
     if (!software_) {
-        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+            indices.data(), static_cast<int>(indices.size()));
         return;
     }
     // The software renderer reads pairs of triangles in one call as rectangles, and gets some of
     // them wrong (parts of quads go missing): give it small triangles, one at a time.
     SplitLargeTriangles(vertices, indices);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        SDL_Vertex triangle[3] = {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+        SDL_Vertex triangle[3] = { vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]] };
         SDL_RenderGeometry(renderer_, texture, triangle, 3, nullptr, 0);
     }
 }
 
-void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, const Affine2& toScreen, bool grey,
-                                float alpha)
+void SdlRenderBackend::DrawQuad(
+    const DrawItem& item, const QuadShape& quad, const Affine2& toScreen, bool grey, float alpha)
 {
     Rect r = quad.rect;
-    if (item.material && (item.material->HasProperty("_BoomOffsetX") || item.material->HasProperty("_BoomOffsetY"))) {
+    if (item.material
+        && (item.material->HasProperty("_BoomOffsetX") || item.material->HasProperty("_BoomOffsetY"))) {
         r.x += item.material->GetFloat("_BoomOffsetX") * r.width;
         r.y += item.material->GetFloat("_BoomOffsetY") * r.height;
     }
     const Sprite* sprite = quad.sprite.get();
-    SDL_Texture* texture = !sprite || !sprite->texture ? nullptr : grey ? GreyOf(*sprite->texture) : Native(*sprite->texture);
+    SDL_Texture* texture = !sprite || !sprite->texture ? nullptr
+        : grey                                         ? GreyOf(*sprite->texture)
+                                                       : Native(*sprite->texture);
     if (sprite && !texture)
         return; // a sprite whose page failed to load shows nothing
     Color color = Tinted(item);
@@ -132,7 +148,7 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, con
     int cells = 1;
     float texW = texture ? static_cast<float>(sprite->texture->Width()) : 1.f;
     float texH = texture ? static_cast<float>(sprite->texture->Height()) : 1.f;
-    Rect src = sprite ? sprite->rect : Rect{0.f, 0.f, 1.f, 1.f};
+    Rect src = sprite ? sprite->rect : Rect { 0.f, 0.f, 1.f, 1.f };
     if (quad.sliced && sprite && !sprite->border.IsZero()) {
         cells = 3;
         const SpriteBorder& b = sprite->border;
@@ -180,14 +196,15 @@ void SdlRenderBackend::DrawQuad(const DrawItem& item, const QuadShape& quad, con
     indices_.clear();
     for (int j = 0; j <= cells; ++j)
         for (int i = 0; i <= cells; ++i)
-            vertices_.push_back(Vertex(toScreen.Apply({xs[i], ys[j]}), color, {us[i] / texW, vs[j] / texH}));
+            vertices_.push_back(
+                Vertex(toScreen.Apply({ xs[i], ys[j] }), color, { us[i] / texW, vs[j] / texH }));
     for (int j = 0; j < cells; ++j) {
         for (int i = 0; i < cells; ++i) {
             int a = j * (cells + 1) + i;
             int b = a + 1;
             int c = a + cells + 1;
             int d = c + 1;
-            indices_.insert(indices_.end(), {a, b, d, a, d, c});
+            indices_.insert(indices_.end(), { a, b, d, a, d, c });
         }
     }
     Submit(texture, BlendOf(item), vertices_, indices_);
@@ -211,12 +228,15 @@ void SdlRenderBackend::DrawText(const DrawItem& item, const TextShape& text, con
     int pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
     FontLibrary& fonts = FontLibrary::Instance();
     FontFace face = FontLibrary::FaceFor(text.text);
-    TextLayout layout = fonts.Layout(text.text, static_cast<float>(pixelSize), text.wrap ? text.rect.width * scale : 0.f);
+    TextLayout layout
+        = fonts.Layout(text.text, static_cast<float>(pixelSize), text.wrap ? text.rect.width * scale : 0.f);
     const Rect& r = text.rect;
     int column = static_cast<int>(text.alignment) % 3; // 0 left, 1 centre, 2 right
-    int row = static_cast<int>(text.alignment) / 3;    // 0 upper, 1 middle, 2 lower
+    int row = static_cast<int>(text.alignment) / 3; // 0 upper, 1 middle, 2 lower
     float blockHeight = layout.size.y / scale;
-    float top = row == 0 ? r.y + r.height : row == 1 ? r.y + (r.height + blockHeight) * 0.5f : r.y + blockHeight;
+    float top = row == 0 ? r.y + r.height
+        : row == 1       ? r.y + (r.height + blockHeight) * 0.5f
+                         : r.y + blockHeight;
     Color color = Tinted(item);
     for (std::size_t i = 0; i < layout.lines.size(); ++i) {
         const TextLayout::Line& line = layout.lines[i];
@@ -228,11 +248,11 @@ void SdlRenderBackend::DrawText(const DrawItem& item, const TextShape& text, con
         float lineTop = top - static_cast<float>(i) * layout.lineHeight / scale;
         float x = column == 0 ? r.x : column == 1 ? r.x + (r.width - w) * 0.5f : r.x + r.width - w;
         vertices_.clear();
-        vertices_.push_back(Vertex(toScreen.Apply({x, lineTop - h}), color, {0.f, 1.f}));
-        vertices_.push_back(Vertex(toScreen.Apply({x + w, lineTop - h}), color, {1.f, 1.f}));
-        vertices_.push_back(Vertex(toScreen.Apply({x, lineTop}), color, {0.f, 0.f}));
-        vertices_.push_back(Vertex(toScreen.Apply({x + w, lineTop}), color, {1.f, 0.f}));
-        indices_.assign({0, 1, 3, 0, 3, 2});
+        vertices_.push_back(Vertex(toScreen.Apply({ x, lineTop - h }), color, { 0.f, 1.f }));
+        vertices_.push_back(Vertex(toScreen.Apply({ x + w, lineTop - h }), color, { 1.f, 1.f }));
+        vertices_.push_back(Vertex(toScreen.Apply({ x, lineTop }), color, { 0.f, 0.f }));
+        vertices_.push_back(Vertex(toScreen.Apply({ x + w, lineTop }), color, { 1.f, 0.f }));
+        indices_.assign({ 0, 1, 3, 0, 3, 2 });
         Submit(entry.texture, BlendOf(item), vertices_, indices_);
     }
 }
@@ -247,20 +267,20 @@ void SdlRenderBackend::DrawCircle(const DrawItem& item, const CircleShape& circl
     indices_.clear();
     auto at = [&](float radius, int k) {
         float a = 2.f * Mathf::PI * static_cast<float>(k) / static_cast<float>(n);
-        return toScreen.Apply(circle.center + Vector2{std::cos(a), std::sin(a)} * radius);
+        return toScreen.Apply(circle.center + Vector2 { std::cos(a), std::sin(a) } * radius);
     };
     if (inner <= 0.f) {
         vertices_.push_back(Vertex(toScreen.Apply(circle.center), color, {}));
         for (int k = 0; k < n; ++k) {
             vertices_.push_back(Vertex(at(outer, k), color, {}));
-            indices_.insert(indices_.end(), {0, 1 + k, 1 + (k + 1) % n});
+            indices_.insert(indices_.end(), { 0, 1 + k, 1 + (k + 1) % n });
         }
     } else {
         for (int k = 0; k < n; ++k) {
             vertices_.push_back(Vertex(at(inner, k), color, {}));
             vertices_.push_back(Vertex(at(outer, k), color, {}));
             int a = 2 * k, b = 2 * k + 1, c = 2 * ((k + 1) % n), d = c + 1;
-            indices_.insert(indices_.end(), {a, b, d, a, d, c});
+            indices_.insert(indices_.end(), { a, b, d, a, d, c });
         }
     }
     Submit(nullptr, BlendOf(item), vertices_, indices_);
@@ -273,12 +293,13 @@ void SdlRenderBackend::DrawLine(const DrawItem& item, const LineShape& line, con
     if (length <= 0.f)
         return;
     Vector2 along = d / length * (line.width * 0.5f);
-    Vector2 across{-along.y, along.x};
+    Vector2 across { -along.y, along.x };
     Color color = Tinted(item);
     Vector2 a = line.from - along, b = line.to + along;
-    vertices_.assign({Vertex(toScreen.Apply(a - across), color, {}), Vertex(toScreen.Apply(b - across), color, {}),
-                      Vertex(toScreen.Apply(b + across), color, {}), Vertex(toScreen.Apply(a + across), color, {})});
-    indices_.assign({0, 1, 2, 0, 2, 3});
+    vertices_.assign(
+        { Vertex(toScreen.Apply(a - across), color, {}), Vertex(toScreen.Apply(b - across), color, {}),
+            Vertex(toScreen.Apply(b + across), color, {}), Vertex(toScreen.Apply(a + across), color, {}) });
+    indices_.assign({ 0, 1, 2, 0, 2, 3 });
     Submit(nullptr, BlendOf(item), vertices_, indices_);
 }
 
@@ -286,28 +307,30 @@ void SdlRenderBackend::DrawHighlightMask(const DrawItem& item, const QuadShape& 
 {
     // The quad's screen box, clipped to the pass, bounds the dark ring drawn around the hole.
     const Rect& r = quad.rect;
-    Vector2 p0 = toScreen.Apply({r.x, r.y}), p1 = toScreen.Apply({r.x + r.width, r.y + r.height});
-    Rect box{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+    Vector2 p0 = toScreen.Apply({ r.x, r.y }), p1 = toScreen.Apply({ r.x + r.width, r.y + r.height });
+    Rect box { std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y) };
     Rect pass = clip_;
     float bx0 = std::max(box.x, pass.x), by0 = std::max(box.y, pass.y);
-    float bx1 = std::min(box.x + box.width, pass.x + pass.width), by1 = std::min(box.y + box.height, pass.y + pass.height);
+    float bx1 = std::min(box.x + box.width, pass.x + pass.width),
+          by1 = std::min(box.y + box.height, pass.y + pass.height);
     if (bx1 <= bx0 || by1 <= by0)
         return;
-    clip_ = {bx0, by0, bx1 - bx0, by1 - by0};
+    clip_ = { bx0, by0, bx1 - bx0, by1 - by0 };
     ApplyClip();
 
     Vector3 centre3 = item.material->GetVector("_CullCenter");
-    Vector2 centre{centre3.x, centre3.y};
+    Vector2 centre { centre3.x, centre3.y };
     float radius = std::max(0.f, item.material->GetFloat("_HighlightRadius"));
     float farthest = 0.f;
-    for (Vector2 corner : {Vector2{bx0, by0}, Vector2{bx1, by0}, Vector2{bx0, by1}, Vector2{bx1, by1}})
+    for (Vector2 corner :
+        { Vector2 { bx0, by0 }, Vector2 { bx1, by0 }, Vector2 { bx0, by1 }, Vector2 { bx1, by1 } })
         farthest = std::max(farthest, Vector2::Distance(corner, centre));
     int n = 128;
     // The outer polygon's edges must stay beyond every corner.
     float outer = (std::max(farthest, radius) + 2.f) / std::cos(Mathf::PI / static_cast<float>(n));
     float soft = std::min(kMaskSoftEdge, radius);
     Color dark = Tinted(item);
-    Color clear{dark.r, dark.g, dark.b, 0.f};
+    Color clear { dark.r, dark.g, dark.b, 0.f };
 
     vertices_.clear();
     indices_.clear();
@@ -315,13 +338,13 @@ void SdlRenderBackend::DrawHighlightMask(const DrawItem& item, const QuadShape& 
         int base = static_cast<int>(vertices_.size());
         for (int k = 0; k < n; ++k) {
             float a = 2.f * Mathf::PI * static_cast<float>(k) / static_cast<float>(n);
-            Vector2 dir{std::cos(a), std::sin(a)};
+            Vector2 dir { std::cos(a), std::sin(a) };
             vertices_.push_back(Vertex(centre + dir * inR, inC, {}));
             vertices_.push_back(Vertex(centre + dir * outR, outC, {}));
         }
         for (int k = 0; k < n; ++k) {
             int a = base + 2 * k, b = a + 1, c = base + 2 * ((k + 1) % n), d = c + 1;
-            indices_.insert(indices_.end(), {a, b, d, a, d, c});
+            indices_.insert(indices_.end(), { a, b, d, a, d, c });
         }
     };
     if (soft > 0.f)
@@ -340,10 +363,10 @@ void SdlRenderBackend::DrawDistortion(const DrawItem& item, const QuadShape& qua
     if (!texture)
         return;
     Vector3 centre3 = item.material->GetVector("_CenterPosition");
-    Vector2 centre{centre3.x, centre3.y};
+    Vector2 centre { centre3.x, centre3.y };
     float strength = item.material->GetFloat("_Strength", kDefaultDistortionStrength);
     const Rect& r = quad.rect;
-    Vector2 s0 = toScreen.Apply({r.x, r.y}), s1 = toScreen.Apply({r.x + r.width, r.y + r.height});
+    Vector2 s0 = toScreen.Apply({ r.x, r.y }), s1 = toScreen.Apply({ r.x + r.width, r.y + r.height });
     float reach = 0.5f * std::min(std::fabs(s1.x - s0.x), std::fabs(s1.y - s0.y)); // pixels
     if (reach <= 0.f)
         return;
@@ -354,8 +377,8 @@ void SdlRenderBackend::DrawDistortion(const DrawItem& item, const QuadShape& qua
     indices_.clear();
     for (int j = 0; j <= kDistortionGrid; ++j) {
         for (int i = 0; i <= kDistortionGrid; ++i) {
-            Vector2 local{r.x + r.width * static_cast<float>(i) / kDistortionGrid,
-                          r.y + r.height * static_cast<float>(j) / kDistortionGrid};
+            Vector2 local { r.x + r.width * static_cast<float>(i) / kDistortionGrid,
+                r.y + r.height * static_cast<float>(j) / kDistortionGrid };
             Vector2 screen = toScreen.Apply(local);
             Vector2 offset = screen - centre;
             float distance = offset.Magnitude();
@@ -365,13 +388,13 @@ void SdlRenderBackend::DrawDistortion(const DrawItem& item, const QuadShape& qua
                 float push = strength * reach * std::sin(Mathf::PI * distance / reach);
                 sample = screen - offset / distance * push;
             }
-            vertices_.push_back(Vertex(screen, color, {sample.x / w, 1.f - sample.y / h}));
+            vertices_.push_back(Vertex(screen, color, { sample.x / w, 1.f - sample.y / h }));
         }
     }
     for (int j = 0; j < kDistortionGrid; ++j) {
         for (int i = 0; i < kDistortionGrid; ++i) {
             int a = j * (kDistortionGrid + 1) + i, b = a + 1, c = a + kDistortionGrid + 1, d = c + 1;
-            indices_.insert(indices_.end(), {a, b, d, a, d, c});
+            indices_.insert(indices_.end(), { a, b, d, a, d, c });
         }
     }
     Submit(texture, SDL_BLENDMODE_BLEND, vertices_, indices_);

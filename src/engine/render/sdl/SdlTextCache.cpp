@@ -26,7 +26,8 @@ const SdlTextCache::Entry& SdlTextCache::Line(FontFace face, int pixelSize, cons
         Entry entry;
         TTF_Font* font = text.empty() ? nullptr : FontLibrary::Instance().Font(face, pixelSize);
         if (font) {
-            SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* surface
+                = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color { 255, 255, 255, 255 });
             if (surface) {
                 entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
                 entry.width = surface->w;

@@ -18,12 +18,15 @@ class SdlTextCache final {
 public:
     struct Entry {
         SDL_Texture* texture = nullptr; // null: nothing to draw (empty line, no font)
-        int width = 0;                  // pixels
+        int width = 0; // pixels
         int height = 0;
         std::int64_t lastUsed = 0;
     };
 
-    explicit SdlTextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit SdlTextCache(SDL_Renderer* renderer)
+        : renderer_(renderer)
+    {
+    }
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -37,7 +40,7 @@ private:
     struct KeyHash {
         std::size_t operator()(const std::tuple<int, int, std::string>& k) const
         {
-            return std::hash<std::string>{}(std::get<2>(k)) ^ (std::get<1>(k) * 131) ^ (std::get<0>(k) * 7);
+            return std::hash<std::string> {}(std::get<2>(k)) ^ (std::get<1>(k) * 131) ^ (std::get<0>(k) * 7);
         }
     };
 

@@ -17,11 +17,11 @@ constexpr int kFirstExtraFinger = 2;
 // A portrait window as tall as most of the desktop allows.
 SDL_Point InitialSize(Vector2 logical)
 {
-    SDL_Rect usable{0, 0, 0, 0};
+    SDL_Rect usable { 0, 0, 0, 0 };
     int height = 960;
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
         height = std::clamp(usable.h * 9 / 10, 480, static_cast<int>(logical.y));
-    return {static_cast<int>(height * logical.x / logical.y + 0.5f), height};
+    return { static_cast<int>(height * logical.x / logical.y + 0.5f), height };
 }
 
 } // namespace
@@ -33,8 +33,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings)
         return nullptr;
     }
     SDL_Point size = InitialSize(settings.logicalSize);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+        SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         Debug::LogError(std::string("window: cannot open a window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -43,7 +43,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowSettings& settings)
     return std::unique_ptr<SdlWindow>(new SdlWindow(settings, window));
 }
 
-SdlWindow::SdlWindow(WindowSettings settings, SDL_Window* window) : Window(std::move(settings)), window_(window) {}
+SdlWindow::SdlWindow(WindowSettings settings, SDL_Window* window)
+    : Window(std::move(settings))
+    , window_(window)
+{
+}
 
 SdlWindow::~SdlWindow()
 {
@@ -63,12 +67,12 @@ Vector2 SdlWindow::ToScreen(Vector2 windowPoint) const
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     Vector2 logical = Settings().logicalSize;
-    Rect shown = Letterbox(logical, {static_cast<float>(w), static_cast<float>(h)});
+    Rect shown = Letterbox(logical, { static_cast<float>(w), static_cast<float>(h) });
     if (shown.width <= 0.f)
         return {};
     float x = (windowPoint.x - shown.x) * logical.x / shown.width;
     float yDown = (windowPoint.y - shown.y) * logical.y / shown.height;
-    return {x, logical.y - yDown};
+    return { x, logical.y - yDown };
 }
 
 int SdlWindow::FingerPointer(std::int64_t finger, bool pressed)
@@ -79,7 +83,8 @@ int SdlWindow::FingerPointer(std::int64_t finger, bool pressed)
         return -1;
     int id = kMousePrimary;
     auto taken = [&](int candidate) {
-        return std::any_of(fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == candidate; });
+        return std::any_of(
+            fingers_.begin(), fingers_.end(), [&](const auto& f) { return f.second == candidate; });
     };
     if (taken(id)) {
         id = kFirstExtraFinger;
@@ -94,9 +99,11 @@ void SdlWindow::Dispatch(const SDL_Event& event)
 {
     PointerInput& input = PointerInput::Instance();
     auto inject = [&](PointerEvent::Kind kind, Vector2 windowPoint, int id) {
-        input.Inject(PointerEvent{kind, ToScreen(windowPoint), id});
+        input.Inject(PointerEvent { kind, ToScreen(windowPoint), id });
     };
-    auto mouseId = [](Uint8 button) { return button == SDL_BUTTON_LEFT ? kMousePrimary : button == SDL_BUTTON_RIGHT ? kMouseSecondary : -1; };
+    auto mouseId = [](Uint8 button) {
+        return button == SDL_BUTTON_LEFT ? kMousePrimary : button == SDL_BUTTON_RIGHT ? kMouseSecondary : -1;
+    };
 
     switch (event.type) {
     case SDL_QUIT:
@@ -107,14 +114,15 @@ void SdlWindow::Dispatch(const SDL_Event& event)
         int id = mouseId(event.button.button);
         if (event.button.which == SDL_TOUCH_MOUSEID || id < 0)
             break;
-        Vector2 at{static_cast<float>(event.button.x), static_cast<float>(event.button.y)};
-        inject(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release, at, id);
+        Vector2 at { static_cast<float>(event.button.x), static_cast<float>(event.button.y) };
+        inject(event.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Press : PointerEvent::Kind::Release,
+            at, id);
         break;
     }
     case SDL_MOUSEMOTION: {
         if (event.motion.which == SDL_TOUCH_MOUSEID)
             break;
-        Vector2 at{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+        Vector2 at { static_cast<float>(event.motion.x), static_cast<float>(event.motion.y) };
         if (event.motion.state & SDL_BUTTON_LMASK)
             inject(PointerEvent::Kind::Drag, at, kMousePrimary);
         if (event.motion.state & SDL_BUTTON_RMASK)
@@ -132,10 +140,10 @@ void SdlWindow::Dispatch(const SDL_Event& event)
             break;
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
-        Vector2 at{event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h)};
-        PointerEvent::Kind kind = down ? PointerEvent::Kind::Press
-                                  : event.type == SDL_FINGERUP ? PointerEvent::Kind::Release
-                                                               : PointerEvent::Kind::Drag;
+        Vector2 at { event.tfinger.x * static_cast<float>(w), event.tfinger.y * static_cast<float>(h) };
+        PointerEvent::Kind kind = down   ? PointerEvent::Kind::Press
+            : event.type == SDL_FINGERUP ? PointerEvent::Kind::Release
+                                         : PointerEvent::Kind::Drag;
         inject(kind, at, id);
         if (event.type == SDL_FINGERUP)
             fingers_.erase(event.tfinger.fingerId);

@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Native
-{
+namespace Native {
 
 // Handed to the confirm pop-up. The four texts are localisation keys.
 struct EnforceConfirmWindowArgs final {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace Native
-{
+namespace Native {
 
 // Names of the game events on the message bus, shared with the hot-update layer. Send and listen
 // with the field, never with the field's name: a few fields carry a different text, and the bus

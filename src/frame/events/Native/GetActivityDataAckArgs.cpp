@@ -2,10 +2,8 @@
 
 #include "engine/json/JsonRecord.hpp"
 
-namespace Native
-{
-namespace
-{
+namespace Native {
+namespace {
 
 void ReadDate(const nlohmann::json& j, const char* key, DateTime& out)
 {

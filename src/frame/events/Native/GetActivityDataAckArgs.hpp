@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json_fwd.hpp>
 
-namespace Native
-{
+namespace Native {
 
 // Payload of the activity-data acknowledgement, read from the reply's data.activityData; the field
 // names are the server's keys.

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace Native
-{
+namespace Native {
 
 enum class LevelPrepareType { Play = 1, TryAgain = 2 };
 

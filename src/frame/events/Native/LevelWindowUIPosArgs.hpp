@@ -2,8 +2,7 @@
 
 #include "engine/core/Math.hpp"
 
-namespace Native
-{
+namespace Native {
 
 // Payload of GetLevelWindowWorldPosAck: where the in-level HUD's panels stand.
 struct LevelWindowUIPosArgs final {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace Native
-{
+namespace Native {
 
 enum class LifeAddType { NativeIncrease = 0, OtherWay = 1 };
 

@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Native
-{
+namespace Native {
 
 // Handed to the network-error dialogs. The three texts are localisation keys.
 struct NetReqErrorArgs final {

@@ -3,8 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace Native
-{
+namespace Native {
 
 // Handed to the note pop-up. The three texts are localisation keys.
 struct PopNoteArgs final {

@@ -1,7 +1,6 @@
 #pragma once
 
-namespace Native
-{
+namespace Native {
 
 // Payload of SelectStartLevelBoost; sent only for pre-level boosters (item type 0).
 struct SelectItemArgs final {
