@@ -12,7 +12,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +150,7 @@ protected:
 
 TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroyedNextToThem)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ ". R", "R .", "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ ". R", "R .", "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 1), BlockType::Box);
     const auto jam = Put<Jam>(*field.GetSquare(0, 2), BlockType::Jelly);
     ASSERT_TRUE(crate && jam);
@@ -180,13 +180,13 @@ TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroye
 
 TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ ". R .", ". R ." }, FillType::NoFill);
+    Data::FieldData data = TestSupport::AsciiBoard({ ". R .", ". R ." }, FillType::NoFill);
     Data::EntityData wall;
     wall.EntityType = static_cast<int>(EntityType::Part);
     wall.Type = static_cast<int>(PartType::CrossPlank);
     wall.Floor = 1;
     wall.AdditionalAttribute.Json = R"({"RelativeLocation": 4})"; // left of (1, 1)
-    BoardTest::Cell(data, 1, 1).PartList.push_back(wall);
+    TestSupport::Cell(data, 1, 1).PartList.push_back(wall);
     Field& field = Build(std::move(data));
     const auto left = Put<Crate>(*field.GetSquare(0, 1), BlockType::Box);
     const auto right = Put<Crate>(*field.GetSquare(2, 1), BlockType::Box);
@@ -202,7 +202,7 @@ TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 
 TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R" }, FillType::NoFill));
     Square& struck = *field.GetSquare(0, 0);
     Square& near = *field.GetSquare(1, 0);
     const auto lid = Put<Lid>(struck, BlockType::Ice);
@@ -221,7 +221,7 @@ TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 
 TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto lid = Put<Lid>(square, BlockType::Ice);
     const auto jam = Put<Jam>(square, BlockType::Jelly);
@@ -234,7 +234,7 @@ TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 
 TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessItIsAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto mark = std::static_pointer_cast<Mark>(square.SetAirPlanePropEntity(PropType::AirPlane));
@@ -259,7 +259,7 @@ TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessI
 
 TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill));
     const auto info = std::make_shared<EliminateInfo>();
     int ran = 0;
     info->AddPostEliminateActoin([&] { ++ran; });
@@ -276,7 +276,7 @@ TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 
 TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto info = std::make_shared<EliminateInfo>();
     info->SetNearEliminateWait(true);
@@ -292,7 +292,7 @@ TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 
 TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R #" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R #" }, FillType::NoFill));
     Strike(*field.GetSquare(1, 0), std::make_shared<EliminateInfo>());
     StepSeconds(0.5);
     EXPECT_EQ(ended, 0);
@@ -301,7 +301,7 @@ TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 
 TEST_F(EliminationTest, ARocketSquareIsStruckAfterItsDelayAndUnlockedOnce)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill));
     Square& square = *field.GetSquare(1, 0);
     square.SetBlocker(true); // the rocket's lock
     Run(std::make_shared<Eliminate::StirpEliminate>(field.GetSquare(0, 0), false, DrillDirection::Hor_Right,
@@ -321,7 +321,7 @@ TEST_F(EliminationTest, ASpreadingStrikeLaysGrassOnlyWhereNoBlockerStands)
     EntityKindRegistry::Instance().Register<CountingBlock<BlockType::Grass>>("MatchCore.GrassBlock");
     WriteBlockRecord("Grass", static_cast<int>(BlockType::Grass), 0,
         { { "CanMoveIn", true }, { "CanMoveOut", true }, { "IsFairyVisible", true } });
-    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R" }, FillType::NoFill));
     Put<Lid>(*field.GetSquare(1, 0), BlockType::Ice);
     std::vector<std::shared_ptr<BaseBlock>> laid;
     Engine::MessageBus::Instance().AddListener<SetGrassArgs>(Native::GameEvent::GetSetGrassScore,

@@ -6,7 +6,7 @@
 #include "board/entity/BasePart.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,9 +85,9 @@ protected:
                 ++col;
             }
         }
-        Data::FieldData data = BoardTest::AsciiBoard(rows, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard(rows, FillType::NoFill);
         for (const auto& [col, row] : rocks) {
-            Data::EntityData& middle = BoardTest::Cell(data, col, row).EntityArr[2];
+            Data::EntityData& middle = TestSupport::Cell(data, col, row).EntityArr[2];
             middle.EntityType = static_cast<int>(EntityType::Block);
             middle.Type = static_cast<int>(BlockType::Stone);
             middle.Floor = 1;
@@ -103,7 +103,7 @@ protected:
     // The board as rows, top row first, rocks drawn as 'X'.
     static std::vector<std::string> Draw(const Field& field)
     {
-        std::vector<std::string> rows = BoardTest::Draw(field);
+        std::vector<std::string> rows = TestSupport::Draw(field);
         for (int row = 0; row < field.MaxRows(); ++row)
             for (int col = 0; col < field.MaxCols(); ++col)
                 if (const std::shared_ptr<CoreEntity> middle = field.GetSquare(col, row)->MiddleEntity();
@@ -121,7 +121,7 @@ protected:
         wall.Floor = 1;
         wall.AdditionalAttribute.Json
             = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        BoardTest::Cell(data, col, row).PartList.push_back(wall);
+        TestSupport::Cell(data, col, row).PartList.push_back(wall);
     }
 
     static void Step(int count = 1)
@@ -170,7 +170,7 @@ TEST_F(FallTest, PiecesFallStraightDownTheirColumnAndLandOnTheirSquares)
     EXPECT_EQ(field.GetSquare(0, 2)->Fairy(), red);
 
     Settle(field);
-    EXPECT_EQ(BoardTest::Draw(field), (std::vector<std::string> { "..", ".G", "RB" }));
+    EXPECT_EQ(TestSupport::Draw(field), (std::vector<std::string> { "..", ".G", "RB" }));
     for (const Square* square : field.GetAllSquare(false)) {
         if (const std::shared_ptr<BaseFairy> piece = square->Fairy()) {
             EXPECT_EQ(piece->CurState(), EntityState::Idle);
@@ -226,7 +226,7 @@ TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
     Field& field = BuildStill({ "R G B", ". # .", ". . ." });
     const int steps = Settle(field);
     // Every piece ended on the floor or on another piece; nothing is left in the air.
-    const std::vector<std::string> board = BoardTest::Draw(field);
+    const std::vector<std::string> board = TestSupport::Draw(field);
     EXPECT_EQ(board[1][1], '#');
     int pieces = 0;
     for (const Square* square : field.GetAllSquare(false)) {
@@ -239,7 +239,7 @@ TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
     EXPECT_EQ(pieces, 3);
     // Once at rest, further steps change nothing.
     Step(50);
-    EXPECT_EQ(BoardTest::Draw(field), board);
+    EXPECT_EQ(TestSupport::Draw(field), board);
     EXPECT_FALSE(Moving(field));
     EXPECT_GT(steps, 1);
 }
@@ -272,11 +272,11 @@ TEST_F(FallTest, GeneratorsSpawnOnePieceAStepAtMostOneSquareUpstream)
 
 TEST_F(FallTest, ATeleportExitTakesTheEntranceEntityOnlyOnceItRests)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ "R .", ". ." }, FillType::NoFill);
-    Data::SquareData& entrance = BoardTest::Cell(data, 0, 0);
+    Data::FieldData data = TestSupport::AsciiBoard({ "R .", ". ." }, FillType::NoFill);
+    Data::SquareData& entrance = TestSupport::Cell(data, 0, 0);
     entrance.IsTeleportEnter = true;
     entrance.TeleportExitPos = { 1, 1 };
-    Data::SquareData& exit = BoardTest::Cell(data, 1, 1);
+    Data::SquareData& exit = TestSupport::Cell(data, 1, 1);
     exit.IsTeleportExit = true;
     exit.TeleportEnterPos = { 0, 0 };
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportEnter");
@@ -332,8 +332,8 @@ TEST_F(FallTest, WallsStopStraightFallsButADiagonalPassesOneCrossableWall)
 
 TEST_F(FallTest, APathTurnsOntoTheOtherAxisOrNotAtAll)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ "R . .", ". . .", ". . ." }, FillType::NoFill);
-    BoardTest::Cell(data, 2, 1).Direction = { 1, 0 };
+    Data::FieldData data = TestSupport::AsciiBoard({ "R . .", ". . .", ". . ." }, FillType::NoFill);
+    TestSupport::Cell(data, 2, 1).Direction = { 1, 0 };
     Field& field = Build(std::move(data));
     BoardContext::Instance().SetGameState(GameState::Pause); // no search meddles
     Moveable& move = *field.GetSquare(0, 2)->Fairy()->moveable();
@@ -406,7 +406,7 @@ TEST_F(FallTest, TheSameSeedGivesTheSameBoardStepByStep)
                 // Relative to the board, which the second run builds 20 units further right.
                 const Engine::Vector3 at = PositionOf(*piece) - field.GetSquare(0, 0)->GetPosition();
                 char text[48];
-                std::snprintf(text, sizeof text, "%c%d:%.4f,%.4f ", BoardTest::LetterOf(piece->FairyType()),
+                std::snprintf(text, sizeof text, "%c%d:%.4f,%.4f ", TestSupport::LetterOf(piece->FairyType()),
                     static_cast<int>(piece->CurState()), at.x, at.y);
                 line += text;
             }

@@ -12,7 +12,7 @@
 #include "board/level/CoreManager.hpp"
 #include "board/motion/Moveable.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ protected:
 
     Field& BuildStill(const std::vector<std::string>& rows)
     {
-        return Build(BoardTest::AsciiBoard(rows, FillType::NoFill));
+        return Build(TestSupport::AsciiBoard(rows, FillType::NoFill));
     }
 
     static void AddWall(Data::FieldData& data, int col, int row, PartType kind, RelativeLocation side)
@@ -132,7 +132,7 @@ protected:
         wall.Floor = 1;
         wall.AdditionalAttribute.Json
             = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        BoardTest::Cell(data, col, row).PartList.push_back(wall);
+        TestSupport::Cell(data, col, row).PartList.push_back(wall);
     }
 
     // The group's squares as "col,row" in the group's order.
@@ -193,7 +193,7 @@ TEST_F(MatchSearchTest, TheFloodFillGoesTopBottomLeftRightAndStopsAtWallsThatBlo
     EXPECT_EQ(plus->originPos, (Vector2Int { 0, 0 }));
 
     for (const bool blocks : { true, false }) {
-        Data::FieldData data = BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill);
         AddWall(data, 1, 0, blocks ? PartType::CrossPlank : PartType::CrossRope, RelativeLocation::Right);
         Field& walled = Build(std::move(data));
         const std::shared_ptr<Combine> line = manager.GetCombine(PieceAt(walled, 0, 0));
@@ -309,7 +309,7 @@ TEST_F(LandingCheckTest, APieceLandingBelowAnotherColourOrOnAGeneratorIsCheckedA
     EXPECT_EQ(manager.PendingCheckCount(), 1u);
 
     // Only red spawns: the new piece lands on the generator and is checked at once.
-    Data::FieldData data = BoardTest::AsciiBoard({ ".^", "R", "R" }, FillType::NoFill);
+    Data::FieldData data = TestSupport::AsciiBoard({ ".^", "R", "R" }, FillType::NoFill);
     data.FallWeights
         = { Data::FallWeightData { 0, { { 1, static_cast<int>(FairyType::Red), 10, 0, 0, 0, 0, 0, 0 } } } };
     Field& generated = Build(std::move(data));

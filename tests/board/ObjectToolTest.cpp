@@ -9,7 +9,7 @@
 #include "board/pool/EntityKindRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 

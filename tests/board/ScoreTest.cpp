@@ -15,7 +15,7 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ protected:
     Field& BoardWithGoals(
         const std::vector<std::string>& rows, const std::vector<std::pair<LevelTargetType, int>>& goals)
     {
-        Data::FieldData data = BoardTest::AsciiBoard(rows, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard(rows, FillType::NoFill);
         for (const auto& [kind, count] : goals)
             data.LevelTargetDatas.push_back({ static_cast<int>(kind), count });
         Field& field = Build(std::move(data));

@@ -12,9 +12,9 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/tools/TransformExt.hpp"
 
-#include "FieldTestSupport.hpp"
 #include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "frame/tools/TransformExt.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -160,7 +160,7 @@ TEST_F(SquareTest, FlagsFoldOverStackedBlockers)
         { { "CanMoveIn", false }, { "IsStripObstruct", false }, { "CanDestroy", false } });
     WriteBlock("Ice", BlockType::Ice, 1,
         { { "IsStripObstruct", true }, { "IsAirplaneTarget", false }, { "CanPushed", false } });
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     EXPECT_TRUE(square.CanMoveIn());
     EXPECT_TRUE(square.CanDestory());
@@ -195,7 +195,7 @@ TEST_F(SquareTest, AMaskingBlockerTellsOnlyTheLayersBelowIt)
     WriteBlock("Box", BlockType::Box, 3, { { "MaskLevel", static_cast<int>(MaskLevel::NoAnim) } });
     WriteBlock("Ice", BlockType::Ice, 1, {});
     WriteBlock("Chain", BlockType::Chain, 4, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto ice = std::static_pointer_cast<Ice>(square.GenBlock(BlockType::Ice, 1, {}));
     const auto chain = std::static_pointer_cast<Chain>(square.GenBlock(BlockType::Chain, 1, {}));
@@ -218,7 +218,7 @@ TEST_F(SquareTest, FallEndAsksLayersFourToOneOnly)
 {
     WriteBlock("Jelly", BlockType::Jelly, 0, {});
     WriteBlock("Ice", BlockType::Ice, 1, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto jelly = std::static_pointer_cast<Jelly>(square.GenBlock(BlockType::Jelly, 1, {}));
     EXPECT_FALSE(square.OnFallEnd());
@@ -231,7 +231,7 @@ TEST_F(SquareTest, FallEndAsksLayersFourToOneOnly)
 
 TEST_F(SquareTest, LocksBalanceAndNeverGoBelowZero)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     TestSupport::LogCapture log;
 
@@ -252,7 +252,7 @@ TEST_F(SquareTest, LocksBalanceAndNeverGoBelowZero)
 
 TEST_F(SquareTest, NeighboursStopAtTheEdgeAndLeaveHolesOutOfTheCross)
 {
-    Field& field = Build(BoardTest::AsciiBoard(
+    Field& field = Build(TestSupport::AsciiBoard(
         {
             "# . .",
             ". . .",
@@ -276,15 +276,15 @@ TEST_F(SquareTest, NeighboursStopAtTheEdgeAndLeaveHolesOutOfTheCross)
 
 TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
 {
-    Data::FieldData data = BoardTest::AsciiBoard(
+    Data::FieldData data = TestSupport::AsciiBoard(
         {
             ". . .",
             ". . .",
             ". . .",
         },
         FillType::NoFill);
-    BoardTest::Cell(data, 1, 1).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
-    BoardTest::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossRope, RelativeLocation::Right));
+    TestSupport::Cell(data, 1, 1).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
+    TestSupport::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossRope, RelativeLocation::Right));
     Field& field = Build(std::move(data));
     Square& middle = *field.GetSquare(1, 1);
     Square& above = *field.GetSquare(1, 2);
@@ -327,14 +327,14 @@ TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
 
 TEST_F(SquareTest, ADiagonalMoveNeedsAnOpenWayRoundTheCorner)
 {
-    Data::FieldData data = BoardTest::AsciiBoard(
+    Data::FieldData data = TestSupport::AsciiBoard(
         {
             ". #",
             ". .",
         },
         FillType::NoFill);
     // A solid wall between (0, 0) and (0, 1); the other way round the corner is a hole.
-    BoardTest::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
+    TestSupport::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
     Field& field = Build(std::move(data));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(1, 0), field.GetSquare(0, 1)));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(0, 1), field.GetSquare(1, 0)));
@@ -347,7 +347,7 @@ TEST_F(SquareTest, AStrikeGoesDownTheLayersUntilABlockerBreaksIt)
 {
     WriteBlock("Box", BlockType::Box, 3, { { "IsBreaker", true } });
     WriteBlock("Chain", BlockType::Chain, 4, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto box = std::static_pointer_cast<Box>(square.GenBlock(BlockType::Box, 1, {}));
     const auto chain = std::static_pointer_cast<Chain>(square.GenBlock(BlockType::Chain, 1, {}));
@@ -367,7 +367,7 @@ TEST_F(SquareTest, ALandingMarkOutsideTheLayersIsStruckFirstAndTakesOverTheId)
     registry.Register<Mark>("MatchCore.AirPlaneProp");
     WriteAsset("MatchCoreJsonDatas/Prop/AirPlane.json", R"({"PropType": 4, "PrefabName": "AirPlaneProp"})");
     WriteBoardTemplate("MatchCorePrefabs/Prop/AirPlaneProp");
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto mark = std::static_pointer_cast<Mark>(square.SetAirPlanePropEntity(PropType::AirPlane));
     ASSERT_NE(mark, nullptr);
@@ -394,7 +394,7 @@ TEST_F(SquareTest, FloorTilesMakeACheckerboardAndHolesShowNone)
         "children": [{"name": "Floor1", "components": [{"type": "SpriteRenderer"}]},
                      {"name": "Floor2"}, {"name": "Mask_Light"}]
     })");
-    Field& field = Build(BoardTest::AsciiBoard({ ". #", ". ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ ". #", ". ." }, FillType::NoFill));
     const auto floorOf = [&](int col, int row) {
         return TransformExt::FindTransform(field.GetSquare(col, row)->CoreObject()->transform(), "Floor1");
     };

@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "PieceBoard.hpp"
 #include "support/LogCapture.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ protected:
     // The board of `rows` with a wall of `kind` below each listed square.
     Field& BuildWalled(const std::vector<std::string>& rows, PartType kind, const std::vector<Cell>& squares)
     {
-        Data::FieldData data = PieceTest::AsciiBoard(rows);
+        Data::FieldData data = TestSupport::AsciiBoard(rows);
         for (const auto& [col, row] : squares) {
             Data::EntityData wall;
             wall.EntityType = static_cast<int>(EntityType::Part);

@@ -12,7 +12,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ protected:
     // letter otherwise.
     std::string Row(int row)
     {
-        std::string line = PieceTest::Draw(field())[static_cast<std::size_t>(field().MaxRows() - 1 - row)];
+        std::string line = TestSupport::Draw(field())[static_cast<std::size_t>(field().MaxRows() - 1 - row)];
         for (int col = 0; col < field().MaxCols(); ++col)
             if (IsDestroying(At(col, row)))
                 line[static_cast<std::size_t>(col)] = 'x';
@@ -225,7 +225,7 @@ TEST_F(ResolutionActionTest, ALineOfFourGoesAtOnceAndLeavesItsRocketWhereTheTrai
     EXPECT_EQ(LockedSquares(), 0);
     EXPECT_TRUE(weak.expired());
     StepFrames(20);
-    EXPECT_EQ(PieceTest::Draw(field()), (std::vector<std::string> { "..|." }));
+    EXPECT_EQ(TestSupport::Draw(field()), (std::vector<std::string> { "..|." }));
     EXPECT_EQ(At(2, 0)->Prop()->CurState(), EntityState::Idle);
     EXPECT_EQ(Remaining(LevelTargetType::Red), 6);
     EXPECT_EQ(combos, 1);
@@ -241,7 +241,7 @@ TEST_F(ResolutionActionTest, APowerUpMatchStopsCountingOnceItsGoalIsMet)
     StepFrames(30);
     EXPECT_EQ(Remaining(LevelTargetType::Red), 0);
     // The row rocket was made on the third square from the top and has fallen to the bottom since.
-    EXPECT_EQ(PieceTest::Draw(field()), (std::vector<std::string> { ".", ".", ".", "-" }));
+    EXPECT_EQ(TestSupport::Draw(field()), (std::vector<std::string> { ".", ".", ".", "-" }));
 }
 
 TEST_F(ResolutionActionTest, OutsidePlayingAPowerUpMatchCountsNoGoal)
@@ -296,7 +296,7 @@ protected:
 
 TEST_F(MatchWallTest, TheWallsAroundAMatchAreStruckOnceEachAfterItsLastSquareExceptByAChain)
 {
-    Data::FieldData data = PieceTest::AsciiBoard({ "BBBB", "RRRB" });
+    Data::FieldData data = TestSupport::AsciiBoard({ "BBBB", "RRRB" });
     AddWall(data, 0, 0, RelativeLocation::Up);
     AddWall(data, 0, 0, RelativeLocation::Right); // between two squares of the match
     AddWall(data, 2, 0, RelativeLocation::Up);
