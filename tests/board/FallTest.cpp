@@ -18,36 +18,9 @@ using namespace MatchCore;
 
 namespace {
 
-// A middle-layer blocker nothing passes.
-class Rock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Stone; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-};
-
-// A wall on the side its attribute names; `Across` says whether entities may cross it.
-template <bool Across> class TestWall final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override
-    {
-        return Across ? MatchCore::PartType::CrossRope : MatchCore::PartType::CrossPlank;
-    }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanAcross() override { return Across; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
+using Rock = BoardTest::TestBlock<BlockType::Stone>; // a middle-layer blocker nothing passes
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
+using Rope = BoardTest::TestWall<PartType::CrossRope, BoardTest::kLetsAcross>;
 
 class FallTest : public BoardTest::FieldFixture {
 protected:
@@ -55,15 +28,9 @@ protected:
     {
         EntityKindRegistry& registry = EntityKindRegistry::Instance();
         registry.Register<Rock>("MatchCore.StoneBlock");
-        registry.Register<TestWall<false>>("MatchCore.CrossPlankPart");
-        registry.Register<TestWall<true>>("MatchCore.CrossRopePart");
+        UseWalls<Plank, Rope>();
         WriteBlockRecord("Stone", static_cast<int>(BlockType::Stone), MatchGlobalData::INDEX_MIDDLE,
             { { "IsFairyVisible", true } });
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
         BoardContext::Instance().SetGameState(GameState::Playing);
     }
 
@@ -111,17 +78,6 @@ protected:
                     rows[static_cast<std::size_t>(field.MaxRows() - 1 - row)][static_cast<std::size_t>(col)]
                         = 'X';
         return rows;
-    }
-
-    static void AddWall(Data::FieldData& data, int col, int row, PartType kind, RelativeLocation side)
-    {
-        Data::EntityData wall;
-        wall.EntityType = static_cast<int>(EntityType::Part);
-        wall.Type = static_cast<int>(kind);
-        wall.Floor = 1;
-        wall.AdditionalAttribute.Json
-            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        TestSupport::Cell(data, col, row).PartList.push_back(wall);
     }
 
     static void Step(int count = 1)
@@ -322,7 +278,7 @@ TEST_F(FallTest, WallsStopStraightFallsButADiagonalPassesOneCrossableWall)
              Case { { "R #", ". ." }, PartType::CrossPlank, { "R#", ".." } /* both ways round are closed */ },
          }) {
         Data::FieldData data = Still(c.rows);
-        AddWall(data, 0, 1, c.wall, RelativeLocation::Down);
+        TestSupport::AddWall(data, 0, 1, c.wall, RelativeLocation::Down);
         Field& field = Build(std::move(data));
         Settle(field);
         EXPECT_EQ(Draw(field), c.after)

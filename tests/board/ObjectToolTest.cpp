@@ -18,7 +18,7 @@ using namespace MatchCore;
 namespace {
 
 using Box = BoardTest::TestBlock<BlockType::Box>;
-using Plank = BoardTest::TestPart<PartType::CrossPlank>;
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
 
 class ObjectToolTest : public BoardTest::BoardFixture {
 protected:

@@ -47,7 +47,7 @@ public:
 using Crate = BoardTest::TestBlock<BlockType::Box>;
 using Grass = BoardTest::TestBlock<BlockType::Grass>;
 using Hat = BoardTest::TestBlock<BlockType::MagicHat>; // charges, but has no score row here
-using Plank = BoardTest::TestPart<PartType::CrossPlank>;
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
 
 // Score rows: red 10, blue 7 (goal score 15), yellow 0; power-up 80; crate 50, grass 40 (goal
 // 60) with a charge of 30; plank 25. Level 3 needs 1000, 3000 and 5000 points, level 4 none.

@@ -21,29 +21,10 @@ using namespace MatchCore;
 
 namespace {
 
-// Counts what the square asks of it.
-template <MatchCore::BlockType Kind> class CountingBlock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return Kind; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { ++eliminated; }
-    void PostEliminate() override { }
-    void OnSquareEntityChanged(MatchCore::MaskLevel level, bool) override { maskLevels.push_back(level); }
-    bool OnFallEndEvent() override
-    {
-        ++fallEnds;
-        return true;
-    }
-
-    int eliminated = 0;
-    int fallEnds = 0;
-    std::vector<MatchCore::MaskLevel> maskLevels;
-};
-
-using Ice = CountingBlock<BlockType::Ice>; // layer 1
-using Jelly = CountingBlock<BlockType::Jelly>; // layer 0
-using Box = CountingBlock<BlockType::Box>; // layer 3
-using Chain = CountingBlock<BlockType::Chain>; // layer 4
+using Ice = BoardTest::TestBlock<BlockType::Ice, BoardTest::kActsOnFallEnd>; // layer 1
+using Jelly = BoardTest::TestBlock<BlockType::Jelly, BoardTest::kActsOnFallEnd>; // layer 0
+using Box = BoardTest::TestBlock<BlockType::Box, BoardTest::kActsOnFallEnd>; // layer 3
+using Chain = BoardTest::TestBlock<BlockType::Chain, BoardTest::kActsOnFallEnd>; // layer 4
 
 // A power-up that counts its strikes.
 class Mark final : public BaseProp {
@@ -68,59 +49,8 @@ public:
     int struck = 0;
 };
 
-// A wall whose kind blocks matches and cannot be crossed.
-class Plank final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossPlank; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossPlankEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanBlockMatch() override { return true; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
-
-// A wall that lets entities across.
-class Rope final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossRope; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanAcross() override { return true; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
-
-Data::EntityData Entity(EntityType type, int kind, std::string attributeJson = {})
-{
-    Data::EntityData entity;
-    entity.EntityType = static_cast<int>(type);
-    entity.Type = kind;
-    entity.Floor = 1;
-    entity.AdditionalAttribute.Json = std::move(attributeJson);
-    return entity;
-}
-
-Data::EntityData Wall(PartType kind, RelativeLocation side)
-{
-    return Entity(EntityType::Part, static_cast<int>(kind),
-        R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}");
-}
+using Plank = BoardTest::TestWall<PartType::CrossPlank, BoardTest::kStopsMatches>;
+using Rope = BoardTest::TestWall<PartType::CrossRope, BoardTest::kLetsAcross>;
 
 class SquareTest : public BoardTest::FieldFixture {
 protected:
@@ -130,13 +60,7 @@ protected:
         registry.Register<Jelly>("MatchCore.JellyBlock");
         registry.Register<Box>("MatchCore.BoxBlock");
         registry.Register<Chain>("MatchCore.ChainBlock");
-        registry.Register<Plank>("MatchCore.CrossPlankPart");
-        registry.Register<Rope>("MatchCore.CrossRopePart");
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
+        UseWalls<Plank, Rope>();
     }
 
     // Blocker records with everything allowed unless `record` says otherwise.
@@ -283,8 +207,8 @@ TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
             ". . .",
         },
         FillType::NoFill);
-    TestSupport::Cell(data, 1, 1).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
-    TestSupport::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossRope, RelativeLocation::Right));
+    TestSupport::AddWall(data, 1, 1, PartType::CrossPlank, RelativeLocation::Up);
+    TestSupport::AddWall(data, 0, 0, PartType::CrossRope, RelativeLocation::Right);
     Field& field = Build(std::move(data));
     Square& middle = *field.GetSquare(1, 1);
     Square& above = *field.GetSquare(1, 2);
@@ -334,7 +258,7 @@ TEST_F(SquareTest, ADiagonalMoveNeedsAnOpenWayRoundTheCorner)
         },
         FillType::NoFill);
     // A solid wall between (0, 0) and (0, 1); the other way round the corner is a hole.
-    TestSupport::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
+    TestSupport::AddWall(data, 0, 0, PartType::CrossPlank, RelativeLocation::Up);
     Field& field = Build(std::move(data));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(1, 0), field.GetSquare(0, 1)));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(0, 1), field.GetSquare(1, 0)));

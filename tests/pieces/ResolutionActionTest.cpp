@@ -20,37 +20,9 @@ using namespace MatchCore;
 
 namespace {
 
-// A chain that takes no strike and lets the piece under it be seen and struck.
-class TestChainBlock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Chain; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-};
-
-// A plank wall on the side its settings name, remembering the strikes it gets.
-class TestPlankPart final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossPlank; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossPlankEntityData>().RelativeLocation));
-        return true;
-    }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction strikeDirection, const std::shared_ptr<EliminateInfo>&) override
-    {
-        strikes.push_back(strikeDirection);
-    }
-
-    std::vector<Direction> strikes;
-};
+using TestChainBlock = BoardTest::TestBlock<BlockType::Chain>; // lets the piece under it be seen and struck
+using TestPlankPart = BoardTest::TestWall<PartType::CrossPlank>;
+using TestRopePart = BoardTest::TestWall<PartType::CrossRope>;
 
 // Timings on the 0.02 s physics step: 5 steps between two pieces of a plain match, 10 after the
 // last; a power-up match shows its trails 2 steps in, counts goals 3 steps apart and ends 15
@@ -268,23 +240,8 @@ protected:
         WriteAsset("MatchCorePrefabs/Block/ChainBlock.json",
             R"({"components": [{"type": "BaseEffect", "autoRelase": false, "layerObjects": [""]},
                                       {"type": "CoreObject"}]})");
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         EntityKindRegistry::Instance().Register<TestChainBlock>("MatchCore.ChainBlock");
-        EntityKindRegistry::Instance().Register<TestPlankPart>("MatchCore.CrossPlankPart");
-    }
-
-    static void AddWall(Data::FieldData& data, int col, int row, RelativeLocation side)
-    {
-        Data::EntityData wall;
-        wall.EntityType = static_cast<int>(EntityType::Part);
-        wall.Type = static_cast<int>(PartType::CrossPlank);
-        wall.Floor = 1;
-        wall.AdditionalAttribute.Json
-            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        for (Data::SquareData& square : data.LevelSquares)
-            if (square.Position == Vector2Int { col, row })
-                square.PartList.push_back(wall);
+        UseWalls<TestPlankPart, TestRopePart>();
     }
 
     static std::vector<Direction> StrikesOn(const Square* square, RelativeLocation side)
@@ -297,9 +254,10 @@ protected:
 TEST_F(MatchWallTest, TheWallsAroundAMatchAreStruckOnceEachAfterItsLastSquareExceptByAChain)
 {
     Data::FieldData data = TestSupport::AsciiBoard({ "BBBB", "RRRB" });
-    AddWall(data, 0, 0, RelativeLocation::Up);
-    AddWall(data, 0, 0, RelativeLocation::Right); // between two squares of the match
-    AddWall(data, 2, 0, RelativeLocation::Up);
+    TestSupport::AddWall(data, 0, 0, PartType::CrossPlank, RelativeLocation::Up);
+    TestSupport::AddWall(
+        data, 0, 0, PartType::CrossPlank, RelativeLocation::Right); // between two squares of the match
+    TestSupport::AddWall(data, 2, 0, PartType::CrossPlank, RelativeLocation::Up);
     Build(std::move(data));
     ASSERT_NE(At(2, 0)->GenBlock(BlockType::Chain, 1, {}), nullptr);
     ASSERT_TRUE(At(2, 0)->HasChain());

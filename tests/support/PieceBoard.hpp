@@ -31,7 +31,7 @@
 
 #include "engine/core/Runtime.hpp"
 #include "support/AsciiBoard.hpp"
-#include "support/EngineFixture.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -41,19 +41,18 @@
 
 namespace PieceTest {
 
-class PieceBoardFixture : public TestSupport::EngineFixture {
+class PieceBoardFixture : public BoardTest::BoardFixture {
 protected:
     // With TempAssets::Yes the shipped board assets are copied into the temporary assets folder, so
     // that a test can add records and templates of its own.
     explicit PieceBoardFixture(TestSupport::TempAssets assets = TestSupport::TempAssets::No)
-        : EngineFixture(assets)
+        : BoardFixture(assets)
     {
         if (assets == TestSupport::TempAssets::Yes)
             for (const char* folder :
                 { "MatchCoreAtlas", "MatchCoreEffects", "MatchCoreJsonDatas", "MatchCorePrefabs" })
                 std::filesystem::copy(Engine::ShippedAssetsDir() / folder, assetsDir() / folder,
                     std::filesystem::copy_options::recursive);
-        MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::CoreManager::Instance(); // runs the per-step event in each physics step
     }
@@ -64,7 +63,7 @@ protected:
         if (field_)
             field_->ClearField();
         MatchCore::BoardContext::Instance().ClearLevel();
-        EngineFixture::TearDown();
+        BoardFixture::TearDown();
     }
 
     // The board in play, drawn as above, with `goals` as its (kind, count) goals and the level's
