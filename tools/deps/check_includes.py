@@ -33,6 +33,7 @@ BOARD_ALLOWANCE = {
     "board/goals/FieldTargetCounter.hpp",
     "board/goals/LevelTargetTool.hpp",
     "board/level/CoreManager.hpp",
+    "board/level/NativeEnforceWindows.hpp",
     "board/score/ScoreManager.hpp",
     "board/scoreui/IScoreWindow.hpp",
     "board/scoreui/ScoreUIManger.hpp",
