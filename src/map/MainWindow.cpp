@@ -1,12 +1,14 @@
 #include "map/MainWindow.hpp"
 
 #include "backend/PersistantData.hpp"
+#include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/render/RenderManager.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "map/MainMapCreator.hpp"
 #include "map/MainMapLevelButton.hpp"
@@ -52,6 +54,17 @@ void MainWindow::Show(std::any data)
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(true);
     if (MainMapCreator::GetGenMapState() == GenMapState::GenerateFinish)
+        SetUpMapView();
+    else
+        CoroutineManager::StartCoroutineSafe(WaitForMapThenSetUp());
+}
+
+Engine::Routine MainWindow::WaitForMapThenSetUp()
+{
+    co_await Engine::WaitUntil(
+        [] { return MainMapCreator::GetGenMapState() == GenMapState::GenerateFinish; });
+    TakeMapCanvas();
+    if (IsVisible())
         SetUpMapView();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/routine/Routine.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "ui/UIWindow.hpp"
@@ -37,6 +38,7 @@ protected:
 private:
     void TakeMapCanvas();
     void SetUpMapView();
+    Engine::Routine WaitForMapThenSetUp();
     void PlaceHeadOn(int levelId);
 
     Engine::ComponentRef<Engine::UI::Text> _levelText;

@@ -20,6 +20,8 @@
 namespace HotfixModule {
 namespace {
 
+constexpr float kDesignWidth = 1080.f;
+
 struct ColumnHeight {
     float value = 0.f;
 };
@@ -94,8 +96,11 @@ void MapBlock::Init(int blockIndex, Engine::GameObject& mapCanvas, Engine::GameO
         auto* image = picture->AddComponent<Engine::UI::Image>();
         image->SetRaycastTarget(false);
         const std::shared_ptr<const Engine::Sprite> sprite = BackgroundSprite(_spriteName[i]);
-        const Engine::Vector2 size = sprite ? Engine::Vector2 { sprite->rect.width, sprite->rect.height }
-                                            : Engine::Vector2 { 1080.f, 1920.f };
+        // Scenes are drawn at half size and fill the map's design width.
+        const float width = sprite ? sprite->rect.width : 0.f;
+        const Engine::Vector2 size = width > 0.f
+            ? Engine::Vector2 { kDesignWidth, sprite->rect.height * kDesignWidth / width }
+            : Engine::Vector2 { kDesignWidth, kDesignWidth * 16.f / 9.f };
         image->SetSprite(sprite);
         pictureRect->SetSizeDelta(size);
         pictureRect->SetAnchoredPosition({ 0.f, height() });
