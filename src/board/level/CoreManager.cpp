@@ -47,6 +47,19 @@ constexpr float kLoseTestDelay = 0.5f;
 constexpr float kChangeSubLevelDelay = 1.5f;
 } // namespace
 
+CoreManager::~CoreManager()
+{
+    // The listeners hold entities whose fall paths point into this controller's squares: they
+    // go first, while the squares still stand (a controller destroyed without a quit).
+    if (Engine::Runtime::Exists() && Engine::Runtime::Current().Has<BoardContext>())
+        BoardContext::Instance().ClearLevel();
+}
+
+void CoreManager::OnApplicationQuit()
+{
+    ClearLevel();
+}
+
 void CoreManager::Init(std::function<void()> InitFinish)
 {
     if (isInited) {
