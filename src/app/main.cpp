@@ -126,6 +126,8 @@ int main(int argc, char** argv)
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::LevelFlow::Register();
+        // The configuration the start scene holds: the package file's.
+        GameManager::Instance().ConfigSettings = GameManager::LoadConfigSettings();
         GameManager::Instance().DirectEnterLevelID
             = options->replay.empty() ? options->level : replay.LevelID();
         StartScene::Open();

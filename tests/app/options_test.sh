@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command line: --help prints the usage and succeeds; a level the level table does not hold
-# is refused with the usage and exit status 2 before anything opens.
+# is refused with the usage and exit status 2 before anything opens; a start-up that has its
+# configuration does not report it missing.
 set -uo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -17,6 +18,9 @@ grep -q "level table holds no level 987654" "$work/level.out" || fail "$(cat "$w
 grep -q "^usage: game" "$work/level.out" || fail "no usage for an unknown level"
 [[ ! -e "$work/data" ]] || fail "the refused run started the game"
 
-"$game" --headless --frames 1 --data-dir "$work/data" --level 1 > "$work/known.out" 2>&1 \
+"$game" --headless --frames 120 --data-dir "$work/data" --level 1 > "$work/known.out" 2>&1 \
     || fail "a shipped level was refused: $(tail -5 "$work/known.out")"
+grep -q "SetGameSettings Step Finish" "$work/known.out" || fail "the start-up did not run: $(cat "$work/known.out")"
+# The program hands the start-up its configuration: the step finds one.
+! grep -q "No ConfigSettings!" "$work/known.out" || fail "the configuration was reported missing"
 echo "command line: ok"
