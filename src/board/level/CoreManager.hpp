@@ -272,6 +272,8 @@ private:
     bool _useCheckFallEndEventInterval = false;
     bool _executeOnFallEndEvent = false;
     Engine::RoutineHandle _checkFallEndHandle;
+    // The check routine is executing (between two of its waits).
+    bool _checkFallEndRunning = false;
     float _gameSpeed = 0.f;
     float _awardSpeed = 0.f;
 };
