@@ -333,6 +333,11 @@ void BaseFairy::StartUnchain()
     ChangeState(EntityState::Unchaining);
     const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.unchainDelay;
     CoroutineManager::DelayToDo(delay, [self = shared_from_this()] {
+        if (self->CurState() == EntityState::Destroying)
+            return;
+        // Freed, the piece may complete a line of its colour.
+        const auto fairy = std::static_pointer_cast<BaseFairy>(self);
+        CombineManager::Instance().TryCombinAndGenPropForSingleFairy(fairy, false);
         if (self->CurState() != EntityState::Destroying)
             self->ChangeState(EntityState::Idle);
     });
