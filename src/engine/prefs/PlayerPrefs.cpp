@@ -125,8 +125,8 @@ bool PlayerPrefs::Save()
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { document[key] = v; }, value);
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     // A string set from outside may not be UTF-8: such bytes are written replaced, not thrown on.
     if (!Files::WriteTextAtomic(
             path_, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace)))

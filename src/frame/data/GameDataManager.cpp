@@ -175,7 +175,8 @@ void FetchTables()
     state.loaded.clear();
     for (const auto& [name, revision] : state.gameDataVersion->dataVersionDict)
         state.loaded.emplace_back(name, false);
-    for (const auto& [name, revision] : state.gameDataVersion->dataVersionDict) {
+    for (const auto& listed : state.gameDataVersion->dataVersionDict) {
+        const std::string& name = listed.first;
         const std::string fileName = name + ".json";
         auto onText
             = [name, from = state.source](std::string text) { OnTableText(name, std::move(text), from); };
