@@ -126,6 +126,10 @@ int Files::RemoveLeftoverTemporaries(const std::filesystem::path& folder)
     std::error_code ec;
     std::filesystem::recursive_directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
+        // The game's own files lie at most four folders down (bundles/<name>/<hash>/__data);
+        // a data folder given by hand may hold much else, which is left unvisited.
+        if (it.depth() >= 3)
+            it.disable_recursion_pending();
         if (!it->is_regular_file(ec))
             continue;
         const long owner = TemporaryOwner(it->path().filename().string());

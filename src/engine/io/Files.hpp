@@ -20,8 +20,8 @@ public:
     // Returns false (and logs, and leaves no temporary file) when any step failed.
     static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
 
-    // Removes what interrupted atomic writes left in `folder` and below: files named
-    // "<name>.tmp.<pid>.<n>" whose process is gone. Returns how many were removed (each logged).
+    // Removes what interrupted atomic writes left in `folder` and up to three folders below it:
+    // files named "<name>.tmp.<pid>.<n>" whose process is gone. Returns how many were removed (each logged).
     static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
 
     // Deletes one file. True when it is gone afterwards (also when it never existed).
