@@ -33,10 +33,17 @@ SceneGraph& SceneGraph::Instance()
     return Service<SceneGraph>();
 }
 
-SceneGraph::SceneGraph() = default;
+SceneGraph* SceneGraph::current_ = nullptr;
+
+SceneGraph::SceneGraph()
+{
+    current_ = this;
+}
 
 SceneGraph::~SceneGraph()
 {
+    if (current_ == this)
+        current_ = nullptr;
     // Components may look at their object while they go: free components before objects.
     for (auto& slot : slots_)
         if (slot.object)
@@ -61,14 +68,6 @@ GameObject* SceneGraph::CreateGameObject(std::string name, GameObject* parent)
     if (parent)
         object->transform_.SetParent(&parent->transform_, false);
     return object;
-}
-
-GameObject* SceneGraph::Resolve(std::uint32_t id, std::uint32_t generation) const
-{
-    if (id == 0 || id > slots_.size())
-        return nullptr;
-    const Slot& slot = slots_[id - 1];
-    return slot.generation == generation ? slot.object.get() : nullptr;
 }
 
 GameObject* SceneGraph::Find(std::string_view nameOrPath) const

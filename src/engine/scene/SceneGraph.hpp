@@ -57,7 +57,15 @@ public:
     std::size_t ObjectCount() const { return objectCount_; }
 
     // The object behind a handle's id and generation, or nullptr when it is gone.
-    GameObject* Resolve(std::uint32_t id, std::uint32_t generation) const;
+    GameObject* Resolve(std::uint32_t id, std::uint32_t generation) const
+    {
+        if (id == 0 || id > slots_.size())
+            return nullptr;
+        const Slot& slot = slots_[id - 1];
+        return slot.generation == generation ? slot.object.get() : nullptr;
+    }
+    // The graph of the current Runtime, or nullptr when it has none (yet); handles reach it here.
+    static SceneGraph* Current() { return current_; }
 
     // --- main loop only
     // Start for every live component not yet started (those that exist at the call).
@@ -92,6 +100,8 @@ private:
     void Register(Component& component) { components_.push_back(&component); }
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Free(const std::vector<GameObject*>& dying);
+
+    static SceneGraph* current_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
