@@ -345,6 +345,7 @@ void SceneGraph::Free(const std::vector<GameObject*>& dying)
             if (child->gameObject().dying_)
                 continue;
             child->parent_ = nullptr;
+            child->MarkWorldDirty();
             roots_.push_back(child);
             Destroy(&child->gameObject());
         }
