@@ -168,18 +168,24 @@ void SwitchFunction::SpecialSwitch(const std::shared_ptr<CoreEntity>& self,
     Engine::Vector3 at {};
     if (const Engine::Transform* own = self->transform())
         at = own->position();
-    for (const std::shared_ptr<CoreEntity>& entity : { self, other })
+    for (const std::shared_ptr<CoreEntity>& entity : { self, other }) {
+        entity->ChangeState(EntityState::Switching);
         if (Engine::GameObject* object = entity->sceneObject())
             object->SetActive(false);
+    }
     if (BaseEffect* effect = EffectManager::Instance().ShowEffect(
             "SwitchEffect/" + std::string(effectName), MatchGlobalData::LAYERMASK_ITEM, kSwitchEffectOrder))
         effect->transform().SetPosition(at);
-    if (duration <= 0.f) {
+    auto end = [self, other, afterSwitch = std::move(afterSwitch)] {
+        self->ChangeState(EntityState::Idle);
+        other->ChangeState(EntityState::Idle);
         if (afterSwitch)
             afterSwitch();
-        return;
-    }
-    CoroutineManager::DelayToDo(duration, std::move(afterSwitch));
+    };
+    if (duration <= 0.f)
+        end();
+    else
+        CoroutineManager::DelayToDo(duration, std::move(end));
 }
 
 void SwitchFunction::SelfCoverTo(const std::shared_ptr<CoreEntity>& self,

@@ -17,6 +17,8 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenEngine.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
@@ -161,8 +163,10 @@ void SwitchManager::EndPropSwitch(bool fired, Square& self, Square& other)
             object->SetActive(true);
         if (Engine::Transform* own = entity->transform())
             own->SetPosition(square->GetPosition());
-        if (Engine::Transform* child = entity->CodeTweenerTrans())
+        if (Engine::Transform* child = entity->CodeTweenerTrans()) {
+            Engine::TweenEngine::Instance().Kill(Engine::TweenTargetOf(child->gameObject()));
             child->SetLocalScale({ 1.f, 1.f, 1.f });
+        }
         entity->ResetRenderer();
     }
     if (fired)
