@@ -1,5 +1,7 @@
 // The bomb's and the rockets' strikes on small boards, fired by a double tap as a player fires
 // them, stepped to rest.
+#include "board/data/MatchGlobalData.hpp"
+#include "board/effects/EffectManager.hpp"
 #include "board/swap/SwitchManager.hpp"
 
 #include "PowerUpBoard.hpp"
@@ -141,6 +143,25 @@ TEST_F(PowerUpEffectTest, ARocketOnTheEdgeFiresIntoNothingOnItsOpenSide)
     EXPECT_EQ(StruckSet(), Marked({ "XXXXXX." }));
     EXPECT_FALSE(At(6, 0)->HasMiddleEntity());
     EXPECT_FALSE(AnySquareLocked());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
+{
+    std::vector<std::string> names { "xiaochu_zhadan", "Distortion", "xiaochu_zuantou_heng_bao",
+        "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang" };
+    for (const char* direction : { "up", "down", "right", "left" }) {
+        names.push_back(std::string("xiaochu_damofang_") + direction);
+        for (const char* pair : { "Bomb_Bomb", "Bomb_Hor", "Bomb_Ver", "Hor_Bomb", "Ver_Bomb", "Hor_Hor",
+                 "Hor_Ver", "Ver_Hor", "Ver_Ver", "Airplane_Airplane" })
+            names.push_back(std::string("SwitchEffect/SwitchEffect_") + direction + "_" + pair);
+    }
+    for (const std::string& name : names)
+        EXPECT_NE(EffectManager::Instance().ShowEffect(name, MatchGlobalData::LAYERMASK_ITEM, 600), nullptr)
+            << name;
 }
 
 } // namespace
