@@ -65,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(Squares, BombBlastTest,
 
 TEST_F(PowerUpEffectTest, TheBombHoldsTheBoardUntilItsLastStrikeHasLanded)
 {
+    // Its own end comes long before its outer ring is struck.
+    GameAnimationData timings = BoardContext::Instance().GameAnimationData();
+    timings.bombAnimationData.unlockSquareDelay = 0.f;
+    timings.bombAnimationData.RTCloseDelay = 0.f;
+    BoardContext::Instance().SetGameAnimationData(timings);
     Build(Pattern(3, 3));
     ASSERT_TRUE(Tap(3, 3));
     std::size_t strikes = 0;
@@ -162,6 +167,23 @@ TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
     for (const std::string& name : names)
         EXPECT_NE(EffectManager::Instance().ShowEffect(name, MatchGlobalData::LAYERMASK_ITEM, 600), nullptr)
             << name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PowerUpEffectTest, ASpeedOfZeroInTheTimingsStrikesAtOnceInsteadOfNever)
+{
+    GameAnimationData timings = BoardContext::Instance().GameAnimationData();
+    timings.bombAnimationData.speed = 0.f;
+    timings.stripedAnimationData.rocketSpeed = 0.f;
+    BoardContext::Instance().SetGameAnimationData(timings);
+    Build({ "RBYRBYR", "YR*Y-BY", "BYRBYRB" });
+    ASSERT_TRUE(Tap(2, 1));
+    ASSERT_TRUE(StepToRest());
+    EXPECT_EQ(combos, 2);
+    EXPECT_TRUE(StruckSet().contains({ 6, 1 }));
 }
 
 } // namespace
