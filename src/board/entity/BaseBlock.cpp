@@ -1,10 +1,16 @@
 #include "board/entity/BaseBlock.hpp"
 
 #include "board/data/DataLoader.hpp"
+#include "board/data/MatchGlobalData.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/eliminate/EliminateResult.hpp"
+#include "board/entity/BaseFairy.hpp"
+#include "board/entity/BoardContext.hpp"
+#include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/LevelTargetTool.hpp"
+#include "board/level/CoreManager.hpp"
+#include "board/pool/CoreObject.hpp"
 #include "engine/scene/GameObject.hpp"
 
 #include <algorithm>
@@ -34,8 +40,34 @@ void BaseBlock::Init(int id, int floor, Square* square)
         if (Engine::Transform* own = transform())
             own->SetPosition(square->GetPosition());
     }
+    SetRendererOrder(MatchGlobalData::GetSortingOrderByOrder(Order()));
+    SetOrginalRendererSortOrders();
+    if (BlockData_.CanFall)
+        InitMoveable();
+    if (square && square->Field()) {
+        countedField_ = square->Field();
+        countedField_->AddEntityCount(MatchCore::EntityType::Block, static_cast<int>(BlockType()));
+        countedField_->AddToBlockResetFlagList(std::static_pointer_cast<BaseBlock>(shared_from_this()));
+    }
     if (Engine::GameObject* object = sceneObject())
         object->SetName(EnumName(BlockType()) + "_" + std::to_string(id));
+}
+
+void BaseBlock::Relase()
+{
+    if (released_)
+        return;
+    released_ = true;
+    CoreEntity::Relase();
+    DoTarget(BlockData_.DoTargetUseAnim);
+    if (MatchCore::CoreObject* object = CoreObject()) {
+        object->Relase();
+        SetCoreObject(nullptr);
+    }
+    if (countedField_) {
+        countedField_->SubEntityCount(MatchCore::EntityType::Block, static_cast<int>(BlockType()));
+        countedField_ = nullptr;
+    }
 }
 
 bool BaseBlock::CanDestroy()
@@ -91,11 +123,70 @@ bool BaseBlock::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info,
     return true;
 }
 
+bool BaseBlock::CanCollect()
+{
+    return BlockData_.CanCollect && CanDestroy();
+}
+
 bool BaseBlock::TryCollectBlock()
 {
-    if (!BlockData_.CanCollect || !CanDestroy())
+    if (!CanCollect())
         return false;
     CollectBlock();
+    return true;
+}
+
+void BaseBlock::Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&)
+{
+    ShowDestroyEffect();
+    ReduceFloor();
+}
+
+void BaseBlock::PostEliminate()
+{
+    FinalEliminate();
+}
+
+void BaseBlock::FinalEliminate()
+{
+    CoreEntity::FinalEliminate();
+    if (Floor_ <= 0)
+        DestorySelfFromSquare();
+}
+
+void BaseBlock::ReduceFloor()
+{
+    if (Floor_ <= 1) {
+        Floor_ = 0;
+        ChangeState(EntityState::Destroying);
+    } else {
+        --Floor_;
+    }
+}
+
+void BaseBlock::UnchainEntity()
+{
+    if (square() && square()->HasFairy())
+        square()->Fairy()->StartUnchain();
+}
+
+void BaseBlock::ClearAreaEntity()
+{
+    const std::shared_ptr<CoreEntity> self = shared_from_this();
+    Relase();
+    for (Square* covered : AreaList) {
+        const std::shared_ptr<CoreEntity> inLayer = covered ? covered->GetEntityByIndex(Order()) : nullptr;
+        if (inLayer && inLayer->ID() == ID())
+            covered->SetEntity(Order(), nullptr, false);
+    }
+}
+
+bool BaseBlock::CheckEliminateInterval()
+{
+    const int frame = CoreManager::Instance().GameRunFrame();
+    if (frame <= _lastEliminateFrame + EliminateInterval)
+        return false;
+    _lastEliminateFrame = frame;
     return true;
 }
 

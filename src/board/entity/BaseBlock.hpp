@@ -10,6 +10,8 @@
 
 namespace MatchCore {
 
+class Field;
+
 // The base of every blocker. A blocker lives in the layer of its square that its kind record's
 // Order names, answers the square's capability questions from its record, and takes strikes by
 // the record's destroy rules, at most once per elimination id until its list of ids is cleared at
@@ -48,8 +50,13 @@ public:
     // them from `attribute` after calling this. False when the record cannot be read.
     bool LoadData(const Data::EntityAdditionalAttribute& attribute) override;
     // Called by the factory once the object is set: keeps `floor`, initialises the entity, stores
-    // it in its layer of `square` at the square's position and names its object "{kind}_{id}".
+    // it in its layer of `square` at the square's position, gives its renderers the orders from
+    // 10 x Order + 10 (remembered), the fall motion when the record lets it fall, counts it on the
+    // field and joins the field's reset list, and names its object "{kind}_{id}".
     virtual void Init(int id, int floor, Square* square);
+    // Once: the entity release, the goal counted (with DoTargetUseAnim; only while Playing), the
+    // object back to its pool and the field's count lowered.
+    void Relase() override;
 
     // --- what the square folds (from the record)
     bool CanMoveIn() const { return BlockData_.CanMoveIn; }
@@ -84,10 +91,32 @@ public:
     // the result's IsBreaker cleared, score sent, marked not finished, true. The kinds remove
     // themselves.
     bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
-    // When the record allows collecting and the blocker may be destroyed, CollectBlock and true;
-    // otherwise false and nothing changes.
+    // When CanCollect, CollectBlock and true; otherwise false and nothing changes.
     bool TryCollectBlock();
+    // The record allows collecting and the blocker may be destroyed.
+    virtual bool CanCollect();
     virtual void CollectBlock();
+    // A taken hit: ShowDestroyEffect while Floor still counts the lost layer, then one layer less;
+    // at the last layer Destroying and Floor 0.
+    void Eliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
+    // FinalEliminate.
+    void PostEliminate() override;
+    // At Floor 0 the blocker leaves its layer and is released.
+    void FinalEliminate() override;
+    // The kind's effect and sound for one lost layer; none by default.
+    virtual void ShowDestroyEffect() { }
+    // One layer less, without effects.
+    void ReduceFloor();
+    // The piece on the blocker's square starts unchaining.
+    void UnchainEntity();
+    // Releases the blocker and empties its layer in each square of AreaList that still holds it.
+    void ClearAreaEntity();
+    // True, remembering the board frame, when more than EliminateInterval frames passed since the
+    // last frame it remembered.
+    bool CheckEliminateInterval();
+    static constexpr int EliminateInterval = 10;
+    // The squares a blocker spanning several squares covers; empty for the others.
+    std::vector<Square*> AreaList;
 
     // --- turns
     // At the end of a turn, when the board has come to rest: clears the id list; false. A kind that
@@ -106,6 +135,9 @@ protected:
 private:
     Data::BlockInfoData BlockData_;
     int Floor_ = 0;
+    int _lastEliminateFrame = -EliminateInterval - 1;
+    bool released_ = false;
+    Field* countedField_ = nullptr;
     std::vector<int> lastEliminateID_;
 };
 
