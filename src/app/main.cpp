@@ -2,6 +2,7 @@
 #include "app/Options.hpp"
 #include "app/Replay.hpp"
 #include "backend/BackendTypes.hpp"
+#include "blockers/BlockerKinds.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Log.hpp"
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
+        MatchCore::RegisterBlockerKinds();
         MatchCore::LevelFlow::Register();
         GameManager::Instance().DirectEnterLevelID
             = options->replay.empty() ? options->level : replay.LevelID();
