@@ -63,6 +63,19 @@ protected:
         return ids;
     }
 
+    static bool UsesBlockers(const Data::LevelAssetData& level)
+    {
+        for (const Data::FieldData& board : level.Fields)
+            for (const Data::SquareData& square : board.LevelSquares) {
+                if (!square.PartList.empty())
+                    return true;
+                for (const Data::EntityData& entity : square.EntityArr)
+                    if (entity.EntityType == static_cast<int>(EntityType::Block))
+                        return true;
+            }
+        return false;
+    }
+
     std::vector<std::unique_ptr<Field>> fields;
 };
 
@@ -76,6 +89,8 @@ TEST_F(ShippedLevelTest, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatches)
         const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);
         ASSERT_TRUE(level.has_value());
         EXPECT_EQ(Data::LevelDataChecker::FindFault(*level, "shipped"), "");
+        if (UsesBlockers(*level))
+            continue; // built by the blockers' tests, which have the blocker kinds
         RandomSeed::Init(level->Seed);
         for (std::size_t i = 0; i < level->Fields.size(); ++i) {
             fields.push_back(ObjectTool::GenField());

@@ -36,6 +36,7 @@ namespace {
 
 constexpr int kFairy = static_cast<int>(MatchCore::EntityType::Fairy);
 constexpr int kProp = static_cast<int>(MatchCore::EntityType::Prop);
+constexpr int kBlock = static_cast<int>(MatchCore::EntityType::Block);
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -225,7 +226,9 @@ TEST_F(ShippedLevels, BoardsHaveOneSquarePerCellAndPairedTeleports)
                 }
                 for (const auto& entity : square->EntityArr)
                     EXPECT_TRUE((entity.EntityType == kFairy && entity.Type >= 1 && entity.Type <= 6)
-                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5))
+                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5)
+                        || (entity.EntityType == kBlock && entity.Type >= 1 && entity.Type <= 18
+                            && entity.Floor >= 1))
                         << where << ": placed entity " << entity.EntityType << "/" << entity.Type;
             }
             EXPECT_TRUE(hasGenerator) << board.name;
@@ -303,6 +306,16 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 if (kind >= static_cast<int>(MatchCore::LevelTargetType::Bomb)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Rainbow))
                     continue; // power-ups come from matches
+                if (kind > 100) {
+                    // A blocker goal: the board places that blocker (grass spreads from it).
+                    int placed = 0;
+                    for (const SquareData* square : board.PlayableSquares())
+                        for (const auto& entity : square->EntityArr)
+                            placed += entity.EntityType == kBlock && entity.Type == kind - 100;
+                    EXPECT_TRUE(placed > 0 && (kind == 103 || goal.TargetCount <= placed))
+                        << board.name << ": goal kind " << kind << " for " << placed << " placed";
+                    continue;
+                }
                 ASSERT_TRUE(kind >= static_cast<int>(MatchCore::LevelTargetType::Red)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Bread))
                     << board.name << ": goal kind " << kind << " has nothing on the board to collect";
