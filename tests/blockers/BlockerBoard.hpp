@@ -17,7 +17,7 @@
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BaseBlock.hpp"
 
-#include "pieces/PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <string>
 #include <vector>
@@ -27,7 +27,7 @@ namespace BlockerTest {
 class Board {
 public:
     explicit Board(const std::vector<std::string>& rows)
-        : data(PieceTest::AsciiBoard(rows))
+        : data(TestSupport::AsciiBoard(rows))
     {
     }
 

@@ -9,8 +9,8 @@
 #include "frame/data/LevelDataSet.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
 #include "pieces/HintBot.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 
