@@ -128,7 +128,7 @@ ArtSprite Chain(int piece)
     for (int link = 0; link < 5; ++link) {
         const float t = 16.f + link * 24.f;
         const P at { t, rising ? 128.f - t : t };
-        const Sdf ring = Stroke(Ellipse(at, 13.f, 8.f), 5.f);
+        const Sdf ring = Stroke(Ellipse(at, 17.f, 10.f), 7.f);
         s.canvas.Fill(Moved(ring, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 2.f);
         s.canvas.Fill(
             ring, Linear({ 0.f, at.y - 8.f }, { 0.f, at.y + 8.f }, Rgba::Hex(0xE8ECF5), Rgba::Hex(0x7C8296)));
