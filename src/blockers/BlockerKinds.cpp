@@ -7,6 +7,7 @@
 #include "blockers/GrassBlock.hpp"
 #include "blockers/IceBlock.hpp"
 #include "blockers/JellyBlock.hpp"
+#include "blockers/MovableBlocks.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
 
 namespace MatchCore {
@@ -22,6 +23,8 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<CookieBlock>("MatchCore.CookieBlock");
+    kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");
     kinds.Register<CrossPlankPart>("MatchCore.CrossPlankPart");
     kinds.Register<CrossRopePart>("MatchCore.CrossRopePart");
 }

@@ -5,6 +5,7 @@
 #include "tools/artgen/Style.hpp"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace ArtGen {
@@ -159,6 +160,35 @@ ArtSprite Cola()
     return s;
 }
 
+// A round cookie; each layer adds a ring of chocolate chips.
+ArtSprite Cookie(int floor)
+{
+    ArtSprite s { "Cookie_" + std::to_string(floor), Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf disc = Circle({ 64.f, 64.f }, 50.f - 4.f * (3 - floor));
+    c.Fill(Moved(disc, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, disc, 14.f, 114.f, Rgba::Hex(0xD9A45E), 3.5f);
+    for (int i = 0; i < 3 + 2 * floor; ++i) {
+        const float a = 0.9f * i + floor, r = 14.f + 9.f * (i % 3);
+        c.Fill(Circle({ 64.f + r * std::cos(a), 64.f + r * std::sin(a) }, 5.f), Solid(Rgba::Hex(0x5A3318)));
+    }
+    return s;
+}
+
+// A pizza slice pointing down, towards the collector it is brought to.
+ArtSprite Pizza()
+{
+    ArtSprite s { "Pizza_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf slice = Offset(Polygon({ { 18.f, 24.f }, { 110.f, 24.f }, { 64.f, 114.f } }), 4.f);
+    c.Fill(Moved(slice, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, slice, 20.f, 116.f, Rgba::Hex(0xF4C24E), 3.5f);
+    c.Fill(RoundBox({ 64.f, 24.f }, { 48.f, 8.f }, 7.f), Solid(Rgba::Hex(0xC98434)));
+    for (P at : { P { 48.f, 46.f }, P { 78.f, 50.f }, P { 62.f, 76.f } })
+        c.Fill(Circle(at, 8.f), Solid(Rgba::Hex(0xC8372D)));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -184,6 +214,9 @@ std::vector<ArtSprite> BlockerSprites()
             true));
         out.push_back(IceLayer(floor));
     }
+    for (int floor = 1; floor <= 3; ++floor)
+        out.push_back(Cookie(floor));
+    out.push_back(Pizza());
     out.push_back(Chain(1));
     out.push_back(Chain(2));
     out.push_back(Bubble());

@@ -43,6 +43,8 @@ board after board (sub-levels); each board has its own goals. Board keys:
   wall: 3 0 right plank 2   an edge wall on a side (up down left right) of the square at column 3,
                             row 0 (rows count from 0 at the bottom): plank (1 to 3 layers, the
                             default 1) or rope; a wall never stands across a square's fall
+  collector: 3 0, 5 0       collector squares (column, row from the bottom): a pizza that reaches
+                            one is collected
   first: 4 Rainbow, 4 Bomb  released before anything else by the generators of column 4 (columns
                             count from 0 at the left), in the order written
 
@@ -73,12 +75,13 @@ every line as long as the others. A grid section is its header line followed by 
              match already. Pre-level boosters never land on a fixed square, so a set-up stays whole.
   blockers:  (optional, the same shape) a blocker on each square, or . for none: b Box, s Stone
              (both take the whole square), i Ice, c Chain, u Bubble (over the square's piece),
-             j Jelly, k Cola (under it), g Grass (the ground)
+             j Jelly, k Cola (under it), g Grass (the ground), o Cookie, z Pizza (both take the
+             whole square, fall and can be swapped)
   ground:    (optional, the same shape) a second blocker under the first, in the same letters
   floors:    (optional, the same shape) the layers of the square's blockers, 1 to 3 (. = 1);
              a kind keeps at most its own maximum (chain 2, jelly 2, bubble, cola and grass 1)
 
-Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola, at most as many as the boards
+Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza, at most as many as the boards
 place; Grass: how many squares the grass must come to cover, laid where pieces on grass match).
 """
 import json
@@ -100,8 +103,9 @@ KINDS.update({name: (PROP, kind) for name, kind in POWER_UPS.items()})
 BLOCK = 3  # entity type of blockers
 PART = 4  # entity type of edge walls
 BLOCKERS = {"b": ("Box", 1, 3), "s": ("Stone", 18, 3), "i": ("Ice", 2, 3), "c": ("Chain", 9, 2),
-            "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1)}
-WHOLE_SQUARE = {"b", "s"}  # no piece with them
+            "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1),
+            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1)}
+WHOLE_SQUARE = {"b", "s", "o", "z"}  # no piece with them
 HOLDS_PIECE = {"i", "c", "u"}  # the piece stays put under them
 WALLS = {"plank": (1, 3), "rope": (2, 1)}
 SIDES = {"up": (1, (0, 1)), "down": (2, (0, -1)), "left": (4, (-1, 0)), "right": (8, (1, 0))}
@@ -192,6 +196,7 @@ class Board:
         self.markers = {}    # generator digit -> (style, line)
         self.first = []      # (column, kind, line)
         self.walls = []      # (column, row, side, kind, layers, line)
+        self.collectors = []  # (column, row, line)
         self.grids = {}      # grid name -> (rows, header line, row lines)
 
     def key(self, key, value, line):
@@ -227,6 +232,12 @@ class Board:
                 raise SourceError(line, f"a {words[3]} has at most {most} layers")
             self.walls.append((number(words[0], "column", line), number(words[1], "row", line),
                                lookup(SIDES, words[2], "side", line), kind, layers, line))
+        elif key == "collector":
+            for item in value.split(","):
+                words = item.split()
+                if len(words) != 2:
+                    raise SourceError(line, f"collector: '{item.strip()}': write the column and the row")
+                self.collectors.append((number(words[0], "column", line), number(words[1], "row", line), line))
         elif key == "first":
             for item in value.split(","):
                 words = item.split()
@@ -370,6 +381,11 @@ class Board:
             if col not in generator_cols:
                 raise SourceError(line, f"first: column {col} has no generator")
         self.place_walls(squares, width, height)
+        for col, row, line in self.collectors:
+            square = next((s for s in squares if s["Position"] == {"x": col, "y": row}), None)
+            if not square or square.get("IsNull"):
+                raise SourceError(line, f"collector: ({col},{row}) is no square")
+            square["IsCollector"] = True
         for goal in self.goals:
             kind = goal["TargetType"] - 100
             if kind > 0 and kind != 3 and goal["TargetCount"] > blocker_counts.get(kind, 0):

@@ -5,6 +5,7 @@
 #include "board/entity/CoreEntity.hpp"
 #include "board/entity/DestroyResult.hpp"
 #include "board/entity/DestroyType.hpp"
+#include "board/swap/ISwitchable.hpp"
 
 #include <vector>
 
@@ -17,7 +18,7 @@ class Field;
 // the record's destroy rules, at most once per elimination id until its list of ids is cleared at
 // the end of a turn. The kinds (class "MatchCore." + BlockType name + "Block") add their looks
 // and their own reactions.
-class BaseBlock : public CoreEntity {
+class BaseBlock : public CoreEntity, public ISwitchable {
 public:
     MatchCore::EntityType EntityType() const final { return MatchCore::EntityType::Block; }
     // The blocker's kind.
@@ -129,7 +130,31 @@ public:
     // True when Idle.
     bool CheckMotionless() override;
 
+    // --- swaps of a blocker the player moves (cookie, pizza)
+    // The record lets it fall, and the entity's own rule.
+    bool CanSwitch() override;
+    // With a piece: both trade places and are exchanged; when the swap counts the piece is
+    // checked for a match (not as a player's move), the blocker offered collection and success
+    // reported; otherwise "MoveLock", back, exchanged back and failure.
+    void Switch(const std::shared_ptr<BaseFairy>& other) override;
+    // With a power-up: "item_move", both trade places, the blocker is offered collection, the
+    // power-up's new square is struck with a plain Normal strike, success.
+    void Switch(const std::shared_ptr<BaseProp>& other) override;
+    // With another blocker: there and back, failure.
+    void Switch(const std::shared_ptr<BaseBlock>& other) override;
+    // Into an empty square: collected there when it can be, success; else back, failure.
+    void Switch(Square& other) override;
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseProp>& other) override;
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseBlock>& other) override;
+    // A "triggered" clip when its animation is idle.
+    void PlaySwitchForbiddenAnim(Direction direction, bool isTouchedEntity) override;
+
 protected:
+    // Plays `action` to `to` and back again, then reports failure.
+    void SwitchThereAndBack(
+        const std::shared_ptr<BaseSwitchAction>& action, Square& to, std::function<void()> whileThere = {});
+
     void SetFloor(int floor) { Floor_ = floor; }
 
 private:

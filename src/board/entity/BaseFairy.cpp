@@ -6,6 +6,7 @@
 #include "board/eliminate/CombineInfoArgs.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/eliminate/EliminateResult.hpp"
+#include "board/entity/BaseBlock.hpp"
 #include "board/entity/BaseProp.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/entity/EntityPlacement.hpp"
@@ -395,7 +396,12 @@ void BaseFairy::Switch(Square& other)
 
 void BaseFairy::Switch(const std::shared_ptr<BaseProp>&) { }
 
-void BaseFairy::Switch(const std::shared_ptr<BaseBlock>&) { }
+void BaseFairy::Switch(const std::shared_ptr<BaseBlock>& other)
+{
+    // Only the movable blockers swap with a piece; the swap is theirs, whichever side moved.
+    if (other && (other->BlockType() == BlockType::Cookie || other->BlockType() == BlockType::Pizza))
+        other->Switch(std::static_pointer_cast<BaseFairy>(shared_from_this()));
+}
 
 std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseFairy>&)
 {

@@ -89,8 +89,9 @@ public:
     // Into an empty square: FairyToEmptySwitchAction and "item_move", then the same outcome with
     // this piece's match alone.
     void Switch(Square& other) override;
-    // A power-up or blocker partner has no swap action here: nothing happens.
+    // A power-up partner has no swap action here: nothing happens.
     void Switch(const std::shared_ptr<BaseProp>& other) override;
+    // A cookie or pizza partner swaps as if it had moved (its own swap); any other blocker: nothing.
     void Switch(const std::shared_ptr<BaseBlock>& other) override;
     // A new FairyToFairySwitchAction.
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;
