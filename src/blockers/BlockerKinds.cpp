@@ -2,6 +2,7 @@
 
 #include "blockers/BubbleBlock.hpp"
 #include "blockers/ChainBlock.hpp"
+#include "blockers/CottonCandyBlock.hpp"
 #include "blockers/CrateBlock.hpp"
 #include "blockers/EdgeWall.hpp"
 #include "blockers/GrassBlock.hpp"
@@ -23,6 +24,7 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");
     kinds.Register<CookieBlock>("MatchCore.CookieBlock");
     kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");
     kinds.Register<CrossPlankPart>("MatchCore.CrossPlankPart");

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace ArtGen {
 namespace {
@@ -189,6 +190,29 @@ ArtSprite Pizza()
     return s;
 }
 
+// A fluffy cloud of cotton candy over a rectangle of squares.
+ArtSprite CottonCandy(int cols, int rows)
+{
+    ArtSprite s { "CottonCandy-" + std::to_string(cols) + "x" + std::to_string(rows),
+        Canvas(kSize * cols, kSize * rows) };
+    Canvas& c = s.canvas;
+    const float w = kSize * cols, h = kSize * rows;
+    Sdf cloud = RoundBox({ w * 0.5f, h * 0.5f }, { w * 0.5f - 14.f, h * 0.5f - 14.f }, 30.f);
+    for (int i = 0; i < 2 * (cols + rows); ++i) {
+        const float t = (i + 0.5f) / (2 * (cols + rows));
+        const P at = t < 0.5f ? P { 20.f + (w - 40.f) * (t * 2.f), i % 2 ? 22.f : h - 22.f }
+                              : P { i % 2 ? 22.f : w - 22.f, 20.f + (h - 40.f) * (t * 2.f - 1.f) };
+        cloud = SmoothUnion(cloud, Circle(at, 20.f), 14.f);
+    }
+    c.Fill(Moved(cloud, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.3f }), 5.f);
+    c.Fill(Offset(cloud, 3.f), Solid(Rgba::Hex(0xC9549A)));
+    c.Fill(cloud, Linear({ 0.f, 0.f }, { 0.f, h }, Rgba::Hex(0xFFD3EE), Rgba::Hex(0xF59BCF)));
+    for (int i = 0; i < cols * rows * 3; ++i)
+        c.Fill(Circle({ 30.f + std::fmod(i * 53.f, w - 60.f), 30.f + std::fmod(i * 37.f, h - 60.f) }, 9.f),
+            Solid(Rgba { 1.f, 1.f, 1.f, 0.35f }));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -217,6 +241,9 @@ std::vector<ArtSprite> BlockerSprites()
     for (int floor = 1; floor <= 3; ++floor)
         out.push_back(Cookie(floor));
     out.push_back(Pizza());
+    for (auto [cols, rows] :
+        { std::pair { 1, 1 }, std::pair { 2, 1 }, std::pair { 1, 2 }, std::pair { 2, 2 } })
+        out.push_back(CottonCandy(cols, rows));
     out.push_back(Chain(1));
     out.push_back(Chain(2));
     out.push_back(Bubble());

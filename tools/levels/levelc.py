@@ -76,12 +76,13 @@ every line as long as the others. A grid section is its header line followed by 
   blockers:  (optional, the same shape) a blocker on each square, or . for none: b Box, s Stone
              (both take the whole square), i Ice, c Chain, u Bubble (over the square's piece),
              j Jelly, k Cola (under it), g Grass (the ground), o Cookie, z Pizza (both take the
-             whole square, fall and can be swapped)
+             whole square, fall and can be swapped), x Cotton candy (a rectangle of x is one
+             cotton candy over those squares)
   ground:    (optional, the same shape) a second blocker under the first, in the same letters
   floors:    (optional, the same shape) the layers of the square's blockers, 1 to 3 (. = 1);
              a kind keeps at most its own maximum (chain 2, jelly 2, bubble, cola and grass 1)
 
-Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza, at most as many as the boards
+Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza CottonCandy, at most as many as the boards
 place; Grass: how many squares the grass must come to cover, laid where pieces on grass match).
 """
 import json
@@ -104,8 +105,8 @@ BLOCK = 3  # entity type of blockers
 PART = 4  # entity type of edge walls
 BLOCKERS = {"b": ("Box", 1, 3), "s": ("Stone", 18, 3), "i": ("Ice", 2, 3), "c": ("Chain", 9, 2),
             "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1),
-            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1)}
-WHOLE_SQUARE = {"b", "s", "o", "z"}  # no piece with them
+            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1), "x": ("CottonCandy", 6, 1)}
+WHOLE_SQUARE = {"b", "s", "o", "z", "x"}  # no piece with them
 HOLDS_PIECE = {"i", "c", "u"}  # the piece stays put under them
 WALLS = {"plank": (1, 3), "rope": (2, 1)}
 SIDES = {"up": (1, (0, 1)), "down": (2, (0, -1)), "left": (4, (-1, 0)), "right": (8, (1, 0))}
@@ -276,10 +277,37 @@ class Board:
         entries = square.setdefault("EntityArr", [])
         for letter in placed:
             name, kind, most = BLOCKERS[letter]
-            entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=min(layers, most)))
+            if letter == "x":
+                square["CantSetPreItem"] = True
+                if (col, row) not in self.candies:
+                    continue  # covered by the cotton candy of its rectangle's top-left square
+                size = self.candies[(col, row)]
+                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=1, AdditionalAttribute=Flat(
+                    Json=json.dumps({"Size": {"x": size[0], "y": size[1]}}))))
+            else:
+                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=min(layers, most)))
             counts[kind] = counts.get(kind, 0) + 1
         if placed[0] in WHOLE_SQUARE or placed[0] in HOLDS_PIECE:
             square["CantSetPreItem"] = True
+
+    def candy_rectangles(self, cell, width, height):
+        """(column, row) of each cotton candy's top-left square -> (columns, rows)."""
+        taken, out = set(), {}
+        for row in range(height - 1, -1, -1):
+            for col in range(width):
+                if (col, row) in taken or cell("blockers", col, row) != "x":
+                    continue
+                cols = 1
+                while col + cols < width and cell("blockers", col + cols, row) == "x" and (col + cols, row) not in taken:
+                    cols += 1
+                rows = 1
+                while row - rows >= 0 and all(cell("blockers", col + i, row - rows) == "x" for i in range(cols)):
+                    rows += 1
+                for i in range(cols):
+                    for j in range(rows):
+                        taken.add((col + i, row - j))
+                out[(col, row)] = (cols, rows)
+        return out
 
     def place_walls(self, squares, width, height):
         at = {(s["Position"]["x"], s["Position"]["y"]): s for s in squares}
@@ -325,6 +353,7 @@ class Board:
 
         squares, entrances, exits, used_tables, generator_cols = [], {}, {}, set(), set()
         blocker_counts = {}
+        self.candies = self.candy_rectangles(cell, width, height)
         for row in range(height):
             line = self.grids["squares"][2][height - 1 - row]
             for col in range(width):
