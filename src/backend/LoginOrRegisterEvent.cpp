@@ -1,53 +1,34 @@
 #include "backend/LoginOrRegisterEvent.hpp"
 
 #include "backend/PersistantData.hpp"
-#include "backend/RequestVariant.hpp"
-#include "engine/bus/MessageBus.hpp"
-#include "engine/core/Log.hpp"
+#include "backend/ReplyReader.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 
-namespace {
-
-class LoginOrRegisterLocalReq final : public IGameRequest {
-public:
-    static constexpr const char* Family = LoginOrRegisterEvent::ClassName;
-
-    explicit LoginOrRegisterLocalReq(LoginOrRegisterArgs a)
-        : args(std::move(a))
-    {
-    }
-
-    void SendReq() override
-    {
-        auto& prefs = Engine::PlayerPrefs::Instance();
-        const bool isRegister = !prefs.HasKey(LoginOrRegisterEvent::kLocalAccountKey);
-        if (isRegister) {
-            prefs.SetString(LoginOrRegisterEvent::kLocalAccountKey, "local-" + args.machineCode);
-            prefs.Save();
-        }
-        PersistantData::userId() = prefs.GetString(LoginOrRegisterEvent::kLocalAccountKey);
-        PersistantData::IsRegister() = isRegister;
-        Engine::MessageBus::Instance().Broadcast(LoginOrRegisterEvent::LoginOrRegister_ACK, isRegister);
-    }
-
-    // Logs the reply and broadcasts the acknowledgement without a payload.
-    void GetAck(const std::string& res, const std::map<std::string, std::string>& /*param*/) override
-    {
-        Engine::Debug::Log(std::string(LoginOrRegisterEvent::LoginOrRegister_ACK) + " resJsonString" + res);
-        Engine::MessageBus::Instance().Broadcast(LoginOrRegisterEvent::LoginOrRegister_ACK);
-    }
-
-    LoginOrRegisterArgs args;
-};
-
-} // namespace
-
-std::unique_ptr<IGameRequest> LoginOrRegisterEvent::CreateRequest(LoginOrRegisterArgs args)
+void LoginOrRegisterEvent::OnReply(const Args& /*args*/, const std::string& res, const ParamMap& /*param*/)
 {
-    return CreateLocalOrNetRequest<LoginOrRegisterLocalReq>(std::move(args));
+    const ReplyReader reply("LoginOrRegisterAck resJsonString", res, ReplyReader::Test::Lenient,
+        ReplyReader::FailureLog::MessageJson);
+    bool isRegister = false;
+    if (reply.Success()) {
+        const auto& data = reply.Data();
+        const auto userId = data.find("userId");
+        PersistantData::userId() = userId == data.end() ? std::string() : ReplyReader::TextOf(*userId);
+        const auto registered = data.find("isRegister");
+        isRegister = registered != data.end() && ReplyReader::TextOf(*registered) == "1";
+    }
+    PersistantData::IsRegister() = isRegister;
+    Engine::MessageBus::Instance().Broadcast(ACK, isRegister);
 }
 
-void LoginOrRegisterEvent::Send(LoginOrRegisterArgs args)
+void LoginOrRegisterEvent::AnswerLocally(const Args& args)
 {
-    CreateRequest(std::move(args))->SendReq();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    const bool isRegister = !prefs.HasKey(kLocalAccountKey);
+    if (isRegister) {
+        prefs.SetString(kLocalAccountKey, "local-" + args.machineCode);
+        prefs.Save();
+    }
+    PersistantData::userId() = prefs.GetString(kLocalAccountKey);
+    PersistantData::IsRegister() = isRegister;
+    Engine::MessageBus::Instance().Broadcast(ACK, isRegister);
 }
