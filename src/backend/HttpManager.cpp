@@ -23,6 +23,18 @@ double MonotonicSeconds()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// Percent-encodes all but letters, digits, "-._~" and the "," that joins a list.
+std::string Encode(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
+        out += Engine::QueryString::PercentEncode(std::string_view(text).substr(start, comma - start)) + ",";
+        start = comma + 1;
+    }
+    return out + Engine::QueryString::PercentEncode(std::string_view(text).substr(start));
+}
+
 std::string NewRequestId()
 {
     static std::mt19937_64 random { std::random_device {}() };
@@ -106,8 +118,7 @@ std::string HttpManager::CreateGetData(const std::string& url, const ParamMap* f
     std::string query;
     if (form)
         for (const auto& [key, value] : form->Entries())
-            query += Engine::QueryString::PercentEncode(key) + "="
-                + Engine::QueryString::PercentEncode(ParamMap::TextOf(value)) + "&";
+            query += Encode(key) + "=" + Encode(ParamMap::TextOf(value)) + "&";
     while (!query.empty() && query.back() == '&')
         query.pop_back();
     return url + (url.find('?') == std::string::npos ? "?" : "&") + query;

@@ -44,8 +44,8 @@ public:
     void FinishReq(const std::shared_ptr<RequestInfo>& requestInfo);
     // Counts a time-out and sends again while the count allows.
     void RetryReq(const std::shared_ptr<RequestInfo>& requestInfo);
-    // The address with its query: each key "=" value, in order, percent-encoded, after "?" (or "&"
-    // when the address has a "?"); an empty map leaves a lone "?".
+    // The address with its query: each key "=" value, in order, percent-encoded (a "," of a list
+    // stays), after "?" (or "&" when the address has a "?"); an empty map leaves a lone "?".
     static std::string CreateGetData(const std::string& url, const ParamMap* form);
 
     // The fixed-step check.
