@@ -15,8 +15,9 @@ struct LoginOrRegisterCallBack {
 
 // The login-or-register request: a GET of R + "auth/loginOrRegister" with the machine code. A
 // successful reply (code 200 as a number or a text) sets the profile's user id; IsRegister
-// follows the reply's isRegister rendered as "1". "LoginOrRegisterAck" always follows, with
-// IsRegister (bool). The local save type keeps the account in the preference "LocalSaveUserId":
+// follows the reply's isRegister rendered as "1"; "LoginOrRegisterAck" follows with IsRegister
+// (bool). A failed or unreadable reply opens the network-error window, whose confirm logs in
+// again. The local save type keeps the account in the preference "LocalSaveUserId":
 // a device without one registers ("local-" followed by the machine code), at once.
 class LoginOrRegisterEvent final : public FamilyEntries<LoginOrRegisterEvent, LoginOrRegisterArgs> {
 public:

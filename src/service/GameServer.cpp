@@ -202,7 +202,9 @@ void GameServer::Serve(const httplib::Request& request, httplib::Response& respo
     }
     const std::string requestId = request.get_header_value(kRequestIdHeader);
     const bool keep = Accounts::ChangesState(path) && !requestId.empty();
+    std::unique_lock apply(applyMutex_, std::defer_lock);
     if (keep) {
+        apply.lock();
         const auto rows = database_->Query("SELECT body FROM replies WHERE request_id = ?", { requestId });
         if (!rows.empty()) {
             {

@@ -89,6 +89,7 @@ private:
     std::thread thread_;
     int port_ = 0;
 
+    std::mutex applyMutex_; // a request id's check, apply and record happen as one
     mutable std::mutex mutex_;
     std::condition_variable released_;
     std::map<std::string, Fault> faults_;

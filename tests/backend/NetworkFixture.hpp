@@ -68,7 +68,6 @@ protected:
         windows = std::make_shared<RecordingWindows>();
         ServiceSlot<ILocalWindows>::Register(windows);
         BackendTypes::Register();
-        GameDataModule::GameDataManager::CacheBaseSets();
         GameServerSettings::UseNetwork(server.VersionUrl());
         HttpManager::Instance().SetClock([this] { return now; });
     }
