@@ -47,7 +47,7 @@ protected:
                 seen.push_back({ req.method, req.target, req.get_header_value("Content-Type"),
                     req.get_header_value(HttpManager::kRequestIdHeader) });
                 res.set_content(
-                    R"({"code": 200, "message": "", "data": {"level": {"levelId": 1, "levelStar": 3}}})",
+                    R"({"code": 200, "message": "", "data": {"userId": "u1", "level": {"levelId": 1, "levelStar": 3}}})",
                     "application/json");
             };
             s.Get(".*", record);
@@ -174,7 +174,6 @@ TEST_F(RequestCatalogueTest, EveryFamilySendsItsMethodPathQueryAndHeadersAndHear
     };
     ASSERT_EQ(rows.size(), 33u);
     for (const Row& row : rows) {
-        PersistantData::userId() = "u1"; // the login's reply here holds no user id
         heard.clear();
         Engine::MessageBus::Instance().AddListener(
             row.ack, [this, ack = row.ack](const std::any&) { heard.push_back(ack); });
