@@ -6,8 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +144,42 @@ TEST_F(GameServerTest, FaultsApplyToTheirPathAndCount)
     EXPECT_TRUE(json::parse(client_->Get("/base/buffs?userId=" + user)->body, nullptr, false).is_discarded());
     EXPECT_EQ(json::parse(client_->Get("/base/buffs?userId=" + user)->body)["code"], 200) << "once only";
     EXPECT_EQ(server_.RequestCount("base/buffs"), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GameServerStoreTest, ProgressSurvivesARestartOfTheService)
+{
+    const auto folder = std::filesystem::temp_directory_path() / ("gameserver-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const Service::GameServer::Options options { folder / "backend.sqlite3",
+        Engine::ShippedAssetsDir() / "JsonData", {} };
+    std::string user;
+    for (int run = 0; run < 2; ++run) {
+        Service::GameServer server(options);
+        ASSERT_TRUE(server.Start());
+        httplib::Client client("127.0.0.1", server.Port());
+        const auto login = json::parse(client.Get("/auth/loginOrRegister?machineCode=same")->body)["data"];
+        if (run == 0) {
+            EXPECT_EQ(login["isRegister"], 1);
+            user = login["userId"];
+            client.Post("/base/finishLevel?levelId=1&userId=" + user
+                    + "&bonusCoin=30&score=700&isWin=True&levelStar=3",
+                "", "application/json");
+        } else {
+            EXPECT_EQ(login["isRegister"], 0);
+            EXPECT_EQ(login["userId"], user);
+            const json levels
+                = json::parse(client.Get("/base/levels?userId=" + user)->body)["data"]["levels"];
+            ASSERT_EQ(levels.size(), 1u);
+            EXPECT_EQ(levels[0]["levelStar"], 3);
+            EXPECT_EQ(
+                json::parse(client.Get("/base/user?userId=" + user)->body)["data"]["user"]["coin"], 530);
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace
