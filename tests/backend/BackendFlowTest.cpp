@@ -50,6 +50,13 @@ TEST_F(BackendFlowTest, AFirstLaunchRegistersFillsTheProfileAndAWonLevelIsKeptBy
         EXPECT_EQ(line.text.find("\"userId\":\"" + PersistantData::userId()), std::string::npos) << line.text;
     }
 
+    // The lives timer runs once the player is known.
+    int lifeChecks = 0;
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::LifeRecoverTimeChange, [&lifeChecks](const std::any&) { ++lifeChecks; });
+    StepFrames(60);
+    EXPECT_GE(lifeChecks, 1);
+
     Listen({ "StartLevelAck", "FinishLevelAck", Native::GameEvent::HideLoadingMask,
         Native::GameEvent::CoinCountChanged, Native::GameEvent::LifeCountChanged });
     HotfixAdapter::StartLevelEvent(1);
