@@ -21,6 +21,10 @@ protected:
     bool StartUp()
     {
         StartScene::Open();
+        return WaitForStartUp();
+    }
+    bool WaitForStartUp()
+    {
         // The data tables are read on worker threads, so the frames needed vary with the machine.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         while (!GameManager::Instance().IsInited && std::chrono::steady_clock::now() < deadline) {
@@ -110,7 +114,7 @@ TEST_F(BackendFlowTest, AMalformedLoginReplyOffersATryAgainThatFinishesStartUp)
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "LoginOrRegisterAck resJsonString", "not a JSON object" }));
     EXPECT_TRUE(PersistantData::userId().empty());
     windows->Confirm();
-    EXPECT_TRUE(StartUp());
+    EXPECT_TRUE(WaitForStartUp());
     EXPECT_FALSE(PersistantData::userId().empty());
 }
 
