@@ -187,6 +187,16 @@ TEST_F(HttpClientTest, LargeBodiesArriveWhole)
     EXPECT_EQ(r.body[r.body.size() - 1], static_cast<char>('a' + (r.body.size() - 1) % 26));
 }
 
+TEST_F(HttpClientTest, ABodyPastTheRequestsBoundEndsAsAnError)
+{
+    HttpRequest request = Get(server.Url("/big"));
+    request.maxBodyBytes = 1 << 20;
+    HttpResponse r = Fetch(request);
+    EXPECT_FALSE(r.complete);
+    EXPECT_TRUE(r.body.empty());
+    EXPECT_NE(r.error.find("longer than"), std::string::npos) << r.error;
+}
+
 TEST_F(HttpClientTest, ManyRequestsAtOnceAndCancelledOnesStaySilent)
 {
     constexpr int kCount = 16;

@@ -16,11 +16,6 @@ CURLM* Multi(void* multi)
     return static_cast<CURLM*>(multi);
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 } // namespace
 
 struct HttpClient::Transfer {
@@ -30,7 +25,21 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // Keeps the body; past the request's bound it stops the transfer.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* target)
+    {
+        auto* self = static_cast<Transfer*>(target);
+        const std::size_t bytes = size * count;
+        if (self->request.maxBodyBytes != 0 && self->received.size() + bytes > self->request.maxBodyBytes) {
+            self->tooLarge = true;
+            return 0;
+        }
+        self->received.append(data, bytes);
+        return bytes;
+    }
 
     ~Transfer()
     {
@@ -53,7 +62,7 @@ struct HttpClient::Transfer {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &AppendBody);
-        set(CURLOPT_WRITEDATA, &received);
+        set(CURLOPT_WRITEDATA, this);
         if (request.timeoutSeconds > 0.0)
             set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
         if (request.method == HttpMethod::Post) {
@@ -75,7 +84,10 @@ struct HttpClient::Transfer {
     {
         HttpResponse response;
         if (result != CURLE_OK) {
-            response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+            response.error = tooLarge
+                ? "the reply is longer than " + std::to_string(request.maxBodyBytes) + " bytes"
+                : errorText[0] ? errorText
+                               : curl_easy_strerror(result);
             response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
             response.connectionFailed = result == CURLE_COULDNT_CONNECT
                 || result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers; // name, value
     std::string body; // sent with a POST
     double timeoutSeconds = 0.0; // whole transfer, real seconds; 0 = none
+    // A body longer than this ends the transfer as an error (incomplete); 0 = no bound.
+    std::size_t maxBodyBytes = 0;
 };
 
 } // namespace Engine
