@@ -87,7 +87,8 @@ void ReplyBlocks::User(const char* family, const json& data, bool announceLifeGa
         const int diamond = Int(user, "diamond"), coin = Int(user, "coin"), life = Int(user, "life"),
                   star = Int(user, "star");
         const std::int64_t timestamp = Int64(user, "timestamp");
-        PersistantData::userId() = userId;
+        if (!userId.empty()) // a record without its user keeps the account's
+            PersistantData::userId() = userId;
         PersistantData::diamond(diamond);
         PersistantData::coin(coin);
         if (announceLifeGain && PersistantData::life() < life)

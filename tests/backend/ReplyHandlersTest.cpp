@@ -1,4 +1,5 @@
 #include "NetworkFixture.hpp"
+#include "backend/ActivityEvents.hpp"
 #include "backend/ChangeLevelStarEvent.hpp"
 #include "backend/FinishLevelEvent.hpp"
 #include "backend/GetUserBaseInfoEvent.hpp"
@@ -27,10 +28,11 @@ protected:
             "LevelDataSet", R"({"LevelDataList": [{"id": 1}, {"id": 10}]})");
         GameDataModule::GameDataManager::CacheBaseSets();
         auto& bus = Engine::MessageBus::Instance();
-        for (const char* name : { "FinishLevelAck", "StartLevelAck", "ChangeLevelStarAck", "AddRewardsAck",
-                 "AddBaseResource", "ItemAddEventAck", "LoginOrRegisterAck", "GetUserBaseInfoAck",
-                 Native::GameEvent::HideLoadingMask, Native::GameEvent::CoinCountChanged,
-                 Native::GameEvent::DiamondCountChanged, Native::GameEvent::LifeCountChanged }) {
+        for (const char* name :
+            { "FinishLevelAck", "StartLevelAck", "ChangeLevelStarAck", "AddRewardsAck", "AddBaseResource",
+                "ItemAddEventAck", "ActivitySignInEventAck", "LoginOrRegisterAck", "GetUserBaseInfoAck",
+                Native::GameEvent::HideLoadingMask, Native::GameEvent::CoinCountChanged,
+                Native::GameEvent::DiamondCountChanged, Native::GameEvent::LifeCountChanged }) {
             bus.AddListener(name, [this, name](const std::any& payload) {
                 std::string entry = name;
                 if (const bool* flag = std::any_cast<bool>(&payload))
@@ -186,6 +188,15 @@ TEST_F(ReplyHandlersTest, AddedItemsAreReportedOnlyWhenTheServerTookThem)
     ItemAddEventNetReq({ "u1", { 3, 9 }, { 1, 1 } }).GetAck(R"({"code": 200, "data": {"items": []}})", {});
     ItemAddEventNetReq({ "u1", { 3, 9 }, { 1, 1 } }).GetAck(R"({"code": 400, "message": "no"})", {});
     EXPECT_EQ(events, (std::vector<std::string> { "ItemAddEventAck 3 9", "ItemAddEventAck" }));
+}
+
+TEST_F(ReplyHandlersTest, AnActivityClaimReportsWhetherTheServerGrantedIt)
+{
+    ActivitySignInNetReq({ "u1", 11 }).GetAck(R"({"code": 200, "data": {"user": {"coin": 50}}})", {});
+    ActivitySignInNetReq({ "u1", 11 }).GetAck(R"({"code": 409, "message": "already signed in today"})", {});
+    EXPECT_EQ(events,
+        (std::vector<std::string> {
+            "CoinCountChanged 50", "ActivitySignInEventAck true", "ActivitySignInEventAck false" }));
 }
 
 TEST_F(ReplyHandlersTest, TheCurrentLevelFollowsTheHighestRecordAndTheTablesLastRow)
