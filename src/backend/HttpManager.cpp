@@ -9,6 +9,7 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/runtime/LogManager.hpp"
+#include "frame/startup/GameManager.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 
@@ -209,6 +210,12 @@ void HttpManager::CheckTimeOut()
 void HttpManager::GiveUp(const std::shared_ptr<RequestInfo>& requestInfo)
 {
     LogManager::LogError("请求失败请检查网络连接: " + requestInfo->URL);
+    // Once start-up has finished the window's confirm restarts the game and drops what failed, so
+    // only the requests of the window now opening are kept.
+    if (GameManager::Instance().IsAllStepExcuteFinish) {
+        tryAgain_.clear();
+        errorWindowFor_.clear();
+    }
     tryAgain_.push_back(std::make_shared<RequestInfo>(requestInfo->RequestType, requestInfo->URL,
         requestInfo->Param, requestInfo->CallbackFunc, Now(), requestInfo->RequestId));
     errorWindowFor_.insert(requestInfo->RequestId);
