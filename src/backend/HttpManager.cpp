@@ -135,7 +135,6 @@ void HttpManager::Send(const std::shared_ptr<RequestInfo>& requestInfo)
         request.headers.emplace_back("Content-Type", "application/json;charset=utf-8");
     request.headers.emplace_back(kRequestIdHeader, requestInfo->RequestId);
     request.timeoutSeconds = std::floor(timeOutTime) - 1.0;
-    request.maxBodyBytes = kMaxReplyBytes;
     Engine::HttpClient::Instance().Send(std::move(request),
         [this, requestInfo](const Engine::HttpResponse& response) { OnTransferEnd(requestInfo, response); });
 }

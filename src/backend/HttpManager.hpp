@@ -25,8 +25,6 @@ public:
     using Callback = RequestInfo::Callback;
     using Clock = std::function<double()>; // monotonic seconds
     static constexpr const char* kRequestIdHeader = "X-Request-Id";
-    // A reply longer than this is a failed transfer (the watchdog sends again).
-    static constexpr std::size_t kMaxReplyBytes = 1 << 20;
 
     explicit HttpManager(Engine::Runtime& runtime);
     ~HttpManager();

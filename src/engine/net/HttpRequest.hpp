@@ -16,8 +16,11 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers; // name, value
     std::string body; // sent with a POST
     double timeoutSeconds = 0.0; // whole transfer, real seconds; 0 = none
-    // A body longer than this ends the transfer as an error (incomplete); 0 = no bound.
-    std::size_t maxBodyBytes = 0;
+    // The largest body taken: a longer reply is aborted and ends as an error, with no body.
+    // The default suits API replies; downloads of tables and bundles set their own.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr std::size_t kDefaultMaxBodyBytes = 4u << 20;
 };
 
 } // namespace Engine
