@@ -1,5 +1,6 @@
 #include "analytics/AnalyticsServices.hpp"
 
+#include "analytics/GeneralAnalyticsManager.hpp"
 #include "analytics/StatisticsManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 
@@ -10,9 +11,18 @@ void AnalyticsServices::InitStatistics()
     StatisticsManager::Instance().Init();
 }
 
+void AnalyticsServices::InitAds() { }
+
+void AnalyticsServices::PreLoadAds() { }
+
 void AnalyticsServices::ShowBannerAd(int /*adsId*/)
 {
     LogManager::Log("ShowBannerAd");
+}
+
+std::optional<std::string> AnalyticsServices::RemoteConfig(const std::string& key)
+{
+    return MatchCore::Statistics::GeneralAnalyticsManager::RemoteConfig(key);
 }
 
 void AnalyticsServices::EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict)
@@ -30,4 +40,33 @@ void AnalyticsServices::UseItemInLevel(const std::string& itemName, int levelId,
     const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets)
 {
     StatisticsManager::Instance().UseItemInLevel(itemName, levelId, assetID, remainStep, levelTargets);
+}
+
+void AnalyticsServices::GameStep_login_request_version(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_request_version(timeStamp);
+}
+void AnalyticsServices::GameStep_login_request_userid(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_request_userid(timeStamp);
+}
+void AnalyticsServices::GameStep_login_request_hotfix(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_request_hotfix(timeStamp);
+}
+void AnalyticsServices::GameStep_login_request_information(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_request_information(timeStamp);
+}
+void AnalyticsServices::GameStep_login_check_bundle(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_check_bundle(timeStamp);
+}
+void AnalyticsServices::GameStep_login_load_resources(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_load_resources(timeStamp);
+}
+void AnalyticsServices::GameStep_login_finish_map(const std::string& timeStamp)
+{
+    StatisticsManager::Instance().GameStep_login_finish_map(timeStamp);
 }
