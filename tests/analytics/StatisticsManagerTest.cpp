@@ -2,6 +2,8 @@
 #include "analytics/AnalyticsTypes.hpp"
 #include "analytics/CatalogueSink.hpp"
 #include "backend/PersistantData.hpp"
+#include "frame/data/GameDataCache.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/localui/ILoginStepAnalytics.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "support/EngineFixture.hpp"
@@ -369,6 +371,30 @@ TEST_F(StatisticsManagerTest, TheLoadingStagesLoginStepsReachTheSinks)
     AddSinks();
     ServiceSlot<ILoginStepAnalytics>::Get()->GameStep_login_finish_map("1200");
     EXPECT_EQ(lines[3], std::vector<std::string> { "login_finish_map duration=1200" });
+}
+
+} // namespace
+
+namespace {
+
+using namespace MatchCore::Statistics;
+
+TEST_F(StatisticsManagerTest, AWinReportsTheStarsItsScoreEarnsBeforeTheReplySavesThem)
+{
+    auto& levels = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>();
+    GameDataModule::LevelData row;
+    row.id = 7;
+    row.starNeedScoreList = { 1000, 3000, 6000 };
+    levels.LevelDataList.push_back(row);
+    levels.OnLoadFinished();
+    PersistantData::levelDataDict()[7] = { 7, 0, 0, 1, 1 };
+    AddSinks();
+    Facade().EnterLevel(7, 107, {});
+    Facade().ExitLevel(7, 107, LevelEndType::Success, 2, {}, 5200);
+    Facade().ExitLevel(7, 107, LevelEndType::Fail, 0, {}, 5200);
+    ASSERT_EQ(lines[0].size(), 3u);
+    EXPECT_NE(lines[0][1].find("level_star=2 "), std::string::npos) << lines[0][1];
+    EXPECT_NE(lines[0][2].find("level_star=1 "), std::string::npos) << lines[0][2];
 }
 
 } // namespace
