@@ -1,8 +1,8 @@
 #include "analytics/AnalyticsServices.hpp"
 
+#include "analytics/AdsManager.hpp"
 #include "analytics/GeneralAnalyticsManager.hpp"
 #include "analytics/StatisticsManager.hpp"
-#include "frame/runtime/LogManager.hpp"
 
 using MatchCore::Statistics::StatisticsManager;
 
@@ -11,13 +11,19 @@ void AnalyticsServices::InitStatistics()
     StatisticsManager::Instance().Init();
 }
 
-void AnalyticsServices::InitAds() { }
-
-void AnalyticsServices::PreLoadAds() { }
-
-void AnalyticsServices::ShowBannerAd(int /*adsId*/)
+void AnalyticsServices::InitAds()
 {
-    LogManager::Log("ShowBannerAd");
+    AdsManager::Instance().Init();
+}
+
+void AnalyticsServices::PreLoadAds()
+{
+    AdsManager::Instance().PreLoadAds();
+}
+
+void AnalyticsServices::ShowBannerAd(int adsId)
+{
+    AdsManager::Instance().ShowBannerAd(AdsManager::GetAdsData(adsId));
 }
 
 std::optional<std::string> AnalyticsServices::RemoteConfig(const std::string& key)

@@ -52,6 +52,11 @@ AdNetwork::AdNetwork()
 {
 }
 
+void AdNetwork::SetRequestConfiguration(const std::vector<std::string>& testDeviceIds)
+{
+    record_.Write({ { "op", "setRequestConfiguration" }, { "testDevices", testDeviceIds.size() } });
+}
+
 void AdNetwork::Initialize(std::function<void()> onComplete)
 {
     record_.Write({ { "op", "initialize" } });
@@ -177,11 +182,8 @@ void BannerView::Destroy()
     if (destroyed_)
         return;
     destroyed_ = true;
+    shown_ = false;
     AdNetwork::Instance().Record("destroy", AdFormat::Banner, unitId_);
-    if (shown_) {
-        shown_ = false;
-        Fire(OnAdClosed, std::string("Destroyed"));
-    }
 }
 
 } // namespace Engine::Services

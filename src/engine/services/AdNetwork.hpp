@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine::Services {
 
@@ -61,7 +62,8 @@ private:
     bool shown_ = false;
 };
 
-// The banner strip of an ad unit at the bottom of the screen.
+// The banner strip of an ad unit at the bottom of the screen. Destroying it closes it without a
+// report, as a real network does.
 class BannerView final : public std::enable_shared_from_this<BannerView> {
 public:
     explicit BannerView(std::string unitId);
@@ -91,6 +93,8 @@ public:
     static AdNetwork& Instance();
     AdNetwork();
 
+    // Every later request is made with these test devices (recorded by count only).
+    void SetRequestConfiguration(const std::vector<std::string>& testDeviceIds);
     // Completes in the next pass of the delayed calls.
     void Initialize(std::function<void()> onComplete);
     bool initialized() const { return initialized_; }
