@@ -3,6 +3,7 @@
 #include "analytics/AdsManager.hpp"
 #include "analytics/GeneralAnalyticsManager.hpp"
 #include "analytics/StatisticsManager.hpp"
+#include "backend/GameVersionController.hpp"
 
 using MatchCore::Statistics::StatisticsManager;
 
@@ -24,6 +25,18 @@ void AnalyticsServices::PreLoadAds()
 void AnalyticsServices::ShowBannerAd(int adsId)
 {
     AdsManager::Instance().ShowBannerAd(AdsManager::GetAdsData(adsId));
+}
+
+bool AnalyticsServices::SplashAdsWanted()
+{
+    const auto& version = GameVersionController::VersionInfo();
+    return !version || version->serverType != 2;
+}
+
+void AnalyticsServices::ShowSplashAd(std::function<void()> finishCallBack, const std::string& position)
+{
+    AdsManager::Instance().ShowSplashAd(std::move(finishCallBack), position);
+    AdsManager::Instance().PreLoadAds();
 }
 
 std::optional<std::string> AnalyticsServices::RemoteConfig(const std::string& key)

@@ -11,6 +11,8 @@ public:
     void InitAds() override;
     void PreLoadAds() override;
     void ShowBannerAd(int adsId) override;
+    bool SplashAdsWanted() override;
+    void ShowSplashAd(std::function<void()> finishCallBack, const std::string& position) override;
     std::optional<std::string> RemoteConfig(const std::string& key) override;
     void EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict) override;
     void ExitLevel(int levelID, int assetID, MatchCore::Statistics::LevelEndType endType, int remainStep,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,10 @@ public:
     virtual void InitAds() = 0;
     virtual void PreLoadAds() = 0;
     virtual void ShowBannerAd(int adsId) = 0;
+    // Splash ads are wanted: the chosen server is not of type 2. None without an ads manager.
+    virtual bool SplashAdsWanted() { return false; }
+    // AdsManager.ShowSplashAd at `position` with `finishCallBack`, then AdsManager.PreLoadAds.
+    virtual void ShowSplashAd(std::function<void()> /*finishCallBack*/, const std::string& /*position*/) { }
     // The general analytics sink's remote-configuration value of `key` as text, or none.
     virtual std::optional<std::string> RemoteConfig(const std::string& key) = 0;
 
