@@ -1,7 +1,9 @@
 #include "analytics/AdNetworkManager.hpp"
 
+#include "analytics/AdCardPresenter.hpp"
 #include "analytics/AdsManager.hpp"
 #include "analytics/AnalyticsSettings.hpp"
+#include "engine/core/Runtime.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 #include <cmath>
@@ -41,6 +43,9 @@ void AdNetworkManager::Init(InitCallBack initCallBack)
 {
     InitFinishAction = std::move(initCallBack);
     auto& network = Engine::Services::AdNetwork::Instance();
+    // In a window the ads are shown on our card; headless they close themselves after their time.
+    if (!Engine::Runtime::Current().Options().headless)
+        network.SetPresenter(std::make_shared<AdCardPresenter>());
     network.SetRequestConfiguration({ "SIMULATOR", AnalyticsSettings::Get().adTestDeviceId });
     network.Initialize([this] {
         OnMainThread([this] {

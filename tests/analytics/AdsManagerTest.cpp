@@ -1,11 +1,13 @@
 #include "JsonLines.hpp"
 #include "RecordingSink.hpp"
 
+#include "analytics/AdCardPresenter.hpp"
 #include "analytics/AdNetworkManager.hpp"
 #include "analytics/AdsManager.hpp"
 #include "analytics/StatisticsManager.hpp"
 #include "backend/PersistantData.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/input/PointerInput.hpp"
 #include "engine/services/AdNetwork.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "support/EngineFixture.hpp"
@@ -232,6 +234,53 @@ TEST_F(AdsManagerTest, TheBannerShowsOnlyOnceUnlockedAndAFailingOneIsRetriedWith
     StepSeconds(1.0);
     ASSERT_NE(AdNetwork::Instance().ShownBanner(), nullptr);
     EXPECT_EQ(AdNetwork::Instance().ShownBanner()->unitId(), "banner-5000");
+}
+
+} // namespace
+
+namespace {
+
+// The card a window shows: closing it before its time forfeits the reward, after it pays.
+class AdCardTest : public AdsManagerTest {
+protected:
+    AdCardTest() { AdNetwork::Instance().SetPresenter(std::make_shared<AdCardPresenter>()); }
+
+    void TapClose()
+    {
+        const Engine::Vector2 at { 0.91f * 1080.f, 0.93f * 1920.f };
+        Engine::PointerInput::Instance().Inject(
+            { Engine::PointerEvent::Kind::Press, at, Engine::PointerInput::kPrimary });
+        Engine::PointerInput::Instance().Inject(
+            { Engine::PointerEvent::Kind::Release, at, Engine::PointerInput::kPrimary });
+        StepFrames(2);
+    }
+};
+
+TEST_F(AdCardTest, TheCardPaysARewardedAdOnlyWhenClosedAfterItsFullTime)
+{
+    ShowRewarded();
+    StepSeconds(1.0);
+    ASSERT_TRUE(AdCardPresenter::View().IsShowingCard());
+    TapClose();
+    StepFrames(2);
+    EXPECT_FALSE(AdCardPresenter::View().IsShowingCard());
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(closes, 1);
+
+    ShowRewarded();
+    StepSeconds(5.0);
+    EXPECT_TRUE(AdCardPresenter::View().IsShowingCard()); // waits for the player
+    TapClose();
+    StepFrames(2);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(AdCardTest, TheBannerStripComesWithALoadedBanner)
+{
+    Ads().ShowBannerAd(AdsManager::GetAdsData(AdsManager::BANNER_ADS_ID));
+    StepSeconds(1.0);
+    EXPECT_TRUE(AdCardPresenter::View().IsShowingBanner());
 }
 
 } // namespace

@@ -171,6 +171,7 @@ void BannerView::LoadAd()
         }
         self->shown_ = true;
         ads.SetShownBanner(self);
+        ads.Presenter().ShowBanner(self->unitId_);
         ads.Record("loaded", AdFormat::Banner, self->unitId_);
         Fire(self->OnAdLoaded);
         Fire(self->OnAdOpening);
@@ -182,8 +183,11 @@ void BannerView::Destroy()
     if (destroyed_)
         return;
     destroyed_ = true;
+    AdNetwork& network = AdNetwork::Instance();
+    network.Record("destroy", AdFormat::Banner, unitId_);
+    if (shown_)
+        network.Presenter().HideBanner();
     shown_ = false;
-    AdNetwork::Instance().Record("destroy", AdFormat::Banner, unitId_);
 }
 
 } // namespace Engine::Services

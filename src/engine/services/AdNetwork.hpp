@@ -31,6 +31,9 @@ public:
     using Closed = std::function<void(bool watchedToEnd)>;
     virtual ~IAdPresenter() = default;
     virtual void Present(AdFormat format, const std::string& unitId, float seconds, Closed closed) = 0;
+    // The banner strip of `unitId` comes on screen or goes.
+    virtual void ShowBanner(const std::string& /*unitId*/) { }
+    virtual void HideBanner() { }
 };
 
 // One full-screen ad (rewarded or interstitial) of an ad unit. The handlers run on the main
