@@ -44,6 +44,16 @@ std::optional<std::string> AnalyticsServices::RemoteConfig(const std::string& ke
     return MatchCore::Statistics::GeneralAnalyticsManager::RemoteConfig(key);
 }
 
+void AnalyticsServices::Register(int loginType, const std::string& duration)
+{
+    StatisticsManager::Instance().Register(static_cast<LoginType>(loginType), duration);
+}
+
+void AnalyticsServices::Login(int loginType, const std::string& duration)
+{
+    StatisticsManager::Instance().Login(static_cast<LoginType>(loginType), duration);
+}
+
 void AnalyticsServices::EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict)
 {
     StatisticsManager::Instance().EnterLevel(levelID, assetID, preItemDict);

@@ -14,6 +14,8 @@ public:
     bool SplashAdsWanted() override;
     void ShowSplashAd(std::function<void()> finishCallBack, const std::string& position) override;
     std::optional<std::string> RemoteConfig(const std::string& key) override;
+    void Register(int loginType, const std::string& duration) override;
+    void Login(int loginType, const std::string& duration) override;
     void EnterLevel(int levelID, int assetID, const std::map<int, std::string>& preItemDict) override;
     void ExitLevel(int levelID, int assetID, MatchCore::Statistics::LevelEndType endType, int remainStep,
         const std::vector<MatchCore::Statistics::LevelTargetInfo>& levelTargets, int score) override;

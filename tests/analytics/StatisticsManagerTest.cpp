@@ -366,3 +366,18 @@ TEST_F(StatisticsManagerTest, AWinReportsTheStarsItsScoreEarnsBeforeTheReplySave
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StatisticsManagerTest, TheLoginHandlersRegisterAndLoginReachTheSinksThroughTheFrame)
+{
+    AddSinks();
+    IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get();
+    analytics->Register(static_cast<int>(LoginType::MachineCode), "80");
+    analytics->Login(static_cast<int>(LoginType::MachineCode), "90");
+    ASSERT_EQ(lines[0].size(), 2u);
+    EXPECT_EQ(lines[0][0], "register registerType=MachineCode duration=80 userid=u1");
+    EXPECT_TRUE(lines[0][1].starts_with("login lev=1 ")) << lines[0][1];
+}
+
+} // namespace

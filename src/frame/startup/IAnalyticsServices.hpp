@@ -45,6 +45,11 @@ public:
     // The general analytics sink's remote-configuration value of `key` as text, or none.
     virtual std::optional<std::string> RemoteConfig(const std::string& key) = 0;
 
+    // StatisticsManager.Register and Login, for the login reply handler: `loginType` a LoginType
+    // value (4: the machine code), `duration` the login request's milliseconds as decimal text.
+    virtual void Register(int /*loginType*/, const std::string& /*duration*/) { }
+    virtual void Login(int /*loginType*/, const std::string& /*duration*/) { }
+
     // StatisticsManager.EnterLevel: an attempt at `levelID` (level file `assetID`) starts, with the
     // pre-level boosters chosen for it (item id, -1 for the ad-funded one -> booster kind name).
     // Starts the attempt's duration.
