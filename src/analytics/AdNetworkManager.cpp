@@ -47,14 +47,14 @@ void AdNetworkManager::Init(InitCallBack initCallBack)
     if (!Engine::Runtime::Current().Options().headless)
         network.SetPresenter(std::make_shared<AdCardPresenter>());
     network.SetRequestConfiguration({ "SIMULATOR", AnalyticsSettings::Get().adTestDeviceId });
-    network.Initialize([this] {
+    network.Initialize(Guarded([this] {
         OnMainThread([this] {
             LogManager::Log("AdNetworkManager: the ad network is initialised");
             if (InitFinishAction)
                 InitFinishAction();
             _preloaded = true;
         });
-    });
+    }));
 }
 
 void AdNetworkManager::CancelTimeOut()
@@ -80,7 +80,7 @@ void AdNetworkManager::ShowRewardedAd(const AdsData& aData)
     Ads().OnQueryAd(AdsOrigin, aData);
     auto ad = std::make_shared<FullScreenAd>(AdFormat::Rewarded, id);
     std::weak_ptr<FullScreenAd> weak = ad;
-    ad->OnAdLoaded = [this, weak, id] {
+    ad->OnAdLoaded = Guarded([this, weak, id] {
         CancelTimeOut();
         const auto loaded = weak.lock();
         LoadedRewardAdDic[id] = loaded;
@@ -88,35 +88,35 @@ void AdNetworkManager::ShowRewardedAd(const AdsData& aData)
             LogManager::Log("HandleRewardedAdLoadedAndShow");
             loaded->Show();
         }
-    };
-    ad->OnAdFailedToLoad = [this, id](const std::string& error) {
+    });
+    ad->OnAdFailedToLoad = Guarded([this, id](const std::string& error) {
         CancelTimeOut();
         LogManager::LogError("RewardedAdFailedToLoad: " + error);
         LoadedRewardAdDic.erase(id);
         OnMainThread([this, error] { Ads().OnAdError(AdsOrigin, *_curRewardAdData, error); });
-    };
-    ad->OnAdFailedToShow = [this, id](const std::string& error) {
+    });
+    ad->OnAdFailedToShow = Guarded([this, id](const std::string& error) {
         LogManager::Log("HandleRewardedAdFailedToShow");
         LoadedRewardAdDic.erase(id);
         OnMainThread([this, error] { Ads().OnAdError(AdsOrigin, *_curRewardAdData, error); });
-    };
-    ad->OnAdOpening = [this] {
+    });
+    ad->OnAdOpening = Guarded([this] {
         LogManager::Log(" HandleRewardedAdOpening");
         Ads().OnShowAd(AdsOrigin, *_curRewardAdData);
-    };
-    ad->OnUserEarnedReward = [this, id] {
+    });
+    ad->OnUserEarnedReward = Guarded([this, id] {
         LogManager::Log("HandleUserEarnedReward");
         LoadedRewardAdDic.erase(id);
         OnMainThread([] { Ads().GetRewardAdsReward(); });
-    };
-    ad->OnAdClosed = [this, id](const std::string& result) {
+    });
+    ad->OnAdClosed = Guarded([this, id](const std::string& result) {
         LogManager::Log("HandleRewardedAdClosed");
         LoadedRewardAdDic.erase(id);
         OnMainThread([this, result] {
             Ads().CloseOneAds(AdsType::RewardVideoAds);
             Ads().OnShowAdFinish(AdsOrigin, *_curRewardAdData, result);
         });
-    };
+    });
     // Kept while it loads, so a late answer lands in the cache for the next request.
     LoadedRewardAdDic[id] = ad;
     ad->LoadAd();
@@ -150,28 +150,28 @@ void AdNetworkManager::ShowInterstitialAd(const AdsData& aData)
     auto ad = std::make_shared<FullScreenAd>(AdFormat::Interstitial, id);
     std::weak_ptr<FullScreenAd> weak = ad;
     LoadedInterstitialAdDic[id] = ad;
-    ad->OnAdLoaded = [this, weak, id] {
+    ad->OnAdLoaded = Guarded([this, weak, id] {
         CancelTimeOut();
         const auto loaded = weak.lock();
         LoadedInterstitialAdDic[id] = loaded;
         if (ShowingInterstitialAds && loaded)
             loaded->Show();
-    };
-    const auto failed = [this, id](const std::string& error) {
+    });
+    const auto failed = Guarded([this, id](const std::string& error) {
         CancelTimeOut();
         LoadedInterstitialAdDic.erase(id);
         OnMainThread([this, error] { Ads().OnAdError(AdsOrigin, *_curInterstitialAdData, error); });
-    };
+    });
     ad->OnAdFailedToLoad = failed;
     ad->OnAdFailedToShow = failed;
-    ad->OnAdOpening = [this] { Ads().OnShowAd(AdsOrigin, *_curInterstitialAdData); };
-    ad->OnAdClosed = [this, id](const std::string& result) {
+    ad->OnAdOpening = Guarded([this] { Ads().OnShowAd(AdsOrigin, *_curInterstitialAdData); });
+    ad->OnAdClosed = Guarded([this, id](const std::string& result) {
         LoadedInterstitialAdDic.erase(id);
         OnMainThread([this, result] {
             Ads().CloseOneAds(AdsType::InterstitialAds);
             Ads().OnShowAdFinish(AdsOrigin, *_curInterstitialAdData, result);
         });
-    };
+    });
     ad->LoadAd();
     CancelTimeOut();
     timeOut_ = Engine::Invoker::Instance().Invoke(
@@ -205,7 +205,7 @@ void AdNetworkManager::ShowBanner(const AdsData& adsData, int failuresInARow)
     _curBannerAdData = adsData;
     bannerView = std::make_shared<Engine::Services::BannerView>(GetAdCodeID(adsData));
     std::weak_ptr<Engine::Services::BannerView> weak = bannerView;
-    bannerView->OnAdFailedToLoad = [this, weak, failuresInARow](const std::string& error) {
+    bannerView->OnAdFailedToLoad = Guarded([this, weak, failuresInARow](const std::string& error) {
         OnMainThread([this, weak, error, failuresInARow] {
             Ads().OnAdError(AdsOrigin, *_curBannerAdData, error);
             if (weak.lock() != bannerView)
@@ -225,15 +225,15 @@ void AdNetworkManager::ShowBanner(const AdsData& adsData, int failuresInARow)
                 },
                 Engine::InvokeClock::Real);
         });
-    };
-    bannerView->OnAdOpening = [this] {
+    });
+    bannerView->OnAdOpening = Guarded([this] {
         LogManager::Log("OnBannerAdOpeningEvent");
         OnMainThread([this] { Ads().OnShowAd(AdsOrigin, *_curBannerAdData); });
-    };
-    bannerView->OnAdClosed = [this](const std::string& result) {
+    });
+    bannerView->OnAdClosed = Guarded([this](const std::string& result) {
         Ads().CloseOneAds(AdsType::Banner);
         Ads().OnShowAdFinish(AdsOrigin, *_curBannerAdData, result);
-    };
+    });
     bannerView->LoadAd();
     Ads().OnQueryAd(AdsOrigin, adsData);
 }

@@ -48,6 +48,14 @@ private:
     struct Alive { };
     // `fn` on the main thread in the next pass, unless this sink has gone.
     void OnMainThread(std::function<void()> fn);
+    // `fn` as a handler of the network that does nothing once this sink has gone.
+    template <class F> auto Guarded(F fn)
+    {
+        return [alive = std::weak_ptr<Alive>(alive_), fn = std::move(fn)](auto&&... args) {
+            if (alive.lock())
+                fn(std::forward<decltype(args)>(args)...);
+        };
+    }
     void ShowBanner(const GameDataModule::AdsData& adsData, int failuresInARow);
     void CancelTimeOut();
 
