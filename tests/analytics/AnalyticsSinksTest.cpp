@@ -83,12 +83,22 @@ TEST_F(AnalyticsSinksTest, TheEventAnalyticsSinkKeepsALevelRecordAndCountsBooste
     sink.UseItem("u1", "MultipleBomb", 12, 1012, 3, { "Red" }, { 4 });
     sink.ExitLevel("u1", "12", "1012", "Success", 3, 40, { "Red" }, { 0 }, 900, 2);
     std::vector<std::string> ops;
-    for (const nlohmann::json& record : Records("event_analytics.jsonl"))
-        ops.push_back(record["op"].get<std::string>() + " "
-            + record.value("event", record.value("level", record.value("item", ""))));
+    bool serviceLogging = false;
+    for (const nlohmann::json& record : Records("event_analytics.jsonl")) {
+        if (record["op"] == "setLogEnabled")
+            serviceLogging = true;
+        else
+            ops.push_back(record["op"].get<std::string>() + " "
+                + record.value("event", record.value("level", record.value("item", ""))));
+    }
     EXPECT_EQ(ops,
         (std::vector<std::string> { "start ", "event level_start", "startLevel 12", "event use_booster",
             "use MultipleBomb", "event level_end", "finishLevel 12" }));
+#ifdef NDEBUG
+    EXPECT_FALSE(serviceLogging); // the service's own logging is for debug builds
+#else
+    EXPECT_TRUE(serviceLogging);
+#endif
     // Started with the configured key, which the record leaves out.
     const nlohmann::json start = Records("event_analytics.jsonl").front();
     EXPECT_TRUE(start["hasAppKey"].get<bool>());
