@@ -20,7 +20,7 @@ public:
     {
     }
 
-    // `machineCode` becomes the service's user id: the game's own random device identity.
+    // `machineCode` becomes the service's user id: the analytics pseudonym of the device.
     void Init(const Text& machineCode) override;
     static void FetchDataAsync();
 

@@ -1,11 +1,11 @@
 #include "analytics/StatisticsManager.hpp"
 
+#include "analytics/AnalyticsIdentity.hpp"
 #include "analytics/AttributionManager.hpp"
 #include "analytics/EventAnalyticsManager.hpp"
 #include "analytics/GeneralAnalyticsManager.hpp"
 #include "analytics/ServerStatisticsManager.hpp"
 #include "backend/PersistantData.hpp"
-#include "backend/SDKManager.hpp"
 #include "engine/core/CallGuarded.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "frame/data/GameDataCache.hpp"
@@ -95,8 +95,8 @@ void StatisticsManager::Init()
         std::shared_ptr<IAnalyseManager>(&AttributionManager::Instance(), [](IAnalyseManager*) {}));
     AnalyseManagers.push_back(std::make_shared<GeneralAnalyticsManager>());
     AnalyseManagers.push_back(std::make_shared<ServerStatisticsManager>());
-    // The game's own random identity, never a hardware address.
-    HandOver("Init", [](IAnalyseManager& sink) { sink.Init(SDKManager::MachineCode()); });
+    // A pseudonym of the game's own random identity: never a hardware address, never the login key.
+    HandOver("Init", [](IAnalyseManager& sink) { sink.Init(AnalyticsIdentity::Id()); });
 }
 
 void StatisticsManager::GameStep_login_request_version(const std::string& timeStamp)

@@ -21,7 +21,8 @@ namespace MatchCore::Statistics {
 class StatisticsManager final : public MonoSingleton<StatisticsManager> {
 public:
     // Builds the sink list (event analytics, attribution, general analytics, server statistics)
-    // and starts each with the game's own device identity, 0.2 s after launch.
+    // and starts each with the analytics pseudonym of the game's own device identity, 0.2 s after
+    // launch.
     void Init();
 
     // The login steps of start-up, with the start-up stopwatch's milliseconds.

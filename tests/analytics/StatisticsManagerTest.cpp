@@ -1,9 +1,12 @@
 #include "analytics/StatisticsManager.hpp"
 #include "RecordingSink.hpp"
 
+#include "analytics/AnalyticsIdentity.hpp"
 #include "analytics/AnalyticsTypes.hpp"
 #include "analytics/CatalogueSink.hpp"
 #include "backend/PersistantData.hpp"
+#include "backend/SDKManager.hpp"
+#include "engine/io/Files.hpp"
 #include "frame/data/GameDataCache.hpp"
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/localui/ILoginStepAnalytics.hpp"
@@ -378,6 +381,26 @@ TEST_F(StatisticsManagerTest, TheLoginHandlersRegisterAndLoginReachTheSinksThrou
     ASSERT_EQ(lines[0].size(), 2u);
     EXPECT_EQ(lines[0][0], "register registerType=MachineCode duration=80 userid=u1");
     EXPECT_TRUE(lines[0][1].starts_with("login lev=1 ")) << lines[0][1];
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatisticsManagerTest, TheOutsideServicesKnowThePlayerByAPseudonymNeverByTheLoginKey)
+{
+    ServiceSlot<IAnalyticsServices>::Get()->InitStatistics();
+    StepFrames(3);
+    const std::string machineCode = SDKManager::MachineCode();
+    const std::string pseudonym = AnalyticsIdentity::Of(machineCode);
+    EXPECT_EQ(pseudonym.size(), 32u);
+    EXPECT_NE(pseudonym, machineCode);
+    std::string records;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir()))
+        if (entry.path().extension() == ".jsonl")
+            records += Engine::Files::ReadText(entry.path()).value_or("");
+    EXPECT_NE(records.find("\"setUserId\",\"userId\":\"" + pseudonym + "\""), std::string::npos) << records;
+    EXPECT_EQ(records.find(machineCode), std::string::npos);
 }
 
 } // namespace
