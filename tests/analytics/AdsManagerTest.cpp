@@ -202,6 +202,19 @@ TEST_F(AdsManagerTest, WithAdsOffOnlyTheCloseActionRuns)
     EXPECT_TRUE(NetworkOps("rewarded").empty());
 }
 
+TEST_F(AdsManagerTest, AShowForAPlacementWithoutARowIsLoggedAndReleasesItsCaller)
+{
+    TestSupport::LogCapture log;
+    Ads().ShowRewardedAd(
+        AdsManager::GetAdsData(4242), [this] { ++rewards; }, [this] { ++closes; });
+    Ads().ShowInterstitialAd(AdsManager::GetAdsData(4243), [this] { ++closes; });
+    Ads().ShowBannerAd(AdsManager::GetAdsData(4244));
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "no row 4242" }));
+    EXPECT_TRUE(NetworkOps("banner").empty());
+}
+
 TEST_F(AdsManagerTest, TestAdsUseTheTestUnitIds)
 {
     SetConstants(

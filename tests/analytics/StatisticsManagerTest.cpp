@@ -10,6 +10,7 @@
 #include "frame/data/GameDataCache.hpp"
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/localui/ILoginStepAnalytics.hpp"
+#include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -401,6 +402,33 @@ TEST_F(StatisticsManagerTest, TheOutsideServicesKnowThePlayerByAPseudonymNeverBy
             records += Engine::Files::ReadText(entry.path()).value_or("");
     EXPECT_NE(records.find("\"setUserId\",\"userId\":\"" + pseudonym + "\""), std::string::npos) << records;
     EXPECT_EQ(records.find(machineCode), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// A level scene that does nothing.
+class QuietLevelScene final : public BaseSceneController {
+public:
+    QuietLevelScene()
+        : BaseSceneController("GameScene")
+    {
+    }
+    SceneEnum GetSceneEnum() const override { return SceneEnum::GameScene; }
+};
+
+TEST_F(StatisticsManagerTest, AdEventsInALevelCarryTheLevelAndItsAssetAndOnTheMapMinusOne)
+{
+    AddSinks();
+    Facade().EnterLevel(12, 1012, {});
+    Facade().AdClick("Net3", "InterstitialAds", "LeaveLevel"); // no level scene yet
+    MacroSceneManager::Instance().Load(std::make_shared<QuietLevelScene>());
+    Facade().AdClick("Net3", "InterstitialAds", "LeaveLevel");
+    EXPECT_EQ(Facade()._curAssetIdForStatistics(), 1012);
+    ASSERT_EQ(lines[3].size(), 3u);
+    EXPECT_NE(lines[3][1].find("level_name=-1 "), std::string::npos) << lines[3][1];
+    EXPECT_NE(lines[3][2].find("level_name=12 "), std::string::npos) << lines[3][2];
 }
 
 } // namespace
