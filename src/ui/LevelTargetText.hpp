@@ -18,6 +18,8 @@ public:
     static std::string Describe(const std::map<MatchCore::LevelTargetType, int>& goals);
     // The goals still to collect on every board of the level, summed per kind.
     static std::map<MatchCore::LevelTargetType, int> CurrentGoals();
+    // The same as (LevelTargetType number, count) pairs, kinds in the order they first appear.
+    static std::vector<std::pair<int, int>> CurrentGoalList();
     // Every goal of every board as analytics reports it, boards in order.
     static std::vector<MatchCore::Statistics::LevelTargetInfo> AnalyticsGoals();
 };

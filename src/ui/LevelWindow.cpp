@@ -39,7 +39,8 @@ void LevelWindow::GetChild()
     UIWindow::GetChild();
     _levelNumberText = FindChild<Engine::UI::Text>("LevelNumberText");
     _levelLimitText = FindChild<Engine::UI::Text>("LevelLimitText");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
     _top = FindChildObject("_Top");
@@ -83,6 +84,9 @@ void LevelWindow::Init()
 void LevelWindow::Show(std::any data)
 {
     UIWindow::Show(std::move(data));
+    // A pop-up of the last level may have sent the HUD away; each level starts with it shown.
+    if (Engine::GameObject* top = _top.Get())
+        top->SetActive(true);
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
         return hud && hud->IsVisible() ? hud : nullptr;
@@ -106,8 +110,7 @@ void LevelWindow::UpdateLimit()
 
 void LevelWindow::UpdateTargets()
 {
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(LevelTargetText::CurrentGoalList());
 }
 
 void LevelWindow::UpdateScoreUI()
