@@ -4,6 +4,7 @@
 #include "board/score/ScoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
@@ -41,9 +42,12 @@ void EnforceCompletedWindow::Show(std::any data)
     if (Engine::UI::Text* text = _curScoreText.Get())
         text->SetText(std::to_string(current));
     if (Engine::UI::Text* best = _bestScoreText.Get())
-        best->SetText("Best " + std::to_string(std::max(score.GetScoreByLevelId(_levelId), current)));
+        best->SetText(
+            Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("BestScore"),
+                std::to_string(std::max(score.GetScoreByLevelId(_levelId), current))));
     if (Engine::UI::Text* title = _curLevelText.Get())
-        title->SetText("Level " + std::to_string(_levelId));
+        title->SetText(Engine::UI::Localization::Format(
+            Engine::UI::Localization::Instance().GetText("LevelName"), std::to_string(_levelId)));
     EnforceWindow::Show(std::move(data));
 }
 

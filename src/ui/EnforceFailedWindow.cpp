@@ -4,6 +4,7 @@
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/LogManager.hpp"
@@ -29,7 +30,9 @@ void EnforceFailedWindow::Show(std::any data)
     startLevelData = {};
     startLevelData.LevelID = PersistantData::CurrentLevel();
     if (Engine::UI::Text* title = _levelLabel.Get())
-        title->SetText("Level " + std::to_string(startLevelData.LevelID));
+        title->SetText(
+            Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("LevelName"),
+                std::to_string(startLevelData.LevelID)));
     if (Engine::UI::Text* goals = _targetLabel.Get())
         goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
     _startLevelAck.Listen(Native::GameEvent::StartLevelAck, [this](const std::any&) { StartLevelAck(); });

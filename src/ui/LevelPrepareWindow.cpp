@@ -4,6 +4,7 @@
 #include "board/goals/LevelTargetTool.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/LevelDataSet.hpp"
@@ -39,7 +40,8 @@ void LevelPrepareWindow::Show(std::any data)
     _isInLevel = MacroSceneManager::Instance().IsInLevelScene();
     _currentLevel = args->enterLevelId;
     if (Engine::UI::Text* title = _titleText.Get())
-        title->SetText("Level " + std::to_string(_currentLevel));
+        title->SetText(Engine::UI::Localization::Format(
+            Engine::UI::Localization::Instance().GetText("LevelName"), std::to_string(_currentLevel)));
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             _currentLevel);
@@ -55,9 +57,9 @@ void LevelPrepareWindow::Show(std::any data)
             star->SetActive(static_cast<int>(i) < stars);
     if (Engine::UI::Text* label = _startText.Get()) {
         if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::TryAgain))
-            label->SetText("Try again");
+            label->SetText(Engine::UI::Localization::Instance().GetText("TryAgain"));
         else if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::Play))
-            label->SetText("Play");
+            label->SetText(Engine::UI::Localization::Instance().GetText("Play"));
     }
     EnforceWindow::Show(std::move(data));
 }

@@ -5,6 +5,7 @@
 #include "ui/UIConfig.hpp"
 
 #include <any>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,10 +34,12 @@ public:
     static void Init();
 
     // Opens the window of `windowKey` with `data`, making it on first use, hides the one on top of
-    // the stack and pushes the key. The current window asked again, or a key without a class,
-    // only logs.
+    // the stack and pushes the key; a key already on the stack moves to the top, so the stack
+    // holds each window once. The current window asked again, a key without a class or a
+    // template that fails to load only logs: the window below stays shown.
     static void ShowWindow(UIWindows windowKey, std::any data);
-    // Opens (or shows again, with the new data) the pop-up of `windowKey`.
+    // Opens (or shows again, with the new data) the pop-up of `windowKey`. One whose template
+    // failed is not kept, so it can be asked for again.
     static void ShowEnforceWindow(EnforceWindows windowKey, std::any data);
     // Hides that pop-up when it was ever made.
     static void HideEnforceWindow(EnforceWindows windowKey);
@@ -46,8 +49,11 @@ public:
     static UIWindow* GetUIWindow(UIWindows windowKey);
     static EnforceWindow* GetEnforceWindow(EnforceWindows windowKey);
     static bool EnforceWindowIsShowing(EnforceWindows windowKey);
-    // No toast window exists: logs the error "UIWindow not exist: EnforceToastWindow".
+    // Shows `data` (a text or localisation key) in a toast window: up to five are made, then the
+    // oldest is reused. A toast whose template failed leaves the rotation when its turn comes.
     static void ShowToast(const std::any& data);
+    // The toast windows in rotation, oldest first.
+    static const std::deque<std::shared_ptr<UIWindow>>& ToastQueue();
     // Destroys every window and pop-up that is not Permanent and empties the stack.
     static void Clear();
 
@@ -61,9 +67,9 @@ public:
 
 private:
     template <class W> static std::shared_ptr<W> Create(const std::string& name);
+    // Loads the window's template under `parent` and names it; false (logged) when it failed.
     template <class W>
-    static void Load(
-        const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data);
+    static bool Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name);
     static void FindCanvases();
     // The canvas, found or made again when it has gone.
     static Engine::Transform* Canvas(Engine::ObjectRef& canvas);
@@ -78,6 +84,8 @@ private:
     std::map<std::string, std::shared_ptr<UIWindow>> UIWindowDic;
     std::map<std::string, std::shared_ptr<EnforceWindow>> EnforceWindowDic;
     std::vector<UIWindows> _windowStack;
+    std::deque<std::shared_ptr<UIWindow>> _toastQueue;
+    std::shared_ptr<UIWindow> currentToast;
     std::map<std::string, bool> shieldUIInputInfoDic;
     std::vector<std::pair<const char*, Engine::MessageBus::ListenerId>> listeners_;
 };

@@ -8,6 +8,7 @@
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/EnforceToastWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
@@ -37,6 +38,7 @@ void UITypes::Register()
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
     RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
+    registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
     const std::string manager = "HotfixModule.UIManager";
     registry.RegisterStatic(manager, "Init", [](Engine::Arguments&) {

@@ -43,6 +43,8 @@ void UIWindow::GetChild()
 
 void UIWindow::Show(std::any data)
 {
+    // A hide still running ends without hiding: the window is wanted again.
+    ++_showCount;
     UIView::Show(std::move(data));
     DoShowAnimation();
 }
@@ -84,7 +86,10 @@ void UIWindow::DoShowAnimation()
 
 void UIWindow::DoHideAnimation()
 {
-    AfterSeconds(GetHideAniTime(), [](UIWindow& self) { self.OnHideAnimFinish(); });
+    AfterSeconds(GetHideAniTime(), [shown = _showCount](UIWindow& self) {
+        if (self._showCount == shown)
+            self.OnHideAnimFinish();
+    });
 }
 
 void UIWindow::OnShowAnimFinish()

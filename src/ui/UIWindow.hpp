@@ -23,7 +23,7 @@ public:
     // The window enumeration's member name, set by the interface manager after loading.
     std::string WindowName;
 
-    // Makes the window visible and starts its show time.
+    // Makes the window visible and starts its show time; a hide still running is called off.
     void Show(std::any data) override;
     // Starts the hide time; the window goes inactive when it ends.
     void Hide() override;
@@ -58,6 +58,8 @@ private:
     Action OnShowAnimFinishEvent;
     Action OnHideAnimFinishEvent;
     std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>> _allGraphicRaycasterList;
+    // Counts the shows, so a hide that ends after a later show leaves the window shown.
+    unsigned _showCount = 0;
 };
 
 } // namespace HotfixModule

@@ -4,6 +4,7 @@
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/Localization.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -87,6 +88,7 @@ void GameManager::SetLanguage()
     Engine::Debug::Log("regionInfo.Name: " + region);
     LanguageName = GameLanguageName(
         region == "TW" || region == "HK" ? GameLanguage::ChineseTraditional : Settings().gameLanguage);
+    Engine::UI::Localization::Instance().SetLanguage(LanguageName);
 }
 
 const ::ConfigSettings& GameManager::Settings() const
