@@ -3,13 +3,13 @@
 #include "backend/PersistantData.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/UIButton.hpp"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void EnforceCompletedWindow::GetChild()
     _curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _bestScoreText = FindChild<Engine::UI::Text>("_BestScoreText");
     _curLevelText = FindChild<Engine::UI::Text>("TitleText");
-    AddButtonListener(FindChild<Engine::UI::Button>("_NextButton"), [this] { OnClickEnterBtn(); });
+    AddButtonListener(FindChild<UIButton>("_NextButton"), [this] { OnClickEnterBtn(); });
 }
 
 void EnforceCompletedWindow::Show(std::any data)

@@ -3,7 +3,6 @@
 #include "backend/PersistantData.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
@@ -12,6 +11,7 @@
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -21,8 +21,8 @@ void EnforceFailedWindow::GetChild()
     EnforceWindow::GetChild();
     _levelLabel = FindChild<Engine::UI::Text>("TitleText");
     _targetLabel = FindChild<Engine::UI::Text>("TargetText");
-    AddButtonListener(FindChild<Engine::UI::Button>("StartGameButton"), [this] { StartLevelButtonClick(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("CloseButton"), [this] { CloseButtonClick(); });
+    AddButtonListener(FindChild<UIButton>("StartGameButton"), [this] { StartLevelButtonClick(); });
+    AddButtonListener(FindChild<UIButton>("CloseButton"), [this] { CloseButtonClick(); });
 }
 
 void EnforceFailedWindow::Show(std::any data)

@@ -4,13 +4,13 @@
 #include "board/level/CoreManager.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -20,9 +20,8 @@ void EnforceLeaveLevelWindow::GetChild()
     EnforceWindow::GetChild();
     _targetText = FindChild<Engine::UI::Text>("TargetText");
     for (const char* back : { "_EnterButton", "_CloseButton" })
-        AddButtonListener(
-            FindChild<Engine::UI::Button>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
+        AddButtonListener(FindChild<UIButton>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
+    AddButtonListener(FindChild<UIButton>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
 }
 
 void EnforceLeaveLevelWindow::Show(std::any data)

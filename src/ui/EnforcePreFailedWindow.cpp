@@ -6,7 +6,6 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -15,6 +14,7 @@
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 #include <algorithm>
@@ -40,10 +40,10 @@ void EnforcePreFailedWindow::Init()
 void EnforcePreFailedWindow::GetChild()
 {
     EnforceWindow::GetChild();
-    auto* pay = FindChild<Engine::UI::Button>("_PayCoinButton");
+    auto* pay = FindChild<UIButton>("_PayCoinButton");
     AddButtonListener(pay, [this] { OnClickPayCoinBtn(); });
     costText = LabelOf(pay);
-    AddButtonListener(FindChild<Engine::UI::Button>("_CloseButton"), [this] { OnClickCloseBtn(); });
+    AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { OnClickCloseBtn(); });
     descText = FindChild<Engine::UI::Text>("ContentText2");
     _targetText = FindChild<Engine::UI::Text>("TargetText");
     // No ad network is wired in: the moves-for-an-ad offer stays hidden.

@@ -3,7 +3,6 @@
 #include "backend/PersistantData.hpp"
 #include "board/goals/LevelTargetTool.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -12,6 +11,7 @@
 #include "frame/scene/MacroSceneManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -24,10 +24,10 @@ void LevelPrepareWindow::GetChild()
         _starGetList[i] = FindChildObject(stars[i]);
     _titleText = FindChild<Engine::UI::Text>("TitleText");
     _targetText = FindChild<Engine::UI::Text>("TargetText");
-    auto* start = FindChild<Engine::UI::Button>("_StartButton");
+    auto* start = FindChild<UIButton>("_StartButton");
     AddButtonListener(start, [this] { StartLevelButtonClick(); });
     _startText = LabelOf(start);
-    AddButtonListener(FindChild<Engine::UI::Button>("_CloseButton"), [this] { CloseBtnClick(); });
+    AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { CloseBtnClick(); });
 }
 
 void LevelPrepareWindow::Show(std::any data)

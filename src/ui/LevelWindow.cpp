@@ -8,7 +8,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -17,6 +16,7 @@
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -46,13 +46,13 @@ void LevelWindow::GetChild()
     _top = FindChildObject("_Top");
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
-    auto* skip = FindChild<Engine::UI::Button>("SkipWinButton");
+    auto* skip = FindChild<UIButton>("SkipWinButton");
     _skipWinAnimTF = skip ? &skip->gameObject() : nullptr;
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
     AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_OptionButton"), [this] { OnOptionButton(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_SpeedButton"), [this] { OnSpeedButton(); });
+    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<UIButton>("_SpeedButton"), [this] { OnSpeedButton(); });
 }
 
 void LevelWindow::Init()

@@ -1,6 +1,7 @@
 #include "ui/UITypes.hpp"
 
 #include "engine/reflect/TypeRegistry.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
@@ -12,6 +13,7 @@
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace {
@@ -28,6 +30,7 @@ template <class W, class Key> void RegisterWindow(Engine::TypeRegistry& registry
 void UITypes::Register()
 {
     auto& registry = Engine::TypeRegistry::Instance();
+    UIButton::RegisterTemplateType(Engine::ComponentFactory::Instance());
     RegisterWindow<LevelWindow>(registry, UIWindows::LevelWindow);
     RegisterWindow<GameLoadingWindow>(registry, UIWindows::GameLoadingWindow);
     RegisterWindow<EnforcePrePlayWindow>(registry, EnforceWindows::EnforcePrePlayWindow);

@@ -1,8 +1,13 @@
 #include "ui/UIManager.hpp"
+#include "engine/audio/AudioClip.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/headless/HeadlessAudioBackend.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/audio/AudioManager.hpp"
 #include "frame/hotfix/HotfixLaunch.hpp"
 #include "frame/hotfix/HotfixRuntimeLauncher.hpp"
 #include "frame/tools/TransformExt.hpp"
@@ -11,6 +16,7 @@
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/EnforceWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/UIButton.hpp"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +81,21 @@ protected:
     static LoadingArg NowhereArg()
     {
         return LoadingArg { true, ChangeSceneType::Any2Game, {}, "NoSuchScene" };
+    }
+};
+
+// A button on a window of the manager's, with its click sound loaded.
+class UIButtonTest : public UIManagerTest {
+protected:
+    UIButtonTest()
+    {
+        UIButton::RegisterTemplateType(Engine::ComponentFactory::Instance());
+        WriteAsset(
+            "UIPrefabs/MainWindow.json", R"({"name": "MainWindow", "children": [{"name": "MiddleCanvas",
+            "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}, {"type": "Canvas"},
+            {"type": "GraphicRaycaster"}], "children": [{"name": "_Button", "layer": "UI", "components": [
+            {"type": "RectTransform", "sizeDelta": [200, 100]}, {"type": "Image"}, {"type": "UIButton"}]}]}]})");
+        AudioManager::Instance().LoadFinish(std::make_shared<Engine::AudioClip>("Click_Button", 0.1f));
     }
 };
 
@@ -190,6 +211,36 @@ TEST_F(UIManagerTest, ToastsRotateThroughFiveWindowsAndEachHidesAfterItsTime)
     StepSeconds(EnforceToastWindow::kShowSeconds + 0.1);
     for (const auto& toast : UIManager::ToastQueue())
         EXPECT_FALSE(toast->IsVisible());
+}
+
+TEST_F(UIButtonTest, ClicksWithinTheCoolDownAreDroppedSoundAndAll)
+{
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    UIWindow* main = UIManager::GetUIWindow(UIWindows::MainWindow);
+    auto* button = main->sceneObject()->GetComponentInChildren<UIButton>(true);
+    ASSERT_NE(button, nullptr);
+    int clicks = 0;
+    button->Init([&] { ++clicks; });
+    auto& audio = dynamic_cast<Engine::HeadlessAudioBackend&>(Engine::AudioSystem::Instance().Backend());
+    audio.ClearRecords();
+
+    button->Press();
+    StepSeconds(0.3);
+    button->Press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(audio.Played(), (std::vector<std::string> { "Click_Button" }));
+    StepSeconds(0.3);
+    button->Press();
+    EXPECT_EQ(clicks, 2) << "0.6 s after the first";
+
+    button->Lock();
+    StepSeconds(1.0);
+    button->Press();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(audio.Played().size(), 2u);
+    button->UnLock();
+    button->Press();
+    EXPECT_EQ(clicks, 3);
 }
 
 } // namespace

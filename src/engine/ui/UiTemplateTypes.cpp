@@ -69,6 +69,11 @@ template <class T> T& Add(GameObject& object)
 
 } // namespace
 
+void ReadSelectableFields(const nlohmann::json& fields, Selectable& selectable)
+{
+    ReadSelectable(fields, selectable);
+}
+
 void RegisterTemplateTypes(ComponentFactory& factory)
 {
     factory.Register("RectTransform", [](GameObject& o, const Fields& f) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 class ComponentFactory;
 }
@@ -26,5 +28,10 @@ namespace Engine::UI {
 // - VerticalLayoutGroup: padding ([left, right, top, bottom]), spacing, childAlignment,
 //   childControlWidth.
 void RegisterTemplateTypes(ComponentFactory& factory);
+
+class Selectable;
+// Reads a Button's fields (interactable and the colours) into `selectable`: for selectables of
+// the game's own that templates name by their own type.
+void ReadSelectableFields(const nlohmann::json& fields, Selectable& selectable);
 
 } // namespace Engine::UI
