@@ -3,7 +3,7 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/io/Files.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,16 @@ protected:
 TEST_F(LevelLogTest, LinesCarryPositionsKindsStepAndDrawCountAndTheFileHoldsTheWholeLog)
 {
     // A red piece at (3, 4), a middle-layer cookie above it at (3, 5) and nothing at (0, 0).
-    Field& field = Build(BoardTest::AsciiBoard({
-        ". . . .",
-        ". . . R",
-        ". . . .",
-        ". . . .",
-        ". . . .",
-        ". . . .",
-    }));
+    Field& field = Build(TestSupport::AsciiBoard(
+        {
+            ". . . .",
+            ". . . R",
+            ". . . .",
+            ". . . .",
+            ". . . .",
+            ". . . .",
+        },
+        FillType::FillEmpty));
     Square& red = *field.GetSquare(3, 4);
     Square& top = *field.GetSquare(3, 5);
     top.SetEntity(2, std::make_shared<BoardTest::TestBlock<BlockType::Cookie>>(), true);

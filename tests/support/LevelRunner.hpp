@@ -12,7 +12,7 @@
 //         MatchCore::Data::LevelAssetData level = LevelTest::AsciiLevel({
 //             "R^ B^ R^",
 //             "B  R  B ",
-//             "R  B  R "}, 10);                       // rows as BoardTest::AsciiBoard, 10 moves
+//             "R  B  R "}, 10);                       // rows as TestSupport::AsciiBoard, 10 moves
 //         LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 5);
 //         Play(level);                                 // walks to Playing (the board settles first)
 //         ...
@@ -39,9 +39,9 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
 #include "engine/core/Runtime.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -62,15 +62,15 @@ inline MatchCore::CoreManager& Core()
     return MatchCore::CoreManager::Instance();
 }
 
-// A one-board level from rows drawn as BoardTest::AsciiBoard draws them (top row first; colour
-// letters, '.', '#', '^' for a generator), with `limit` moves and a fixed seed.
+// A one-board level from rows drawn as TestSupport::AsciiBoard reads them, with `limit` moves and a fixed
+// seed.
 inline MatchCore::Data::LevelAssetData AsciiLevel(const std::vector<std::string>& rows, int limit,
     MatchCore::FillType fill = MatchCore::FillType::FillEmpty, int seed = 7)
 {
     MatchCore::Data::LevelAssetData level;
     level.Seed = seed;
     level.LimitValue = limit;
-    level.Fields.push_back(BoardTest::AsciiBoard(rows, fill));
+    level.Fields.push_back(TestSupport::AsciiBoard(rows, fill));
     return level;
 }
 
@@ -307,8 +307,8 @@ protected:
         return done();
     }
 
-    // The board in play drawn as rows (BoardTest::Draw).
-    static std::vector<std::string> Board() { return BoardTest::Draw(*Core().CurrentField()); }
+    // The board in play drawn as rows (TestSupport::Draw).
+    static std::vector<std::string> Board() { return TestSupport::Draw(*Core().CurrentField()); }
 
     static constexpr int kFirstTestLevel = 9001;
 

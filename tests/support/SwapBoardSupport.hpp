@@ -23,7 +23,7 @@
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <algorithm>
 #include <memory>
@@ -60,32 +60,6 @@ public:
     std::vector<MatchCore::Square*> NoNearEliminateSquares(MatchCore::Square*) override { return {}; }
     bool CheckMotionless() override { return CurState() == MatchCore::EntityState::Idle; }
 };
-
-// A board record from rows drawn as BoardTest::AsciiBoard draws them, plus '*' for a bomb; no
-// fill, so only the drawn pieces and what generators make are on it.
-inline MatchCore::Data::FieldData Board(std::vector<std::string> rows)
-{
-    std::vector<MatchCore::Vector2Int> bombs;
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        std::size_t col = 0;
-        for (char& cell : rows[line]) {
-            if (cell == ' ')
-                continue;
-            if (cell == '*') {
-                cell = '.';
-                bombs.push_back({ static_cast<int>(col), static_cast<int>(rows.size() - 1 - line) });
-            }
-            ++col;
-        }
-    }
-    MatchCore::Data::FieldData data = BoardTest::AsciiBoard(rows, MatchCore::FillType::NoFill);
-    for (const MatchCore::Vector2Int& bomb : bombs) {
-        MatchCore::Data::EntityData& middle = BoardTest::Cell(data, bomb.x, bomb.y).EntityArr[2];
-        middle.EntityType = static_cast<int>(MatchCore::EntityType::Prop);
-        middle.Type = static_cast<int>(MatchCore::PropType::Bomb);
-    }
-    return data;
-}
 
 // The screen point of `square` as the main camera sees it.
 inline Engine::Vector2 ScreenOf(const MatchCore::Square& square)
@@ -141,11 +115,11 @@ protected:
         FieldFixture::TearDown();
     }
 
-    // The board in play, drawn as Board draws it, in state Playing with `moves` moves left, one
-    // second after start (so that no release before it counts as a first tap).
+    // The board in play, drawn as TestSupport::AsciiBoard reads it (no fill), in state Playing with
+    // `moves` moves left, one second after start (so that no release before it counts as a first tap).
     MatchCore::Field& Play(const std::vector<std::string>& rows, int moves = 5)
     {
-        return Play(Board(rows), moves);
+        return Play(TestSupport::AsciiBoard(rows), moves);
     }
     MatchCore::Field& Play(MatchCore::Data::FieldData data, int moves = 5)
     {
@@ -160,16 +134,7 @@ protected:
     }
 
     MatchCore::Square* At(int col, int row) const { return field_->GetSquare(col, row); }
-    // The board drawn back as BoardTest::Draw draws it, with '*' for a bomb.
-    std::vector<std::string> Drawn() const
-    {
-        std::vector<std::string> rows = BoardTest::Draw(*field_);
-        for (std::size_t line = 0; line < rows.size(); ++line)
-            for (std::size_t col = 0; col < rows[line].size(); ++col)
-                if (At(static_cast<int>(col), static_cast<int>(rows.size() - 1 - line))->HasProp())
-                    rows[line][col] = '*';
-        return rows;
-    }
+    std::vector<std::string> Drawn() const { return TestSupport::Draw(*field_); }
     int Moves() const { return MatchCore::CoreManager::Instance().Limit(); }
 
     // Steps until every field listener is at rest, the board is motionless and no rest check

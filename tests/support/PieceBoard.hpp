@@ -1,7 +1,7 @@
 #pragma once
 
 // Boards for the pieces' tests, built from the shipped records and templates with the kinds of
-// this library registered, and drawn as ASCII, one character per square, top row first:
+// this library registered, and drawn as in support/AsciiBoard.hpp:
 //
 //     Build({"R.#",    // a red piece, an empty square, a hole
 //            "*BB"});  // row 0: a bomb and two blue pieces
@@ -30,7 +30,8 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "engine/core/Runtime.hpp"
-#include "support/EngineFixture.hpp"
+#include "support/AsciiBoard.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <filesystem>
 #include <memory>
@@ -40,80 +41,18 @@
 
 namespace PieceTest {
 
-inline constexpr std::string_view kColourLetters = ".RBYPGO";
-inline constexpr std::string_view kPropLetters = ".*-|A@";
-
-// The entity a letter places, as (entity type, kind); None for '.', '#' and anything else.
-inline std::pair<MatchCore::EntityType, int> EntityOf(char letter)
-{
-    if (letter != '.') {
-        if (const auto colour = kColourLetters.find(letter); colour != std::string_view::npos)
-            return { MatchCore::EntityType::Fairy, static_cast<int>(colour) };
-        if (const auto prop = kPropLetters.find(letter); prop != std::string_view::npos)
-            return { MatchCore::EntityType::Prop, static_cast<int>(prop) };
-    }
-    return { MatchCore::EntityType::None, 0 };
-}
-
-// A board record from rows drawn top row first; nothing spawns.
-inline MatchCore::Data::FieldData AsciiBoard(const std::vector<std::string>& rows)
-{
-    MatchCore::Data::FieldData data;
-    data.MaxRows = static_cast<int>(rows.size());
-    data.FillType = static_cast<int>(MatchCore::FillType::NoFill);
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        const int row = static_cast<int>(rows.size() - 1 - line);
-        data.MaxCols = std::max(data.MaxCols, static_cast<int>(rows[line].size()));
-        for (std::size_t col = 0; col < rows[line].size(); ++col) {
-            MatchCore::Data::SquareData square;
-            square.Position = { static_cast<int>(col), row };
-            square.Direction = { 0, -1 };
-            square.IsNull = rows[line][col] == '#';
-            square.EntityArr.resize(5);
-            const auto [type, kind] = EntityOf(rows[line][col]);
-            square.EntityArr[2].EntityType = static_cast<int>(type);
-            square.EntityArr[2].Type = kind;
-            data.LevelSquares.push_back(square);
-        }
-    }
-    return data;
-}
-
-// The board drawn back in the same letters; '#' for a hole, '?' for anything else.
-inline std::vector<std::string> Draw(const MatchCore::Field& field)
-{
-    std::vector<std::string> rows;
-    for (int row = field.MaxRows() - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < field.MaxCols(); ++col) {
-            const MatchCore::Square* square = field.GetSquare(col, row);
-            if (square->IsNull())
-                line += '#';
-            else if (square->HasFairy())
-                line += kColourLetters[static_cast<std::size_t>(square->Fairy()->FairyType())];
-            else if (square->HasProp())
-                line += kPropLetters[static_cast<std::size_t>(square->Prop()->PropType())];
-            else
-                line += square->HasMiddleEntity() ? '?' : '.';
-        }
-        rows.push_back(line);
-    }
-    return rows;
-}
-
-class PieceBoardFixture : public TestSupport::EngineFixture {
+class PieceBoardFixture : public BoardTest::BoardFixture {
 protected:
     // With TempAssets::Yes the shipped board assets are copied into the temporary assets folder, so
     // that a test can add records and templates of its own.
     explicit PieceBoardFixture(TestSupport::TempAssets assets = TestSupport::TempAssets::No)
-        : EngineFixture(assets)
+        : BoardFixture(assets)
     {
         if (assets == TestSupport::TempAssets::Yes)
             for (const char* folder :
                 { "MatchCoreAtlas", "MatchCoreEffects", "MatchCoreJsonDatas", "MatchCorePrefabs" })
                 std::filesystem::copy(Engine::ShippedAssetsDir() / folder, assetsDir() / folder,
                     std::filesystem::copy_options::recursive);
-        MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::CoreManager::Instance(); // runs the per-step event in each physics step
     }
@@ -124,7 +63,7 @@ protected:
         if (field_)
             field_->ClearField();
         MatchCore::BoardContext::Instance().ClearLevel();
-        EngineFixture::TearDown();
+        BoardFixture::TearDown();
     }
 
     // The board in play, drawn as above, with `goals` as its (kind, count) goals and the level's
@@ -132,7 +71,7 @@ protected:
     MatchCore::Field& Build(const std::vector<std::string>& rows,
         const std::vector<std::pair<MatchCore::LevelTargetType, int>>& goals = {}, int seed = 7)
     {
-        MatchCore::Data::FieldData data = AsciiBoard(rows);
+        MatchCore::Data::FieldData data = TestSupport::AsciiBoard(rows);
         for (const auto& [kind, count] : goals)
             data.LevelTargetDatas.push_back({ static_cast<int>(kind), count });
         return Build(std::move(data), seed);
@@ -154,7 +93,7 @@ protected:
 
     MatchCore::Field& field() { return *field_; }
     MatchCore::Square* At(int col, int row) const { return field_->GetSquare(col, row); }
-    std::vector<std::string> Drawn() const { return Draw(*field_); }
+    std::vector<std::string> Drawn() const { return TestSupport::Draw(*field_); }
     int Remaining(MatchCore::LevelTargetType kind)
     {
         return MatchCore::BoardContext::Instance().LevelTargetCounter().GetCurrentFieldCount(*field_, kind);

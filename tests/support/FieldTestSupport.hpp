@@ -1,18 +1,8 @@
 #pragma once
 
 // Boards for the square, field and generator tests: a test kind of coloured piece registered for
-// the five colours, a fixture with their records and templates in a temporary assets folder, and
-// levels drawn as ASCII.
-//
-//     FieldData data = BoardTest::AsciiBoard({
-//         "^ ^ ^",   // top row: generators (empty)
-//         "R . #",   // a red piece placed by the level, an empty square, a hole
-//         "B G Y",   // bottom row (row 0)
-//     });
-//
-// A cell is a colour letter (R B Y P G: a piece the level places) or '.' (empty) or '#' (a hole),
-// optionally followed by '^' (a generator). Teleports, walls, blockers and spawn tables are set on
-// the record afterwards (`Cell`).
+// the five colours and a fixture with their records and templates in a temporary assets folder. The
+// boards are drawn as in support/AsciiBoard.hpp.
 
 #include "board/combine/CombineRules.hpp"
 #include "board/combine/IPropCombineChecker.hpp"
@@ -28,7 +18,8 @@
 #include "board/pool/EntityKindRegistry.hpp"
 #include "board/pool/ObjectTool.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/AsciiBoard.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <map>
 #include <memory>
@@ -79,109 +70,6 @@ inline void RegisterPlainShapes()
 {
     MatchCore::CombineRules::Instance().Register(
         [] { return std::make_unique<PlainShapes>(); }, nullptr, nullptr);
-}
-
-inline MatchCore::FairyType ColourOf(char letter)
-{
-    switch (letter) {
-    case 'R':
-        return MatchCore::FairyType::Red;
-    case 'B':
-        return MatchCore::FairyType::Blue;
-    case 'Y':
-        return MatchCore::FairyType::Yellow;
-    case 'P':
-        return MatchCore::FairyType::Purple;
-    case 'G':
-        return MatchCore::FairyType::Green;
-    default:
-        return MatchCore::FairyType::None;
-    }
-}
-
-inline char LetterOf(MatchCore::FairyType kind)
-{
-    switch (kind) {
-    case MatchCore::FairyType::Red:
-        return 'R';
-    case MatchCore::FairyType::Blue:
-        return 'B';
-    case MatchCore::FairyType::Yellow:
-        return 'Y';
-    case MatchCore::FairyType::Purple:
-        return 'P';
-    case MatchCore::FairyType::Green:
-        return 'G';
-    default:
-        return '?';
-    }
-}
-
-// The five colours with equal weights, as one spawn table.
-inline MatchCore::Data::FallWeightData FiveColours(int weight = 10)
-{
-    MatchCore::Data::FallWeightData table;
-    for (int kind = 1; kind <= 5; ++kind)
-        table.Weights.push_back({ 1, kind, weight, 0, 0, 0, 0, 0, 0 });
-    return table;
-}
-
-// A board record from rows drawn top row first, spawning the five colours.
-inline MatchCore::Data::FieldData AsciiBoard(
-    const std::vector<std::string>& rows, MatchCore::FillType fill = MatchCore::FillType::FillEmpty)
-{
-    MatchCore::Data::FieldData data;
-    data.MaxRows = static_cast<int>(rows.size());
-    data.FillType = static_cast<int>(fill);
-    data.FallWeights.push_back(FiveColours());
-    for (std::size_t line = 0; line < rows.size(); ++line) {
-        std::istringstream cells(rows[line]);
-        std::string token;
-        int col = 0;
-        const int row = static_cast<int>(rows.size() - 1 - line);
-        for (; cells >> token; ++col) {
-            MatchCore::Data::SquareData square;
-            square.Position = { col, row };
-            square.Direction = { 0, -1 };
-            square.IsNull = token[0] == '#';
-            square.IsGenerator = token.find('^') != std::string::npos;
-            square.EntityArr.resize(5);
-            if (const MatchCore::FairyType colour = ColourOf(token[0]);
-                colour != MatchCore::FairyType::None) {
-                square.EntityArr[2].EntityType = static_cast<int>(MatchCore::EntityType::Fairy);
-                square.EntityArr[2].Type = static_cast<int>(colour);
-            }
-            data.LevelSquares.push_back(square);
-        }
-        data.MaxCols = std::max(data.MaxCols, col);
-    }
-    return data;
-}
-
-// The record of the square at (col, row).
-inline MatchCore::Data::SquareData& Cell(MatchCore::Data::FieldData& data, int col, int row)
-{
-    for (MatchCore::Data::SquareData& square : data.LevelSquares)
-        if (square.Position == MatchCore::Vector2Int { col, row })
-            return square;
-    throw std::out_of_range("no square at that position");
-}
-
-// The board drawn back as rows, top row first: colour letters, '.' for no piece, '#' for a hole.
-inline std::vector<std::string> Draw(const MatchCore::Field& field)
-{
-    std::vector<std::string> rows;
-    for (int row = field.MaxRows() - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < field.MaxCols(); ++col) {
-            const MatchCore::Square* square = field.GetSquare(col, row);
-            line += square->IsNull() ? '#'
-                : square->HasFairy() ? LetterOf(square->Fairy()->FairyType())
-                                     : '.';
-        }
-        rows.push_back(line);
-    }
-    return rows;
 }
 
 // A fresh engine over a temporary assets folder holding the five colours' records and templates,
