@@ -14,8 +14,8 @@
 #include "ui/UIManager.hpp"
 #include "ui/UITypes.hpp"
 
-#include "board/LevelRunner.hpp"
-#include "pieces/PieceBoard.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,8 +85,8 @@ TEST_F(LevelWindowHudTest, EveryGoalKindHasAnIconAndAKindOnTwoBoardsShowsOnceWit
     MatchCore::Data::LevelAssetData level;
     level.Seed = 3;
     level.LimitValue = 20;
-    level.Fields.push_back(PieceTest::AsciiBoard({ "RBYG", "BYGP", "YGPR", "GPRB" }));
-    level.Fields.push_back(PieceTest::AsciiBoard({ "RBYG", "BYGP", "YGPR", "GPRB" }));
+    level.Fields.push_back(TestSupport::AsciiBoard({ "RBYG", "BYGP", "YGPR", "GPRB" }));
+    level.Fields.push_back(TestSupport::AsciiBoard({ "RBYG", "BYGP", "YGPR", "GPRB" }));
     for (const auto kind : { LevelTargetType::Red, LevelTargetType::Blue, LevelTargetType::Yellow,
              LevelTargetType::Green, LevelTargetType::Purple })
         LevelTest::AddGoal(level, kind, 10);
