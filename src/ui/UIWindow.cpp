@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
@@ -36,9 +37,20 @@ void UIWindow::GetChild()
             canvas->SetRenderMode(Engine::UI::Canvas::RenderMode::ScreenSpaceCamera);
             canvas->SetWorldCamera(RenderManager::Instance().UICamera());
         }
+        if (std::string_view(name) == "BackCanvas")
+            _backScaler = part ? part->gameObject().GetComponent<Engine::UI::CanvasScaler>() : nullptr;
     }
     _allGraphicRaycasterList.clear();
     CollectRaycasters(*root, _allGraphicRaycasterList);
+    SetBGAdapt(Engine::UI::Canvas::ScreenSize());
+}
+
+void UIWindow::SetBGAdapt(Engine::Vector2 screenSize)
+{
+    Engine::UI::CanvasScaler* scaler = _backScaler.Get();
+    if (!scaler || screenSize.x <= 0.f)
+        return;
+    scaler->SetMatchWidthOrHeight(screenSize.y / screenSize.x > 16.f / 9.f ? 1.f : 0.f);
 }
 
 void UIWindow::Show(std::any data)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/UIView.hpp"
 
@@ -8,8 +9,9 @@
 #include <vector>
 
 namespace Engine::UI {
+class CanvasScaler;
 class GraphicRaycaster;
-}
+} // namespace Engine::UI
 
 namespace HotfixModule {
 
@@ -38,6 +40,9 @@ public:
     virtual float GetHideAniTime() { return 0.f; }
     // Switches pointer input on the window's raycasters (the input shield).
     virtual void SetInteractiveState(bool isShow);
+    // Background adaptation: the scaler of "BackCanvas" matches the height on a screen taller
+    // than 16:9, the width otherwise. Run when the window is loaded.
+    void SetBGAdapt(Engine::Vector2 screenSize);
 
 protected:
     // Finds the canvases "BackCanvas", "MiddleCanvas" and "FrontCanvas" (each may be absent), lets
@@ -58,6 +63,7 @@ private:
     Action OnShowAnimFinishEvent;
     Action OnHideAnimFinishEvent;
     std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>> _allGraphicRaycasterList;
+    Engine::ComponentRef<Engine::UI::CanvasScaler> _backScaler;
     // Counts the shows, so a hide that ends after a later show leaves the window shown.
     unsigned _showCount = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/audio/AudioManager.hpp"
@@ -194,6 +195,22 @@ TEST_F(UIManagerTest, AWindowShownAgainDuringItsHideStaysShown)
     StepSeconds(1.0);
     EXPECT_TRUE(Visible(UIWindows::MainWindow));
     EXPECT_FALSE(Visible(UIWindows::LevelWindow));
+}
+
+TEST_F(UIManagerTest, TheBackgroundMatchesTheHeightOnlyOnScreensTallerThan16By9)
+{
+    WriteAsset("UIPrefabs/LevelWindow.json", R"({"name": "LevelWindow", "children": [{"name": "BackCanvas",
+        "layer": "UI", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1920]}, {"type": "Canvas"},
+        {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "matchWidthOrHeight": 0.5}]}]})");
+    UIManager::ShowWindow(UIWindows::LevelWindow, {});
+    UIWindow* window = UIManager::GetUIWindow(UIWindows::LevelWindow);
+    auto* scaler = window->sceneObject()->GetComponentInChildren<Engine::UI::CanvasScaler>(true);
+    ASSERT_NE(scaler, nullptr);
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.f) << "set when loaded, for the 1080 x 1920 screen";
+    window->SetBGAdapt({ 1080.f, 2340.f });
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.f);
+    window->SetBGAdapt({ 1080.f, 1920.f });
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.f);
 }
 
 TEST_F(UIManagerTest, ToastsRotateThroughFiveWindowsAndEachHidesAfterItsTime)
