@@ -15,7 +15,7 @@ namespace HotfixModule {
 // level's tutorials. Main thread only.
 class EnforcePrePlayWindow final : public EnforceWindow {
 public:
-    // How long the goals stay up, in game seconds.
+    // How long the goals stay up, in real seconds.
     static constexpr float kShowTime = 1.5f;
 
     // `data` is not read.

@@ -32,6 +32,7 @@ void EnforceToastWindow::Show(std::any data)
 
 void EnforceToastWindow::FrameUpdate()
 {
+    UIWindow::FrameUpdate();
     // Real time: a toast also goes when the game is paused or leaves a scene.
     if (_remaining <= 0.f || !IsVisible())
         return;

@@ -44,6 +44,9 @@ protected:
         AtlasManager::Init();
         UIManager::Init();
         PersistantData::InitData();
+        // The game's start-up runs first, as it does before a player can tap anything.
+        StartScene::Open();
+        StepSeconds(1.0);
     }
 
     template <class W> W* PopUp(EnforceWindows key)
@@ -129,11 +132,12 @@ TEST_F(LevelRoundTripTest, TheLeaveLevelPopUpPausesAndLeavingLosesTheAttempt)
     EXPECT_EQ(Core().GameState(), GameState::Pause);
     leave->CloseSelfAndShowLevelWindowAppearAni();
     EXPECT_EQ(Core().GameState(), GameState::Playing);
+    StepSeconds(leave->GetHideAniTime() + 0.05);
     EXPECT_FALSE(Showing(EnforceWindows::EnforceLeaveLevelWindow));
 
     UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
     leave->LeaveLevelBtnOnClick();
-    StepFrames(1);
+    StepSeconds(leave->GetHideAniTime() + 0.05);
     EXPECT_FALSE(Showing(EnforceWindows::EnforceLeaveLevelWindow));
     EXPECT_TRUE(Showing(EnforceWindows::LevelPrepareWindow));
     EXPECT_EQ(PersistantData::levelDataDict()[1].failedCount, 1);
@@ -149,7 +153,7 @@ TEST_F(LevelRoundTripTest, TheFailedPopUpRestartsTheLevelInPlaceOnceTheStartIsAc
     failed->StartLevelButtonClick();
     EXPECT_TRUE(Core().GameIsPlaying()) << "nothing before the answer";
     ASSERT_TRUE(StepUntil([] { return !Core().GameIsPlaying(); }, 1.0));
-    EXPECT_FALSE(Showing(EnforceWindows::EnforceFailedWindow));
+    EXPECT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceFailedWindow); }, 1.0));
     ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
     EXPECT_EQ(Core().Limit(), Core().CurrentLevelData()->LimitValue);
 }

@@ -39,6 +39,9 @@ protected:
         AtlasManager::Init();
         UIManager::Init();
         PersistantData::InitData();
+        // The game's start-up runs first, as it does before a player can tap anything.
+        StartScene::Open();
+        StepSeconds(1.0);
     }
 
     // Into the level as the player goes: the prepare pop-up's start, the scene change, the HUD.
