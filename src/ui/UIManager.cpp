@@ -5,10 +5,13 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/UIWidget.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <algorithm>
@@ -80,6 +83,9 @@ void UIManager::Init()
         window->Destroy();
     for (const auto& [name, window] : self.EnforceWindowDic)
         window->Destroy();
+    for (const auto& [name, widget] : self.AllWidgetsDict)
+        widget->Destroy();
+    self.AllWidgetsDict.clear();
     self.CurrentUIWindow.reset();
     self.UIWindowDic.clear();
     self.EnforceWindowDic.clear();
@@ -290,6 +296,29 @@ void UIManager::ShowToast(const std::any& data)
         toast->Show(data);
 }
 
+void UIManager::LoadWidget(const std::shared_ptr<UIWidget>& widget, const std::string& name,
+    Engine::Transform* parent, std::any data)
+{
+    widget->Load(parent, std::string(UIConfig::UIPrefabPath) + name, true, false, nullptr);
+    if (widget->IsLoaded()) {
+        if (Engine::GameObject* root = widget->sceneObject())
+            for (auto* canvas : root->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
+                canvas->SetRenderMode(Engine::UI::Canvas::RenderMode::ScreenSpaceCamera);
+                canvas->SetWorldCamera(RenderManager::Instance().UICamera());
+            }
+        widget->SetInteractiveState(IsCanUIOperation());
+        widget->Show(std::move(data));
+    } else {
+        LogManager::LogError(name + " is not load");
+    }
+    State().AllWidgetsDict.emplace(name, widget);
+}
+
+Engine::Transform* UIManager::ResourcesBarParent()
+{
+    return Canvas(State().ResourcesBarCanvas);
+}
+
 void UIManager::Clear()
 {
     auto& self = State();
@@ -316,6 +345,8 @@ void UIManager::SetUIShieldInputState(const std::string& name, bool isShield)
         window->SetInteractiveState(can);
     for (const auto& [windowName, window] : self.EnforceWindowDic)
         window->SetInteractiveState(can);
+    for (const auto& [widgetName, widget] : self.AllWidgetsDict)
+        widget->SetInteractiveState(can);
     UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放")
         + "</color> 了玩家对自己的操作\n");
 }

@@ -19,6 +19,7 @@ class Transform;
 namespace HotfixModule {
 
 class UIWindow;
+class UIWidget;
 class EnforceWindow;
 
 // The interface manager: full-screen windows by UIWindows key with a stack of keys, pop-ups by
@@ -54,6 +55,13 @@ public:
     static void ShowToast(const std::any& data);
     // The toast windows in rotation, oldest first.
     static const std::deque<std::shared_ptr<UIWindow>>& ToastQueue();
+    // A widget of type T (its name is the type's simple name, T::WidgetName) loaded from
+    // "UIPrefabs/" + that name under `parent` and shown with `data`; returned also when its
+    // template failed (then not loaded). The first widget of each name follows the input shield.
+    template <class T> static std::shared_ptr<T> CreateWidget(Engine::Transform* parent, std::any data = {});
+    // The canvas the resource bar lives under.
+    static Engine::Transform* ResourcesBarParent();
+
     // Destroys every window and pop-up that is not Permanent and empties the stack.
     static void Clear();
 
@@ -74,6 +82,9 @@ private:
     // The canvas, found or made again when it has gone.
     static Engine::Transform* Canvas(Engine::ObjectRef& canvas);
     static void UILog(const std::string& text);
+    // Loads a made widget and keeps the first of its name for the shield.
+    static void LoadWidget(const std::shared_ptr<UIWidget>& widget, const std::string& name,
+        Engine::Transform* parent, std::any data);
 
     Engine::ObjectRef UIRoot;
     Engine::ObjectRef UIWindowCanvas;
@@ -87,7 +98,15 @@ private:
     std::deque<std::shared_ptr<UIWindow>> _toastQueue;
     std::shared_ptr<UIWindow> currentToast;
     std::map<std::string, bool> shieldUIInputInfoDic;
+    std::map<std::string, std::shared_ptr<UIWidget>> AllWidgetsDict;
     std::vector<std::pair<const char*, Engine::MessageBus::ListenerId>> listeners_;
 };
+
+template <class T> std::shared_ptr<T> UIManager::CreateWidget(Engine::Transform* parent, std::any data)
+{
+    auto widget = std::make_shared<T>();
+    LoadWidget(widget, T::WidgetName, parent, std::move(data));
+    return widget;
+}
 
 } // namespace HotfixModule
