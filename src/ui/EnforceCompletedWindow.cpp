@@ -9,6 +9,7 @@
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIButton.hpp"
 
 #include <algorithm>
@@ -49,6 +50,13 @@ void EnforceCompletedWindow::Show(std::any data)
         title->SetText(Engine::UI::Localization::Format(
             Engine::UI::Localization::Instance().GetText("LevelName"), std::to_string(_levelId)));
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, true, false);
+}
+
+void EnforceCompletedWindow::Hide()
+{
+    EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
 }
 
 void EnforceCompletedWindow::OnClickEnterBtn()

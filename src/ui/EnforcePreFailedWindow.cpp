@@ -6,6 +6,7 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -14,6 +15,7 @@
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
@@ -62,19 +64,24 @@ void EnforcePreFailedWindow::Show(std::any data)
             : ContinueTable().GetContinueGameItemDataByID(curAddStepByCostCoin);
     continueGameItemId = row ? row->id : 0;
     if (Engine::UI::Text* cost = costText.Get())
-        cost->SetText(row ? std::to_string(row->cost) + " coins" : "");
+        cost->SetText(row ? std::to_string(row->cost) : "");
     if (Engine::UI::Text* desc = descText.Get())
-        desc->SetText(row ? "+" + std::to_string(row->step) + " moves" : "");
+        desc->SetText(row ? Engine::UI::Localization::Format(
+                          Engine::UI::Localization::Instance().GetText("PreFailedWindow_Desc"),
+                          std::to_string(row->step))
+                          : "");
     if (Engine::UI::Text* goals = _targetText.Get())
         goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
     _costAck.Listen(
         CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, false, true);
 }
 
 void EnforcePreFailedWindow::Hide()
 {
     EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
     _costAck.Stop();
 }
 

@@ -3,6 +3,7 @@
 #include "frame/runtime/LogManager.hpp"
 #include "frame/scene/BaseSceneController.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -10,6 +11,7 @@ namespace HotfixModule {
 void GameLoadingWindow::Show(std::any data)
 {
     UIWindow::Show({});
+    ResourcesBarManager::HideResourcesBar(WindowName, true);
     const auto* arg = std::any_cast<LoadingArg>(&data);
     if (!arg) {
         LogManager::LogError("GameLoadingWindow: the data is not a LoadingArg");

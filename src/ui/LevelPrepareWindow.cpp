@@ -11,6 +11,7 @@
 #include "frame/scene/MacroSceneManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
@@ -62,6 +63,13 @@ void LevelPrepareWindow::Show(std::any data)
             label->SetText(Engine::UI::Localization::Instance().GetText("Play"));
     }
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
+}
+
+void LevelPrepareWindow::Hide()
+{
+    EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
 }
 
 void LevelPrepareWindow::StartLevelButtonClick()

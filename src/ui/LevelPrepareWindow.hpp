@@ -22,6 +22,8 @@ class LevelPrepareWindow final : public EnforceWindow {
 public:
     // `data`: a Native::LevelPrepareWindowArgs.
     void Show(std::any data) override;
+    // Closes, and lets the resource bar go for this pop-up.
+    void Hide() override;
     void StartLevelButtonClick();
     void CloseBtnClick();
 
