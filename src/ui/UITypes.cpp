@@ -43,6 +43,12 @@ void UITypes::Register()
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
+    registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {
+        GameLoadingWindow::ChangeSceneHidden(static_cast<ChangeSceneType>(Engine::Arg<int>(p, 0)),
+            Engine::Arg<std::string>(p, 1), p.size() > 2 ? p[2] : std::any());
+        return std::any();
+    });
+
     const std::string manager = "HotfixModule.UIManager";
     registry.RegisterStatic(manager, "Init", [](Engine::Arguments&) {
         UIManager::Init();

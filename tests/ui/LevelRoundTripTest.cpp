@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/StartScene.hpp"
@@ -156,6 +157,18 @@ TEST_F(LevelRoundTripTest, TheFailedPopUpRestartsTheLevelInPlaceOnceTheStartIsAc
     EXPECT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceFailedWindow); }, 1.0));
     ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
     EXPECT_EQ(Core().Limit(), Core().CurrentLevelData()->LimitValue);
+}
+
+TEST_F(LevelRoundTripTest, ANewPlayersDirectEntryGoesThroughTheHiddenSceneTransitionWindow)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    UIWindow* transition = UIManager::GetUIWindow(UIWindows::GameLoadingWindow);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FALSE(transition->IsVisible());
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
+    ASSERT_FALSE(UIManager::WindowStack().empty());
+    EXPECT_EQ(UIManager::WindowStack().back(), UIWindows::LevelWindow);
+    EXPECT_TRUE(UIManager::GetUIWindow(UIWindows::LevelWindow)->IsVisible());
 }
 
 } // namespace
