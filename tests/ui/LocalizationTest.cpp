@@ -1,4 +1,8 @@
 #include "engine/ui/Localization.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/assets/AssetBaseLoader.hpp"
+#include "frame/assets/ResourceManager.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
 
@@ -37,6 +41,21 @@ TEST_F(LocalizationTest, TextsComeFromTheChosenLanguageAndAMissingKeyIsLoggedAnd
     texts.SetLanguage("Klingon");
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "Klingon.json" }));
     EXPECT_EQ(texts.GetText("Play"), "Play");
+}
+
+TEST_F(LocalizationTest, ATemplatesFixedTextFollowsTheLanguageWhenItShows)
+{
+    WriteAsset(
+        "UIPrefabs/Sign.json", R"({"name": "Sign", "layer": "UI", "components": [{"type": "RectTransform"},
+        {"type": "Text", "text": "Play"}, {"type": "LocalizedText", "key": "Play"}]})");
+    Localization::Instance().SetLanguage("Chinese");
+    Engine::GameObject* sign = ResourceManager::AssetLoader().LoadObj("UIPrefabs/Sign");
+    ASSERT_TRUE(sign);
+    EXPECT_EQ(sign->GetComponent<Engine::UI::Text>()->text(), "开始");
+    sign->SetActive(false);
+    Localization::Instance().SetLanguage("English");
+    sign->SetActive(true);
+    EXPECT_EQ(sign->GetComponent<Engine::UI::Text>()->text(), "Play");
 }
 
 // Every shipped language holds every key of the English table.

@@ -20,6 +20,7 @@ namespace Engine::UI {
 //   imageType ("Simple", "Sliced", "Filled"; "type" names the component), fillMethod,
 //   fillOrigin, fillAmount.
 // - Text: text, fontSize, alignment, wrap, color, raycastTarget.
+// - LocalizedText: key (the localisation key whose text the object's Text shows).
 // - Button: interactable, and the colours normalColor, highlightedColor, pressedColor,
 //   selectedColor, disabledColor, colorMultiplier, fadeDuration.
 // - Toggle: as Button, plus isOn and graphic (a path).
