@@ -88,17 +88,24 @@ TEST_F(FieldTest, AFillOfNineByNineHasNoMatchAMoveAndRepeatsForItsSeed)
 
 TEST_F(FieldTest, FillByGeneratorStopsAtTheFirstBlockedSquareOfAChain)
 {
+    EntityKindRegistry::Instance().Register<BoardTest::TestBlock<BlockType::Stone>>("MatchCore.StoneBlock");
+    WriteBlockRecord("Stone", static_cast<int>(BlockType::Stone), MatchGlobalData::INDEX_MIDDLE);
     Data::FieldData data = AsciiBoard(
         {
             ".^ .^",
-            ".  #",
+            ".  .",
             ".  .",
         },
         FillType::FillByGenerator);
+    // A stone in the middle of the right-hand chain.
+    Data::EntityData& stone = TestSupport::Cell(data, 1, 1).EntityArr[2];
+    stone.EntityType = static_cast<int>(EntityType::Block);
+    stone.Type = static_cast<int>(BlockType::Stone);
+    stone.Floor = 1;
     Field& field = Build(std::move(data));
-    // The hole ends the right-hand chain; the square below it waits for the first refill.
     EXPECT_TRUE(field.GetSquare(0, 0)->HasFairy());
     EXPECT_TRUE(field.GetSquare(1, 2)->HasFairy());
+    // Below the stone the chain has stopped; that square waits for the first refill.
     EXPECT_FALSE(field.GetSquare(1, 0)->HasFairy());
 }
 
@@ -162,10 +169,15 @@ TEST_F(FieldTest, AReshuffleDrawsTheSameForTheSameSeed)
 {
     const std::vector<std::string> board = { "R B Y P", "G R B Y", "P G R B", "Y P G R" };
     Field& first = Build(AsciiBoard(board, FillType::NoFill), 99);
+    const std::vector<std::string> placed = Draw(first);
     first.RealignItems();
     Field& second = Build(AsciiBoard(board, FillType::NoFill), 99);
     second.RealignItems();
+    Field& third = Build(AsciiBoard(board, FillType::NoFill), 5);
+    third.RealignItems();
+    EXPECT_NE(Draw(first), placed);
     EXPECT_EQ(Draw(first), Draw(second));
+    EXPECT_NE(Draw(third), Draw(first)); // the draws come from the level's seeded source
 }
 
 TEST_F(FieldTest, TeleportsPairTheirEndsAndCarryTheFallChain)
