@@ -96,6 +96,18 @@ void UIButton::OnPointerClick(Engine::UI::PointerEventData& data)
         Press();
 }
 
+void UIButton::OnPointerUp(Engine::UI::PointerEventData& data)
+{
+    Selectable::OnPointerUp(data);
+    onButtonUp_.Invoke();
+}
+
+void UIButton::Update()
+{
+    if (IsPressed())
+        onLongPress_.Invoke();
+}
+
 void UIButton::RegisterTemplateType(Engine::ComponentFactory& factory)
 {
     factory.Register("UIButton", [](Engine::GameObject& object, const nlohmann::json& fields) {

@@ -19,8 +19,8 @@ namespace HotfixModule {
 // at most once per ClickCD seconds of the engine's real-time clock (a click within that time is
 // dropped, sound and all); a locked button looks grey and does nothing. Its label (the Text of
 // the child "Text") can come from a localisation key. Templates name it "UIButton" with the
-// fields of a Button plus clickSound and textKey. Main thread only.
-class UIButton final : public Engine::UI::Selectable, public Engine::UI::IPointerClickHandler {
+// fields of a Button plus clickSound and textKey (applied by Init). Main thread only.
+class UIButton : public Engine::UI::Selectable, public Engine::UI::IPointerClickHandler {
 public:
     static constexpr double ClickCD = 0.5;
 
@@ -28,6 +28,10 @@ public:
     std::string textKey;
 
     Engine::UI::UIEvent<>& onClick() { return onClick_; }
+    // Every frame while the button is held down.
+    Engine::UI::UIEvent<>& onLongPress() { return onLongPress_; }
+    // When the pointer that pressed it lets go.
+    Engine::UI::UIEvent<>& onButtonUp() { return onButtonUp_; }
 
     // Unlocks and, with a textKey, sets the label to its localised text.
     void Init();
@@ -42,11 +46,17 @@ public:
     // A click: nothing unless active, interactable and unlocked, or within ClickCD of the last.
     void Press();
     void OnPointerClick(Engine::UI::PointerEventData& data) override;
+    void OnPointerUp(Engine::UI::PointerEventData& data) override;
 
     static void RegisterTemplateType(Engine::ComponentFactory& factory);
 
+protected:
+    void Update() override;
+
 private:
     Engine::UI::UIEvent<> onClick_;
+    Engine::UI::UIEvent<> onLongPress_;
+    Engine::UI::UIEvent<> onButtonUp_;
     bool _isLocked = false;
     Engine::Color _unlockedImageColor;
     Engine::Color _unlockedLabelColor;

@@ -11,6 +11,7 @@
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/UIHelper.hpp"
 #include "ui/UIWidget.hpp"
 #include "ui/UIWindow.hpp"
 
@@ -347,6 +348,7 @@ void UIManager::SetUIShieldInputState(const std::string& name, bool isShield)
         window->SetInteractiveState(can);
     for (const auto& [widgetName, widget] : self.AllWidgetsDict)
         widget->SetInteractiveState(can);
+    UIHelper::Instance().SetOperationState(can);
     UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放")
         + "</color> 了玩家对自己的操作\n");
 }

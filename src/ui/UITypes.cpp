@@ -13,8 +13,11 @@
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
+#include "ui/PressedEvent.hpp"
+#include "ui/ToggleButton.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/UITagButton.hpp"
 
 namespace {
 
@@ -30,7 +33,11 @@ template <class W, class Key> void RegisterWindow(Engine::TypeRegistry& registry
 void UITypes::Register()
 {
     auto& registry = Engine::TypeRegistry::Instance();
-    UIButton::RegisterTemplateType(Engine::ComponentFactory::Instance());
+    auto& components = Engine::ComponentFactory::Instance();
+    UIButton::RegisterTemplateType(components);
+    ToggleButton::RegisterTemplateType(components);
+    UITagButton::RegisterTemplateType(components);
+    PressedEvent::RegisterTemplateType(components);
     RegisterWindow<LevelWindow>(registry, UIWindows::LevelWindow);
     RegisterWindow<GameLoadingWindow>(registry, UIWindows::GameLoadingWindow);
     RegisterWindow<EnforcePrePlayWindow>(registry, EnforceWindows::EnforcePrePlayWindow);

@@ -18,6 +18,7 @@
 #include "ui/EnforceWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/UIButton.hpp"
+#include "ui/UIHelper.hpp"
 
 #include <gtest/gtest.h>
 
@@ -162,9 +163,11 @@ TEST_F(UIManagerTest, InputIsShieldedWhileAnyReasonIsSetAlsoForWindowsMadeMeanwh
     EXPECT_FALSE(RaycastsOn(tip)) << "made while shielded";
     UIManager::SetUIShieldInputState("Guide", false);
     EXPECT_FALSE(UIManager::IsCanUIOperation());
+    EXPECT_FALSE(UIHelper::Instance().IsCanOperationUI());
     EXPECT_FALSE(RaycastsOn(main));
     UIManager::SetUIShieldInputState("UnlockLevel", false);
     EXPECT_TRUE(UIManager::IsCanUIOperation());
+    EXPECT_TRUE(UIHelper::Instance().IsCanOperationUI());
     EXPECT_TRUE(RaycastsOn(main));
     EXPECT_TRUE(RaycastsOn(tip));
 }
@@ -211,6 +214,19 @@ TEST_F(UIManagerTest, TheBackgroundMatchesTheHeightOnlyOnScreensTallerThan16By9)
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 1.f);
     window->SetBGAdapt({ 1080.f, 1920.f });
     EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight(), 0.f);
+}
+
+TEST_F(UIManagerTest, AShowFinishListenerRunsOnce)
+{
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    UIWindow* main = UIManager::GetUIWindow(UIWindows::MainWindow);
+    int finished = 0;
+    main->AddShowAnimFinishListener([&] { ++finished; });
+    UIManager::ShowWindow(UIWindows::LevelWindow, {});
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    UIManager::ShowWindow(UIWindows::LevelWindow, {});
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(UIManagerTest, ToastsRotateThroughFiveWindowsAndEachHidesAfterItsTime)
