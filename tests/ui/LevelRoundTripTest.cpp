@@ -40,7 +40,6 @@ protected:
         BackendTypes::Register();
         AnalyticsTypes::Register();
         UITypes::Register();
-        StartScene::RegisterTypes();
         MatchCore::LevelFlow::Register();
         AtlasManager::Init();
         UIManager::Init();
