@@ -20,7 +20,8 @@ void EnforceFailedWindow::GetChild()
 {
     EnforceWindow::GetChild();
     _levelLabel = FindChild<Engine::UI::Text>("TitleText");
-    _targetLabel = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     AddButtonListener(FindChild<UIButton>("StartGameButton"), [this] { StartLevelButtonClick(); });
     AddButtonListener(FindChild<UIButton>("CloseButton"), [this] { CloseButtonClick(); });
 }
@@ -33,8 +34,8 @@ void EnforceFailedWindow::Show(std::any data)
         title->SetText(
             Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("LevelName"),
                 std::to_string(startLevelData.LevelID)));
-    if (Engine::UI::Text* goals = _targetLabel.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::Count);
     _startLevelAck.Listen(Native::GameEvent::StartLevelAck, [this](const std::any&) { StartLevelAck(); });
     EnforceWindow::Show(std::move(data));
 }

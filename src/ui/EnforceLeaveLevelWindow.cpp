@@ -18,7 +18,8 @@ namespace HotfixModule {
 void EnforceLeaveLevelWindow::GetChild()
 {
     EnforceWindow::GetChild();
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     for (const char* back : { "_EnterButton", "_CloseButton" })
         AddButtonListener(FindChild<UIButton>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
     AddButtonListener(FindChild<UIButton>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
@@ -26,8 +27,13 @@ void EnforceLeaveLevelWindow::GetChild()
 
 void EnforceLeaveLevelWindow::Show(std::any data)
 {
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    // Each goal shows its tick when nothing of it is left on the board in play, else its cross.
+    const auto& level = MatchCore::CoreManager::Instance();
+    std::vector<TargetIconList::Goal> goals;
+    for (const auto& [kind, count] : LevelTargetText::CurrentGoalList())
+        goals.push_back({ kind, count,
+            level.GetCurrentFieldTargetCount(static_cast<MatchCore::LevelTargetType>(kind)) <= 0 });
+    _targetList.Show(goals, TargetIconList::Mode::TickOrCross);
     EnforceWindow::Show(std::move(data));
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowDisappearAni);
     MatchCore::CoreManager::Instance().ChangeGameState(MatchCore::GameState::Pause);

@@ -47,7 +47,8 @@ void EnforcePreFailedWindow::GetChild()
     costText = LabelOf(pay);
     AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { OnClickCloseBtn(); });
     descText = FindChild<Engine::UI::Text>("ContentText2");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     // No ad network is wired in: the moves-for-an-ad offer stays hidden.
     _enterAdsBtn = FindChildObject("_WatchAdsButton");
     if (Engine::GameObject* ads = _enterAdsBtn.Get())
@@ -70,8 +71,8 @@ void EnforcePreFailedWindow::Show(std::any data)
                           Engine::UI::Localization::Instance().GetText("PreFailedWindow_Desc"),
                           std::to_string(row->step))
                           : "");
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
     _costAck.Listen(
         CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
     EnforceWindow::Show(std::move(data));

@@ -24,7 +24,8 @@ void LevelPrepareWindow::GetChild()
     for (std::size_t i = 0; i < _starGetList.size(); ++i)
         _starGetList[i] = FindChildObject(stars[i]);
     _titleText = FindChild<Engine::UI::Text>("TitleText");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     auto* start = FindChild<UIButton>("_StartButton");
     AddButtonListener(start, [this] { StartLevelButtonClick(); });
     _startText = LabelOf(start);
@@ -46,10 +47,15 @@ void LevelPrepareWindow::Show(std::any data)
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             _currentLevel);
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(row ? LevelTargetText::Describe(
-                           MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
-                           : std::string());
+    // The level file's goals summed per kind over all its boards.
+    std::vector<std::pair<int, int>> goals;
+    if (row)
+        for (const auto& [kind, count] :
+            MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
+            goals.emplace_back(static_cast<int>(kind), count);
+    else
+        LogManager::LogError("LevelPrepareWindow: level " + std::to_string(_currentLevel) + " has no row");
+    _targetList.Show(TargetIconList::FromCounts(goals), TargetIconList::Mode::Count);
     const auto& records = PersistantData::levelDataDict();
     const auto record = records.find(_currentLevel);
     const int stars = record == records.end() ? 0 : record->second.levelStar;

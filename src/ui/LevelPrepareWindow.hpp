@@ -4,6 +4,7 @@
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "ui/EnforceWindow.hpp"
 #include "ui/LevelEntry.hpp"
+#include "ui/TargetIcon.hpp"
 
 #include <array>
 
@@ -37,7 +38,7 @@ private:
     bool _isInLevel = false;
     std::array<Engine::ObjectRef, 3> _starGetList; // lit at 1, 2 and 3 stars
     Engine::ComponentRef<Engine::UI::Text> _titleText;
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
+    TargetIconList _targetList;
     Engine::ComponentRef<Engine::UI::Text> _startText;
     LevelEntry _levelEntry;
 };

@@ -7,26 +7,6 @@
 
 namespace HotfixModule {
 
-std::string LevelTargetText::Describe(const std::map<MatchCore::LevelTargetType, int>& goals)
-{
-    std::string text;
-    for (const auto& [kind, count] : goals) {
-        if (!text.empty())
-            text += "\n";
-        text += MatchCore::EnumName(kind) + (count > 0 ? " ×" + std::to_string(count) : " done");
-    }
-    return text;
-}
-
-std::map<MatchCore::LevelTargetType, int> LevelTargetText::CurrentGoals()
-{
-    std::map<MatchCore::LevelTargetType, int> goals;
-    for (const auto* field : MatchCore::BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
-        for (const auto& target : field->CurrentLevelTargets())
-            goals[target.LevelTargetType()] += std::max(target.CurrentTargetCount(), 0);
-    return goals;
-}
-
 std::vector<std::pair<int, int>> LevelTargetText::CurrentGoalList()
 {
     std::vector<std::pair<int, int>> goals;

@@ -110,7 +110,8 @@ void LevelWindow::UpdateLimit()
 
 void LevelWindow::UpdateTargets()
 {
-    _targetList.Show(LevelTargetText::CurrentGoalList());
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
 }
 
 void LevelWindow::UpdateScoreUI()

@@ -102,7 +102,15 @@ void TargetIconList::Bind(Engine::Transform* parent)
     _parent = parent ? &parent->gameObject() : nullptr;
 }
 
-void TargetIconList::Show(const Goals& goals, bool isShowCheckImg)
+std::vector<TargetIconList::Goal> TargetIconList::FromCounts(const std::vector<std::pair<int, int>>& counts)
+{
+    std::vector<Goal> goals;
+    for (const auto& [kind, count] : counts)
+        goals.push_back({ kind, std::max(count, 0), count <= 0 });
+    return goals;
+}
+
+void TargetIconList::Show(const std::vector<Goal>& goals, Mode mode)
 {
     _targetIconDict.clear();
     Engine::GameObject* parent = _parent.Get();
@@ -114,8 +122,10 @@ void TargetIconList::Show(const Goals& goals, bool isShowCheckImg)
             _targetList.push_back(std::move(made));
         }
         TargetIcon& icon = *_targetList[i];
-        const auto [kind, count] = goals[i];
-        icon.Set(kind, std::max(count, 0), count <= 0, isShowCheckImg);
+        const Goal& goal = goals[i];
+        const bool ticks = mode == Mode::TickOrCross || (mode == Mode::TickWhenDone && goal.complete);
+        icon.Set(goal.kind, goal.count, goal.complete, ticks);
+        const int kind = goal.kind;
         icon.SetActive(true);
         _targetIconDict.emplace(kind, &icon);
     }

@@ -53,12 +53,23 @@ private:
 // Main thread only.
 class TargetIconList final {
 public:
-    // Goal kind (a LevelTargetType number) and its count, in showing order.
-    using Goals = std::vector<std::pair<int, int>>;
+    struct Goal {
+        int kind = 0; // a LevelTargetType number
+        int count = 0; // shown
+        bool complete = false;
+    };
+    // What each icon shows besides its picture.
+    enum class Mode {
+        Count, // the count
+        TickWhenDone, // the tick once complete, else the count
+        TickOrCross, // the tick when complete, else the cross; no count
+    };
+
+    // Goals as (kind, count) pairs, complete at a count of 0 or less.
+    static std::vector<Goal> FromCounts(const std::vector<std::pair<int, int>>& counts);
 
     void Bind(Engine::Transform* parent);
-    // Counts shown; with `isShowCheckImg` each shows its tick (count <= 0) or cross instead.
-    void Show(const Goals& goals, bool isShowCheckImg = false);
+    void Show(const std::vector<Goal>& goals, Mode mode);
     // The icon of a goal kind now shown, or null.
     TargetIcon* Get(int targetType) const;
     const std::vector<std::unique_ptr<TargetIcon>>& Icons() const { return _targetList; }

@@ -64,11 +64,17 @@ protected:
         return part ? &part->gameObject() : nullptr;
     }
 
-    // The shown goal icons under "TargetList": each one's count text, in order.
-    static std::vector<std::string> ShownGoalCounts()
+    // The shown goal icons under the window's "TargetList" (the HUD's by default): each one's
+    // count text, in order.
+    static std::vector<std::string> ShownGoalCounts(UIWindow* window = nullptr)
     {
         std::vector<std::string> counts;
-        Engine::GameObject* list = Part("TargetList");
+        if (!window)
+            window = UIManager::GetUIWindow(UIWindows::LevelWindow);
+        Engine::Transform* found = window && window->transform()
+            ? TransformExt::FindTransform(*window->transform(), "TargetList")
+            : nullptr;
+        Engine::GameObject* list = found ? &found->gameObject() : nullptr;
         if (!list)
             return counts;
         for (Engine::Transform* icon : TransformExt::GetChildren(list->transform())) {
@@ -95,6 +101,22 @@ TEST_F(LevelWindowHudTest, EveryGoalKindHasAnIconAndAKindOnTwoBoardsShowsOnceWit
     LevelTest::AddGoal(level, LevelTargetType::Red, 5, 1);
     ASSERT_TRUE(Enter(AddLevel(level)));
     EXPECT_EQ(ShownGoalCounts(), (std::vector<std::string> { "15", "10", "10", "10", "10" }));
+}
+
+TEST_F(LevelWindowHudTest, ThePreparePopUpSumsEachGoalKindOverTheLevelsBoards)
+{
+    MatchCore::Data::LevelAssetData level;
+    level.LimitValue = 20;
+    for (int board = 0; board < 3; ++board)
+        level.Fields.push_back(TestSupport::AsciiBoard({ "RBY", "BYR", "YRB" }));
+    LevelTest::AddGoal(level, LevelTargetType::Red, 10, 0);
+    LevelTest::AddGoal(level, LevelTargetType::Red, 5, 1);
+    LevelTest::AddGoal(level, LevelTargetType::Blue, 4, 2);
+    const int id = AddLevel(level);
+    UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
+        Native::LevelPrepareWindowArgs(id, static_cast<int>(Native::LevelPrepareType::Play)));
+    EXPECT_EQ(ShownGoalCounts(UIManager::GetEnforceWindow(EnforceWindows::LevelPrepareWindow)),
+        (std::vector<std::string> { "15", "4" }));
 }
 
 TEST_F(LevelWindowHudTest, TryingAgainAfterALossPlaysTheLevelWithItsHudShown)
