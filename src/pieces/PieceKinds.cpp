@@ -3,6 +3,7 @@
 #include "board/combine/CombineRules.hpp"
 #include "board/entity/BaseProp.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
+#include "pieces/boosters/BoosterKinds.hpp"
 #include "pieces/combine/BaseFairyCombineAction.hpp"
 #include "pieces/combine/BaseFairyEliminateAction.hpp"
 #include "pieces/combine/PropCombineChecker.hpp"
@@ -41,6 +42,7 @@ void RegisterPieceKinds()
     BaseProp::SetPropEffectFactory([](PropType kind) -> std::shared_ptr<IPropAction> {
         return BasePropAction::GenPropEffectByPropType(kind);
     });
+    RegisterBoosterKinds();
 }
 
 } // namespace MatchCore
