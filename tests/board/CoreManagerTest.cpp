@@ -27,6 +27,8 @@
 #include "frame/startup/ServiceSlot.hpp"
 #include "frame/tween/TweenManager.hpp"
 
+#include "board/goalfly/LevelTargetAnimTool.hpp"
+
 #include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
@@ -353,6 +355,23 @@ TEST_F(CoreManagerTest, TheLastGoalWinsAtOnceEvenAtZeroMovesAndOnlyInPlaying)
     EXPECT_EQ(core.GameState(), GameState::PreWin);
     EXPECT_TRUE(core.GameIsWinAfter());
     EXPECT_TRUE(core.GameIsCanFall());
+}
+
+TEST_F(CoreManagerTest, AWinWaitsForTheGoalIconsInFlight)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    bool landed = false;
+    LevelTargetAnim* icon = LevelTargetAnimTool::Instance().Spwan();
+    icon->Fly({ 0.f, 0.f, 0.f }, { -40.f, 3.f, 0.f }, [&landed] { landed = true; });
+    ASSERT_GT(icon->flight().t_X, 3.f);
+    Collect(LevelTargetType::Red, 12);
+    ASSERT_EQ(core.GameState(), GameState::PreWin);
+    StepSeconds(2.0);
+    EXPECT_FALSE(bridge.Opened(Windows::EnforcePopupWordsWindow)) << "the icon is still flying";
+    ASSERT_TRUE(StepUntil([&] { return landed; }, 10.0));
+    EXPECT_FALSE(LevelTargetAnimTool::Instance().IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return bridge.Opened(Windows::EnforcePopupWordsWindow); }, 1.0));
 }
 
 TEST_F(CoreManagerTest, AWinShowsTheWordsThenReportsTheWinAndOpensTheCompletedPopup)

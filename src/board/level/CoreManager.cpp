@@ -10,6 +10,7 @@
 #include "board/effects/EffectManager.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/goalfly/LevelTargetAnimTool.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
 #include "board/input/CoreTouchHandler.hpp"
 #include "board/level/BaseItem.hpp"
@@ -70,6 +71,7 @@ void CoreManager::Init(std::function<void()> InitFinish)
     _debugSetting = Data::DataLoader::LoadDebugSettingData();
     BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
     BoardContext::Instance().SetFieldListenerRemovedHandler([this] { RestartCheckFallEndEvent(); });
+    LevelTargetAnimTool::Instance().Init();
     Engine::MessageBus& bus = Engine::MessageBus::Instance();
     bus.AddListener(Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
     bus.AddListener(
@@ -163,6 +165,7 @@ void CoreManager::ClearLevel()
         _winAfterAward->Clear();
     CombineManager::Instance().Clear();
     ObjectPoolManager::Instance().HideAllObject();
+    LevelTargetAnimTool::Instance().Clear();
     BoardContext::Instance().ClearLevel();
     CoroutineManager::KillAllDelayToDo();
     Engine::TweenEngine::Instance().KillAll();
@@ -570,6 +573,12 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
         }
         AITool::Instance().StartPossibleCombines();
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnFieldStatic);
+        while (LevelTargetAnimTool::Instance().IsPlaying()) {
+            auto frame = Engine::NextFrame();
+            _checkFallEndRunning = false;
+            co_await frame;
+            _checkFallEndRunning = true;
+        }
         auto wait = Engine::WaitForSeconds(kLoseTestDelay);
         _checkFallEndRunning = false;
         co_await wait;

@@ -10,6 +10,7 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "board/goalfly/LevelTargetAnimTool.hpp"
 #include "board/input/CoreTouchHandler.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/BaseItem.hpp"
@@ -54,6 +55,11 @@ int MaxLevelBonus()
 Engine::Routine CoreManager::WinRoutine()
 {
     AITool::Instance().StopPossibleCombines();
+    // The goal icons still flying land first.
+    while (LevelTargetAnimTool::Instance().IsPlaying()) {
+        auto frame = Engine::NextFrame();
+        co_await frame;
+    }
     auto wait = Engine::WaitForSeconds(kWinWordsDelay);
     co_await wait;
     AudioManager::Instance().StopBGM(false);
