@@ -5,6 +5,7 @@
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/PartType.hpp"
 #include "board/data/RandomSeed.hpp"
+#include "board/gift/PresentedItemToPlayerManager.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/ItemRegistry.hpp"
 #include "engine/bus/MessageBus.hpp"
@@ -37,6 +38,7 @@ void SendFinishLevel(int level, int bonus, int scoreValue, bool isWin, int level
 void CoreTool::EnterLevel(int level, bool showLoadingImage)
 {
     CallIfOffered("StartLevelEvent", "SendEvent", [level] { HotfixAdapter::StartLevelEvent(level); });
+    PresentedItemToPlayerManager::Instance().OnEnterLevel();
     if (showLoadingImage)
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::ShowLoadingMask);
 }
@@ -44,6 +46,7 @@ void CoreTool::EnterLevel(int level, bool showLoadingImage)
 void CoreTool::FinishLevel(int level, int bonus, int scoreValue, int levelStar)
 {
     SendFinishLevel(level, bonus, scoreValue, true, levelStar);
+    PresentedItemToPlayerManager::Instance().OnFinishLevel();
 }
 
 void CoreTool::LevelFailed(int level)

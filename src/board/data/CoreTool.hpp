@@ -25,11 +25,12 @@ class CoreTool final {
 public:
     CoreTool() = delete;
 
-    // Sends the start-level request of `level` through the bridge; with `showLoadingImage` also
-    // ShowLoadingMask. The windows that start a level and the start-up step that opens one call it.
+    // Sends the start-level request of `level` through the bridge and lets the in-level gift listen
+    // to the moves left; with `showLoadingImage` also ShowLoadingMask. The windows that start a level and the
+    // start-up step that opens one call it.
     static void EnterLevel(int level, bool showLoadingImage);
     // Sends the finish-level request of a won level (`scoreValue` points, `levelStar` stars,
-    // `bonus` coins) through the bridge, then ShowLoadingMask.
+    // `bonus` coins) through the bridge, then ShowLoadingMask; the in-level gift stops listening.
     static void FinishLevel(int level, int bonus, int scoreValue, int levelStar);
     // Sends the finish-level request of a lost attempt (no bonus, score or stars), then
     // ShowLoadingMask.

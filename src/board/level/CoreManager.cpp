@@ -10,6 +10,7 @@
 #include "board/effects/EffectManager.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "board/gift/PresentedItemToPlayerManager.hpp"
 #include "board/goalfly/LevelTargetAnimTool.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
 #include "board/input/CoreTouchHandler.hpp"
@@ -72,6 +73,7 @@ void CoreManager::Init(std::function<void()> InitFinish)
     BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
     BoardContext::Instance().SetFieldListenerRemovedHandler([this] { RestartCheckFallEndEvent(); });
     LevelTargetAnimTool::Instance().Init();
+    PresentedItemToPlayerManager::Instance().Init();
     Engine::MessageBus& bus = Engine::MessageBus::Instance();
     bus.AddListener(Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
     bus.AddListener(
