@@ -122,9 +122,11 @@ TEST_F(BackendFlowTest, AStartRefusedForWantOfLivesHidesTheMaskWithoutTheAcknowl
 {
     ASSERT_TRUE(StartUp());
     Listen({ "StartLevelAck", Native::GameEvent::HideLoadingMask });
-    for (int i = 0; i < 6; ++i)
+    // One at a time, as the loading mask makes the player wait for each answer.
+    for (int i = 1; i <= 6; ++i) {
         HotfixAdapter::StartLevelEvent(1);
-    ASSERT_TRUE(PumpUntil([&] { return Heard(Native::GameEvent::HideLoadingMask) == 6; }));
+        ASSERT_TRUE(PumpUntil([&] { return Heard(Native::GameEvent::HideLoadingMask) == i; }));
+    }
     EXPECT_EQ(Heard("StartLevelAck"), 5);
     EXPECT_EQ(PersistantData::life(), 0);
 }
