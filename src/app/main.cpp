@@ -3,6 +3,7 @@
 #include "app/Options.hpp"
 #include "app/Replay.hpp"
 #include "backend/BackendTypes.hpp"
+#include "blockers/BlockerKinds.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Log.hpp"
@@ -138,6 +139,7 @@ int main(int argc, char** argv)
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
+        MatchCore::RegisterBlockerKinds();
         MatchCore::LevelFlow::Register();
         // The configuration the start scene holds: the package file's.
         GameManager::Instance().ConfigSettings = GameManager::LoadConfigSettings();
