@@ -1,6 +1,7 @@
 #include "NetworkFixture.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/runtime/EventsManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/StartScene.hpp"
@@ -43,6 +44,8 @@ TEST_F(BackendFlowTest, AFirstLaunchRegistersFillsTheProfileAndAWonLevelIsKeptBy
     EXPECT_EQ(MacroSceneManager::Instance().GetCurSceneEnum(), SceneEnum::MainScene);
     EXPECT_TRUE(PersistantData::IsRegister());
     EXPECT_FALSE(PersistantData::userId().empty());
+    EXPECT_EQ(EventsManager::SaveType(), SaveType::Network)
+        << "the program's choice over the configuration's";
     EXPECT_EQ(PersistantData::life(), 5);
     EXPECT_EQ(PersistantData::coin(), 500);
     EXPECT_FALSE(PersistantData::itemDict().empty()) << "the new player's package";
