@@ -10,6 +10,7 @@ PACKAGES=(
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libcpp-httplib-dev
+  clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wqy-microhei
 )
 

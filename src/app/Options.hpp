@@ -23,6 +23,8 @@ struct Options final {
     std::filesystem::path replay;
     // Show the art demo scene instead of the game.
     bool demo = false;
+    // Print the usage and quit.
+    bool help = false;
 
     // Reads argv[1..argc-1]. An unknown option, a missing value or a value that is not a
     // non-negative whole number gives nullopt and sets `error` to what was wrong.

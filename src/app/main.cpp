@@ -7,9 +7,11 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/loop/MainLoop.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/localui/LocalWindowsService.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderTemplateTypes.hpp"
@@ -65,22 +67,47 @@ std::int64_t RunRealTime(const App::Options& options, Engine::MainLoop& loop)
     return done;
 }
 
+int Refuse(const std::string& error)
+{
+    std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
+        App::Options::Usage().data());
+    return 2;
+}
+
+// Whether the level table shipped in `assetsDir` holds level `id`.
+bool LevelTableHolds(const std::filesystem::path& assetsDir, int id)
+{
+    const std::optional<std::string> text = Engine::Files::ReadText(assetsDir / "JsonData/LevelDataSet.json");
+    if (!text)
+        return false;
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded())
+        return false;
+    GameDataModule::LevelDataSet table;
+    table.ReadJson(document);
+    table.OnLoadFinished();
+    return table.GetLevelDataByID(id) != nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string error;
     const auto options = App::Options::Parse(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
-            App::Options::Usage().data());
-        return 2;
+    if (!options)
+        return Refuse(error);
+    if (options->help) {
+        std::fwrite(App::Options::Usage().data(), 1, App::Options::Usage().size(), stdout);
+        return 0;
     }
 
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options->headless;
     runtimeOptions.dataDir = options->dataDir;
     Engine::Runtime runtime(runtimeOptions);
+    if (options->level > 0 && !LevelTableHolds(runtime.Options().assetsDir, options->level))
+        return Refuse("--level: the level table holds no level " + std::to_string(options->level));
     App::Replay replay;
     if (!options->replay.empty() && !replay.Load(options->replay))
         return 2;
@@ -99,6 +126,8 @@ int main(int argc, char** argv)
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
         MatchCore::LevelFlow::Register();
+        // The configuration the start scene holds: the package file's.
+        GameManager::Instance().ConfigSettings = GameManager::LoadConfigSettings();
         GameManager::Instance().DirectEnterLevelID
             = options->replay.empty() ? options->level : replay.LevelID();
         StartScene::Open();

@@ -1,4 +1,4 @@
-#include "board/swap/FairyToEmptySwitchAction.hpp"
+#include "board/swap/EmptySwitchAction.hpp"
 
 #include "board/field/Square.hpp"
 #include "board/swap/SwitchFunction.hpp"
@@ -7,7 +7,7 @@
 
 namespace MatchCore {
 
-void FairyToEmptySwitchAction::Switch(Square& self, Square& other, std::function<void()> afterSwitch)
+void EmptySwitchAction::Switch(Square& self, Square& other, std::function<void()> afterSwitch)
 {
     if (!self.HasMiddleEntity() && !other.HasMiddleEntity())
         return;
