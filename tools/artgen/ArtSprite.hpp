@@ -21,6 +21,7 @@ struct ArtSprite {
 std::vector<ArtSprite> PieceSprites(); // the six coloured pieces
 std::vector<ArtSprite> PowerUpSprites(); // bomb, rockets, airplane, rainbow
 std::vector<ArtSprite> BoardSprites(); // tiles, outline corners, edge walls
+std::vector<ArtSprite> BlockerSprites(); // layered, covering and joined blockers
 std::vector<ArtSprite> MarkerSprites(); // generator plates, teleport portals
 std::vector<ArtSprite> ItemIconSprites(); // "ItemIcon_" pictures of boosters, buffs, rewards
 std::vector<ArtSprite> InterfaceSprites(); // buttons, panels, bars, stars, glyphs

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     core.Add(ArtGen::PieceSprites());
     core.Add(ArtGen::PowerUpSprites());
     core.Add(ArtGen::BoardSprites());
+    core.Add(ArtGen::BlockerSprites());
     core.Add(ArtGen::MarkerSprites());
     core.Add(ArtGen::ItemIconSprites());
 

@@ -420,11 +420,9 @@ void BaseFairy::Switch(const std::shared_ptr<BaseProp>& other)
 
 void BaseFairy::Switch(const std::shared_ptr<BaseBlock>& other)
 {
-    Square* to = other ? other->square() : nullptr;
-    if (!to)
-        return;
-    if (const std::shared_ptr<BaseSwitchAction> action = CreateSwitchAction(other)) {
-        PlayPlayerSwitch(action, *to, nullptr, other);
+    // Only the movable blockers swap with a piece; the swap is theirs, whichever side moved.
+    if (other && (other->BlockType() == BlockType::Cookie || other->BlockType() == BlockType::Pizza)) {
+        other->Switch(std::static_pointer_cast<BaseFairy>(shared_from_this()));
         return;
     }
     // A blocker that cannot be moved: the swap ends at once and the hint goes on.
