@@ -17,8 +17,8 @@
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
-#include "board/BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <set>
 #include <string>

@@ -13,7 +13,7 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 
