@@ -158,6 +158,10 @@ TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
 {
     std::vector<std::string> names { "xiaochu_zhadan", "Distortion", "xiaochu_zuantou_heng_bao",
         "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang" };
+    for (const char* colour : { "hong", "lan", "huang", "fen", "lv", "cheng" })
+        for (const char* effect :
+            { "xiaochu_mofang_", "mofang_shexian_", "xiaochu_caihong_shouji_", "hecheng_daoju_guang_" })
+            names.push_back(std::string(effect) + colour);
     for (const char* direction : { "up", "down", "right", "left" }) {
         names.push_back(std::string("xiaochu_damofang_") + direction);
         for (const char* pair : { "Bomb_Bomb", "Bomb_Hor", "Bomb_Ver", "Hor_Bomb", "Ver_Bomb", "Hor_Hor",
