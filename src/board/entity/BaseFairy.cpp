@@ -335,6 +335,11 @@ void BaseFairy::StartUnchain()
     ChangeState(EntityState::Unchaining);
     const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.unchainDelay;
     CoroutineManager::DelayToDo(delay, [self = shared_from_this()] {
+        if (self->CurState() == EntityState::Destroying)
+            return;
+        // Freed, the piece may complete a line of its colour.
+        const auto fairy = std::static_pointer_cast<BaseFairy>(self);
+        CombineManager::Instance().TryCombinAndGenPropForSingleFairy(fairy, false);
         if (self->CurState() != EntityState::Destroying)
             self->ChangeState(EntityState::Idle);
     });
@@ -415,11 +420,9 @@ void BaseFairy::Switch(const std::shared_ptr<BaseProp>& other)
 
 void BaseFairy::Switch(const std::shared_ptr<BaseBlock>& other)
 {
-    Square* to = other ? other->square() : nullptr;
-    if (!to)
-        return;
-    if (const std::shared_ptr<BaseSwitchAction> action = CreateSwitchAction(other)) {
-        PlayPlayerSwitch(action, *to, nullptr, other);
+    // Only the movable blockers swap with a piece; the swap is theirs, whichever side moved.
+    if (other && (other->BlockType() == BlockType::Cookie || other->BlockType() == BlockType::Pizza)) {
+        other->Switch(std::static_pointer_cast<BaseFairy>(shared_from_this()));
         return;
     }
     // A blocker that cannot be moved: the swap ends at once and the hint goes on.

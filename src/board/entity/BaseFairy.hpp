@@ -94,9 +94,8 @@ public:
     // power-up fires on this piece's old square with this piece as partner, nothing spared. The
     // swap counts unless the power-up refuses to fire.
     void Switch(const std::shared_ptr<BaseProp>& other) override;
-    // With a cookie or pizza: FairyToSwitchableBlockSwitchAction and "item_move"; a counted swap
-    // tries to collect the blocker, then this piece's match check (not a player move), else both
-    // go back as for two pieces. Any other blocker: no swap, OnSwitchFail at once.
+    // A cookie or pizza partner swaps as if it had moved (its own swap); any other blocker: no
+    // swap, OnSwitchFail at once.
     void Switch(const std::shared_ptr<BaseBlock>& other) override;
     // A new FairyToFairySwitchAction.
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;

@@ -667,6 +667,8 @@ std::shared_ptr<BaseProp> Square::ChangeFairyType(PropType kind, bool executeOnC
             old->OnEntityTypeChanged();
         old->Relase(*this);
     }
+    // Worth its bonus coins in the end-of-level bonus (the controller counts them only in PreWin).
+    CoreManager::Instance().AddPropBonus(made->PropData().Bouns);
     return Store(std::move(made));
 }
 
