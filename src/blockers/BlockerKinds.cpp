@@ -2,6 +2,7 @@
 
 #include "blockers/BubbleBlock.hpp"
 #include "blockers/ChainBlock.hpp"
+#include "blockers/ChocolateBlock.hpp"
 #include "blockers/CottonCandyBlock.hpp"
 #include "blockers/CrateBlock.hpp"
 #include "blockers/EdgeWall.hpp"
@@ -24,6 +25,8 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<ChocolateBlock>("MatchCore.ChocolateBlock");
+    kinds.Register<ChocolateMachineBlock>("MatchCore.ChocolateMachineBlock");
     kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");
     kinds.Register<CookieBlock>("MatchCore.CookieBlock");
     kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");

@@ -213,6 +213,30 @@ ArtSprite CottonCandy(int cols, int rows)
     return s;
 }
 
+// The machine that pours chocolate: a pot with a spout on each side.
+ArtSprite ChocolateMachine()
+{
+    ArtSprite s { "ChocolateMachine_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf pot = RoundBox({ 64.f, 68.f }, { 46.f, 40.f }, 14.f);
+    c.Fill(Moved(pot, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, pot, 28.f, 108.f, Rgba::Hex(0x8F98AD), 3.5f);
+    c.Fill(Ellipse({ 64.f, 40.f }, 36.f, 10.f), Solid(Rgba::Hex(0x5B3420)));
+    for (P at : { P { 14.f, 68.f }, P { 114.f, 68.f }, P { 64.f, 116.f } })
+        c.Fill(Circle(at, 9.f), Solid(Rgba::Hex(0x6B4026)));
+    return s;
+}
+
+// The drip a new chocolate grows out of, pointing from its source.
+ArtSprite ChocolateDrip()
+{
+    ArtSprite s { "Chocolate_manyan", Canvas(kSize, kSize) };
+    s.canvas.Fill(
+        SmoothUnion(RoundBox({ 64.f, 20.f }, { 40.f, 14.f }, 10.f), Circle({ 64.f, 52.f }, 16.f), 14.f),
+        Solid(Rgba::Hex(0x6B4026, 0.9f)));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -256,6 +280,11 @@ std::vector<ArtSprite> BlockerSprites()
     AddJoined(out, "Ice_", ice);
     AddJoined(out, "Jelly_floor_", jelly);
     AddJoined(out, "Grass_floor_", grass);
+    const JoinedStyle chocolate { Rgba::Hex(0x6B4026), Rgba::Hex(0x3B2114), 3.f, 5.f };
+    AddJoined(out, "Chocolate_", chocolate);
+    out.push_back(JoinedIcon("Chocolate", chocolate));
+    out.push_back(ChocolateMachine());
+    out.push_back(ChocolateDrip());
     out.push_back(JoinedIcon("Jelly", jelly));
     out.push_back(JoinedIcon("Grass", grass));
     return out;
