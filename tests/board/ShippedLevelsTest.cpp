@@ -323,10 +323,14 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 if (kind > 100) {
                     // A blocker goal: the board places that blocker (grass spreads from it).
                     int placed = 0;
+                    bool machine = false; // chocolate machines pour more chocolate
                     for (const SquareData* square : board.PlayableSquares())
-                        for (const auto& entity : square->EntityArr)
+                        for (const auto& entity : square->EntityArr) {
                             placed += entity.EntityType == kBlock && entity.Type == kind - 100;
-                    EXPECT_TRUE(placed > 0 && (kind == 103 || goal.TargetCount <= placed))
+                            machine = machine || (entity.EntityType == kBlock && entity.Type == 17);
+                        }
+                    const bool grows = kind == 103 || (kind == 108 && machine);
+                    EXPECT_TRUE(placed > 0 && (grows || goal.TargetCount <= placed))
                         << board.name << ": goal kind " << kind << " for " << placed << " placed";
                     continue;
                 }
