@@ -1,6 +1,7 @@
 #include "blockers/BlockerKinds.hpp"
 
 #include "blockers/BubbleBlock.hpp"
+#include "blockers/CarrotBlock.hpp"
 #include "blockers/ChainBlock.hpp"
 #include "blockers/ChocolateBlock.hpp"
 #include "blockers/CottonCandyBlock.hpp"
@@ -25,6 +26,7 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<CarrotBlock>("MatchCore.CarrotBlock");
     kinds.Register<ChocolateBlock>("MatchCore.ChocolateBlock");
     kinds.Register<ChocolateMachineBlock>("MatchCore.ChocolateMachineBlock");
     kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");

@@ -237,6 +237,25 @@ ArtSprite ChocolateDrip()
     return s;
 }
 
+// A carrot `length` squares long: leaves on its own square, the root pointing down the others
+// (the board turns it toward its direction); the pivot is the centre of its own square.
+ArtSprite Carrot(int length)
+{
+    const float h = kSize * length;
+    ArtSprite s { "Carrot_" + std::to_string(length), Canvas(kSize, static_cast<int>(h)) };
+    s.pivotY = 1.f - 0.5f / length;
+    Canvas& c = s.canvas;
+    const Sdf root = Offset(Polygon({ { 34.f, 52.f }, { 94.f, 52.f }, { 64.f, h - 10.f } }), 8.f);
+    c.Fill(Moved(root, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.3f }), 4.f);
+    c.Fill(Offset(root, 3.f), Solid(Rgba::Hex(0xA34A12)));
+    c.Fill(root, Linear({ 30.f, 0.f }, { 98.f, 0.f }, Rgba::Hex(0xFFA43D), Rgba::Hex(0xE96A14)));
+    for (float y = 80.f; y < h - 30.f; y += 34.f)
+        c.Fill(Segment({ 50.f, y }, { 70.f, y + 4.f }, 2.f), Solid(Rgba::Hex(0xB85A1A)));
+    for (float dx : { -18.f, 0.f, 18.f })
+        c.Fill(Ellipse({ 64.f + dx, 30.f }, 8.f, 22.f), Solid(Rgba::Hex(0x4FAE3A)));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -284,6 +303,8 @@ std::vector<ArtSprite> BlockerSprites()
     AddJoined(out, "Chocolate_", chocolate);
     out.push_back(JoinedIcon("Chocolate", chocolate));
     out.push_back(ChocolateMachine());
+    for (int length = 1; length <= 6; ++length)
+        out.push_back(Carrot(length));
     out.push_back(ChocolateDrip());
     out.push_back(JoinedIcon("Jelly", jelly));
     out.push_back(JoinedIcon("Grass", grass));
