@@ -1,5 +1,6 @@
 #include "blockers/BlockerKinds.hpp"
 
+#include "blockers/BreadMachineBlock.hpp"
 #include "blockers/BubbleBlock.hpp"
 #include "blockers/CarrotBlock.hpp"
 #include "blockers/ChainBlock.hpp"
@@ -26,6 +27,7 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<BreadMachineBlock>("MatchCore.BreadMachineBlock");
     kinds.Register<CarrotBlock>("MatchCore.CarrotBlock");
     kinds.Register<ChocolateBlock>("MatchCore.ChocolateBlock");
     kinds.Register<ChocolateMachineBlock>("MatchCore.ChocolateMachineBlock");

@@ -256,6 +256,30 @@ ArtSprite Carrot(int length)
     return s;
 }
 
+// The bread machine: an oven ("_1") and the two loaves that show its charge ("_4", "_5").
+ArtSprite BreadOven()
+{
+    ArtSprite s { "BreadMachine_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf oven = RoundBox({ 64.f, 66.f }, { 52.f, 48.f }, 12.f);
+    c.Fill(Moved(oven, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, oven, 18.f, 114.f, Rgba::Hex(0xD8503E), 3.5f);
+    c.Fill(RoundBox({ 64.f, 76.f }, { 34.f, 22.f }, 8.f), Solid(Rgba::Hex(0x3A1E16)));
+    c.Fill(RoundBox({ 64.f, 76.f }, { 28.f, 16.f }, 6.f), Solid(Rgba::Hex(0xF2A23A, 0.8f)));
+    for (float x : { 40.f, 64.f, 88.f })
+        c.Fill(Circle({ x, 34.f }, 6.f), Solid(Rgba::Hex(0xF4E3C1)));
+    return s;
+}
+
+ArtSprite Loaf(const std::string& name, float x)
+{
+    ArtSprite s { name, Canvas(kSize, kSize) };
+    const Sdf loaf = Ellipse({ x, 20.f }, 20.f, 12.f);
+    s.canvas.Fill(Offset(loaf, 2.5f), Solid(Rgba::Hex(0x7A4316)));
+    s.canvas.Fill(loaf, Linear({ 0.f, 8.f }, { 0.f, 32.f }, Rgba::Hex(0xF5C26B), Rgba::Hex(0xC8782C)));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -303,6 +327,9 @@ std::vector<ArtSprite> BlockerSprites()
     AddJoined(out, "Chocolate_", chocolate);
     out.push_back(JoinedIcon("Chocolate", chocolate));
     out.push_back(ChocolateMachine());
+    out.push_back(BreadOven());
+    out.push_back(Loaf("BreadMachine_4", 40.f));
+    out.push_back(Loaf("BreadMachine_5", 88.f));
     for (int length = 1; length <= 6; ++length)
         out.push_back(Carrot(length));
     out.push_back(ChocolateDrip());
