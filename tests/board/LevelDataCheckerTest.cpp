@@ -94,6 +94,21 @@ TEST(LevelDataCheckerTest, EveryFaultIsFoundWithItsPlace)
                     { 1, 0, -5, 0, 0, 0, 0, 0, 0 });
             },
             "GeneratorData.Weights[0]" },
+        { "goal kind",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 13, 5 });
+            },
+            "goal kind 13" },
+        { "goal of no kind",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 0, 5 });
+            },
+            "goal kind 0" },
+        { "goal count",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 1, -3 });
+            },
+            "goal count -3" },
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -105,6 +120,20 @@ TEST(LevelDataCheckerTest, EveryFaultIsFoundWithItsPlace)
     }
     EXPECT_NE(
         LevelDataChecker::FindFault(Data::LevelAssetData {}, "Level_5").find("0 boards"), std::string::npos);
+}
+
+TEST(LevelDataCheckerTest, AMoveLimitBelowOneIsRefused)
+{
+    for (const int limit : { 0, -1, -2147483647 - 1 }) {
+        Data::LevelAssetData level = GoodLevel();
+        level.LimitValue = limit;
+        EXPECT_NE(LevelDataChecker::FindFault(level, "Level_5").find("move limit " + std::to_string(limit)),
+            std::string::npos);
+    }
+    Data::LevelAssetData level = GoodLevel();
+    level.LimitValue = 1;
+    level.Fields[0].LevelTargetDatas = { { 1, 0 }, { 101, 4 } };
+    EXPECT_EQ(LevelDataChecker::FindFault(level, "Level_5"), "");
 }
 
 class RefusedBoardTest : public BoardTest::FieldFixture { };

@@ -3,6 +3,8 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/io/Resources.hpp"
+#include "engine/json/JsonRecord.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IBackendServices.hpp"
@@ -115,4 +117,21 @@ std::string GameManager::DeviceRegionName()
         return locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
     }
     return std::string();
+}
+
+::ConfigSettings GameManager::LoadConfigSettings()
+{
+    ::ConfigSettings settings;
+    const std::string key = kConfigSettingsKey;
+    if (const auto text = Engine::Resources::LoadText(key)) {
+        Engine::Json::DocumentScope scope(key);
+        const nlohmann::json document = Engine::Json::Parse(*text, key);
+        if (document.is_object())
+            Engine::Json::ReadRecord(document, settings);
+        else if (!document.is_discarded())
+            LogManager::LogError(key + ": not an object; the defaults are used");
+    } else {
+        LogManager::LogError(key + ": no such file; the defaults are used");
+    }
+    return settings;
 }
