@@ -337,8 +337,14 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 ASSERT_TRUE(kind >= static_cast<int>(MatchCore::LevelTargetType::Red)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Bread))
                     << board.name << ": goal kind " << kind << " has nothing on the board to collect";
-                // Whichever table an attempt draws, the goal's colour keeps coming.
+                // Whichever table an attempt draws, the goal's colour keeps coming (bread also from
+                // a bread machine on the board).
                 bool fromGenerators = false;
+                if (kind == static_cast<int>(MatchCore::LevelTargetType::Bread))
+                    for (const SquareData* square : board.PlayableSquares())
+                        for (const auto& entity : square->EntityArr)
+                            fromGenerators
+                                = fromGenerators || (entity.EntityType == kBlock && entity.Type == 11);
                 for (const auto* table : ownTables)
                     fromGenerators = fromGenerators || Spawns(*table, kFairy, kind);
                 for (const auto& table : data.FallWeights)
