@@ -311,6 +311,10 @@ std::vector<ArtSprite> BlockerSprites()
     for (auto [cols, rows] :
         { std::pair { 1, 1 }, std::pair { 2, 1 }, std::pair { 1, 2 }, std::pair { 2, 2 } })
         out.push_back(CottonCandy(cols, rows));
+    // The goal's picture.
+    ArtSprite candyIcon = CottonCandy(1, 1);
+    candyIcon.name = "CottonCandy";
+    out.push_back(std::move(candyIcon));
     out.push_back(Chain(1));
     out.push_back(Chain(2));
     out.push_back(Bubble());
