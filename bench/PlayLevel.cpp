@@ -16,8 +16,8 @@
 #include "frame/data/GameDataManager.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
 #include "pieces/HintBot.hpp"
+#include "support/LevelRunner.hpp"
 
 #include "AllocationCounter.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -200,6 +200,23 @@ TEST_F(FairyEliminationTest, AnUnchainedPieceTurnsIdleUnlessDestroyedMeanwhile)
     StepSeconds(0.1f + kStep);
     EXPECT_EQ(kept->CurState(), EntityState::Idle);
     EXPECT_EQ(struck->CurState(), EntityState::Destroying);
+}
+
+TEST_F(FairyEliminationTest, AnUnchainedPieceThatCompletesALineIsMatched)
+{
+    GameAnimationData timing;
+    timing.combineAnimData.unchainDelay = 0.1f;
+    BoardContext::Instance().SetGameAnimationData(timing);
+    Build({ "RRRB" });
+    const std::shared_ptr<BaseFairy> freed = At(1, 0)->Fairy();
+    freed->StartUnchain();
+    // The delay, then the line goes piece by piece.
+    StepSeconds(1.f);
+    for (int col = 0; col < 3; ++col)
+        EXPECT_EQ(At(col, 0)->Fairy() ? At(col, 0)->Fairy()->CurState() : EntityState::Destroying,
+            EntityState::Destroying)
+            << col;
+    EXPECT_EQ(At(3, 0)->Fairy()->CurState(), EntityState::Idle);
 }
 
 TEST_F(FairyEliminationTest, AHintRaisesThePieceAndShowsItsColoursGlowUntilItStops)

@@ -9,7 +9,7 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "HintBot.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

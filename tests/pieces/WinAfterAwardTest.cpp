@@ -12,8 +12,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "PieceBoard.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
         Data::LevelAssetData level;
         level.Seed = 7;
         level.LimitValue = limit;
-        level.Fields.push_back(PieceTest::AsciiBoard(rows));
+        level.Fields.push_back(TestSupport::AsciiBoard(rows));
         LevelTest::AddGoal(level, LevelTargetType::Red, 100);
         ASSERT_TRUE(Play(level));
         // Star scores of our own for the test level: 900 points earn two stars.
@@ -102,6 +102,19 @@ TEST_F(WinAfterAwardTest, MovesLeftFlyOneIntervalApartBecomeRocketsThatFireAndTh
     EXPECT_EQ(std::any_cast<int>(finish->at(2)), score);
     EXPECT_EQ(std::any_cast<int>(finish->at(4)), 2);
     EXPECT_EQ(bonus->State(), Stage::NoPlay);
+}
+
+TEST_F(WinAfterAwardTest, EveryMoveLeftThatBecomesARocketEarnsItsBonusCoinsReportedWithTheWin)
+{
+    // Fifteen rockets of one coin each (the power-up records' Bouns); the cap (50) is not reached.
+    Win(kFullBoard, 15);
+    ASSERT_TRUE(StepUntilWon());
+    ASSERT_EQ(rockets.size(), 15u);
+    EXPECT_GE(Core().Bonus(), 15);
+    EXPECT_LE(Core().Bonus(), 50);
+    const Engine::Arguments* finish = bridge.LastArgs("FinishLevelEvent", "SendEvent");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(std::any_cast<int>(finish->at(1)), Core().Bonus());
 }
 
 TEST_F(WinAfterAwardTest, WithNoMoveLeftThePowerUpsFireAtOnce)
