@@ -6,15 +6,20 @@
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/input/CoreTouchHandler.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/ItemRegistry.hpp"
 #include "board/level/LevelFlow.hpp"
+#include "board/pool/BaseEffect.hpp"
+#include "board/pool/BaseObjectPool.hpp"
+#include "board/pool/ObjectPoolManager.hpp"
 #include "board/replay/LevelLog.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Layers.hpp"
 #include "engine/tween/TweenEngine.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataCache.hpp"
@@ -269,6 +274,16 @@ TEST_F(CoreManagerTest, ListenersAddedTwiceAreLoggedAndKeptTwiceAndARemovalTakes
     EXPECT_EQ(context.FieldListeners().size(), before);
     StepSeconds(0.2);
     EXPECT_TRUE(Core().IsFieldStatic());
+}
+
+TEST_F(CoreManagerTest, TheSelectionMarkerShowsOnTheBoardsEffectLayer)
+{
+    PlayLevel1();
+    Core().GetSquare(3, 3)->OnSingleClick(false);
+    const BaseObjectPool* markers
+        = ObjectPoolManager::Instance().GetPool("MatchCoreEffects/prop_piece_Select_reminder");
+    ASSERT_TRUE(markers && markers->spawnObjects().size() == 1u);
+    EXPECT_EQ(markers->spawnObjects().front()->gameObject().layer(), Engine::Layers::NameToLayer("Effect"));
 }
 
 TEST_F(CoreManagerTest, AReleasedEntityRestartsTheRunningBoardAtRestCheck)

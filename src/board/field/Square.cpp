@@ -40,6 +40,9 @@
 namespace MatchCore {
 namespace {
 
+// The selection marker shows on the scene layer of board effects.
+constexpr std::string_view kSelectMarkerLayer = "Effect";
+
 bool IsLayer(int order)
 {
     return order >= 0 && order < MatchGlobalData::MAX_ENTITY_COUNT;
@@ -783,9 +786,8 @@ void Square::OnSingleClick(bool highLightArround)
         for (Square* neighbour : GetAllNeghborsCross())
             neighbour->PlayAnim("around_selected");
     if (!_selectEffect && CurrentEntity_ && CurrentEntity_->CanSwitch()) {
-        // The layer table has no "Effect" layer: the marker shows on the board's layer.
-        if (BaseEffect* marker = EffectManager::Instance().ShowEffect(
-                "prop_piece_Select_reminder", MatchGlobalData::LAYERMASK_ITEM, 30)) {
+        if (BaseEffect* marker
+            = EffectManager::Instance().ShowEffect("prop_piece_Select_reminder", kSelectMarkerLayer, 30)) {
             marker->transform().SetPosition(GetPosition());
             _selectEffect = marker;
         }
