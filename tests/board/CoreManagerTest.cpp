@@ -14,10 +14,14 @@
 #include "board/pool/BaseObjectPool.hpp"
 #include "board/pool/ObjectPoolManager.hpp"
 #include "board/replay/LevelLog.hpp"
+#include "board/show/SetBackground.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/LayerMask.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 #include "engine/tween/TweenEngine.hpp"
@@ -274,6 +278,30 @@ TEST_F(CoreManagerTest, ListenersAddedTwiceAreLoggedAndKeptTwiceAndARemovalTakes
     EXPECT_EQ(context.FieldListeners().size(), before);
     StepSeconds(0.2);
     EXPECT_TRUE(Core().IsFieldStatic());
+}
+
+TEST_F(CoreManagerTest, APictureOfTheBackgroundAtlasFillsTheCameraHeightBehindTheBoardWhileALevelLasts)
+{
+    PlayLevel1();
+    SetBackground* background = Core().BgController();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->gameObject().activeInHierarchy());
+    ASSERT_TRUE(background->Renderer() && background->Renderer()->sprite());
+    const Engine::Sprite& picture = *background->Renderer()->sprite();
+    EXPECT_TRUE(picture.name == "1" || picture.name == "2") << picture.name;
+    const Engine::Camera& camera = *RenderManager::Instance().MainCamera();
+    const Engine::Vector3 at = background->transform().position();
+    EXPECT_FLOAT_EQ(at.x, MainCameraPosition().x);
+    EXPECT_FLOAT_EQ(at.y, MainCameraPosition().y);
+    EXPECT_FLOAT_EQ(at.z, 0.f);
+    const float height = picture.rect.height / picture.pixelsPerUnit * background->transform().localScale().y;
+    EXPECT_NEAR(height, camera.orthographicSize * 2.f, 1e-3f);
+    EXPECT_LT(background->Renderer()->sortingOrder(), 0) << "behind the squares";
+    EXPECT_TRUE(
+        Engine::LayerMask::Contains(camera.cullingMask, background->Renderer()->gameObject().layer()));
+
+    Core().ClearLevel();
+    EXPECT_FALSE(background->gameObject().activeInHierarchy());
 }
 
 TEST_F(CoreManagerTest, TheSelectionMarkerShowsOnTheBoardsEffectLayer)
