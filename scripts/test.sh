@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Set-up, then every test: a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer build.
+# Set-up, then every test: a normal build, an AddressSanitizer + UndefinedBehaviorSanitizer build,
+# and a short run of every fuzz target (a clang build with libFuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS="$(nproc)"
 
 bash scripts/setup.sh build
 bash scripts/setup.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON
+bash scripts/setup.sh build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DGAME_FUZZ=ON -DGAME_TESTS=OFF -DGAME_BENCH=OFF
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -17,6 +19,9 @@ echo "== tests (release)"
 ctest --test-dir build -j "$JOBS" --output-on-failure --timeout 600 || status=1
 echo "== tests (asan+ubsan)"
 ctest --test-dir build-asan -j "$JOBS" --output-on-failure --timeout 900 || status=1
+
+echo "== fuzz (every seed, then a few thousand inputs per target)"
+bash fuzz/run.sh build-fuzz 3000 || status=1
 
 echo "== benchmarks (smoke)"
 for b in build/bin/bench_*; do

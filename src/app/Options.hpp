@@ -21,6 +21,9 @@ struct Options final {
     std::filesystem::path screenshot;
     // A stored level log to play back and check (its level replaces --level); empty for none.
     std::filesystem::path replay;
+    // The backend: empty for the embedded service, "local" for the local save type, otherwise the
+    // root of another server (its version address is the root followed by the version path).
+    std::string server;
     // Show the art demo scene instead of the game.
     bool demo = false;
     // Print the usage and quit.

@@ -43,6 +43,12 @@ bool Replay::Load(const std::filesystem::path& file)
         return false;
     }
     stored_ = *text;
+    if (log.TornLastLine()) {
+        // Compared without the line whose write was cut short.
+        stored_.erase(stored_.rfind('\n') + 1);
+        std::printf("replay: %s: the last line was cut short and is ignored\n", file.c_str());
+    }
+    // Every step is at most LevelLog::MAX_OPERATION_STEP, so the sums below cannot overflow.
     for (const std::string_view line : LevelLog::GetLines(stored_))
         lastStep_ = std::max(lastStep_, LevelLog::GetOperationTime(line).value_or(0));
     // The start-up's own attempt at the level neither plays the queue nor writes the log.
@@ -62,7 +68,10 @@ void Replay::OnEndOfFrame()
             Restart();
         }
     } else {
-        done_ = Finished();
+        // However the level goes (an operation it never reaches, a level that stops counting
+        // steps), the replay ends: at most the start, the logged steps and the tail.
+        done_ = Finished()
+            || Engine::Time::Instance().FrameCount() - restartFrame_ > kStartFrames + lastStep_ + kTailSteps;
     }
     if (done_)
         Engine::MainLoop::Instance().Quit();
@@ -71,6 +80,7 @@ void Replay::OnEndOfFrame()
 void Replay::Restart()
 {
     restarted_ = true;
+    restartFrame_ = Engine::Time::Instance().FrameCount();
     LevelLog& log = LevelLog::Instance();
     log.SetOpen(true);
     log.TestLevelByLog(stored_, levelID_, levelSeed_);
@@ -80,10 +90,13 @@ void Replay::Restart()
 bool Replay::Finished() const
 {
     const LevelLog& log = LevelLog::Instance();
-    if (log.GetLog().empty() || log.OperationCount() > 0)
+    if (log.GetLog().empty())
         return false;
-    return LevelLog::GetLines(log.GetLog()).size() >= LevelLog::GetLines(stored_).size()
-        || MatchCore::CoreManager::Instance().GameRunFrame() > lastStep_ + kTailSteps;
+    if (MatchCore::CoreManager::Instance().GameRunFrame() > lastStep_ + kTailSteps)
+        return true;
+    if (log.OperationCount() > 0)
+        return false;
+    return LevelLog::GetLines(log.GetLog()).size() >= LevelLog::GetLines(stored_).size();
 }
 
 int Replay::Report() const

@@ -10,8 +10,9 @@ namespace App {
 // `game --replay FILE`: plays a stored level log back and checks it. The start-up enters the
 // log's level as usual; once it plays, the level is started again with the logged seed and the
 // logged operations are replayed at their physics steps. When the replayed log has as many lines
-// as the stored one (or the level has run well past the last logged operation) the loop is asked
-// to quit and the two logs are compared line for line. Main thread only.
+// as the stored one (or the level has run well past the last logged operation, or the run has
+// taken as many frames as the log can need) the loop is asked to quit and the two logs are
+// compared line for line. Main thread only.
 class Replay final {
 public:
     Replay() = default;
@@ -39,6 +40,7 @@ private:
     int levelID_ = 0;
     int levelSeed_ = 0;
     int lastStep_ = 0;
+    long long restartFrame_ = 0;
     bool restarted_ = false;
     bool done_ = false;
     Engine::FrameHooks::HookId hook_ = 0;

@@ -1,7 +1,9 @@
 #include "app/ArtDemo.hpp"
+#include "app/EmbeddedBackend.hpp"
 #include "app/Options.hpp"
 #include "app/Replay.hpp"
 #include "backend/BackendTypes.hpp"
+#include "blockers/BlockerKinds.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Log.hpp"
@@ -9,6 +11,7 @@
 #include "engine/core/Time.hpp"
 #include "engine/io/Files.hpp"
 #include "engine/loop/MainLoop.hpp"
+#include "engine/net/HttpClient.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/data/LevelDataSet.hpp"
@@ -33,17 +36,23 @@ namespace {
 // does not try to catch up with hundreds of fixed steps at once.
 constexpr float kMaxFrameDelta = 0.25f;
 constexpr std::chrono::duration<double> kFramePeriod(1.0 / 60.0);
+constexpr int kNetworkWaitMilliseconds = 20;
 
 bool MoreFrames(const App::Options& options, std::int64_t done, const Engine::MainLoop& loop)
 {
     return !loop.HasQuit() && (options.frames < 0 || done < options.frames);
 }
 
-// Headless: every frame is one fixed step long and follows the last at once.
+// Headless: every frame is one fixed step long and follows the last at once, except that while
+// a request is on its way a frame first waits (a little) for the network, so that a reply takes a
+// few frames rather than hundreds.
 std::int64_t RunHeadless(const App::Options& options, Engine::MainLoop& loop)
 {
     std::int64_t done = 0;
+    Engine::HttpClient& http = Engine::HttpClient::Instance();
     for (; MoreFrames(options, done, loop); ++done) {
+        if (http.PendingCount() != 0)
+            http.WaitForActivity(kNetworkWaitMilliseconds);
         loop.RunFrame(Engine::Time::kFixedDeltaTime);
         // Routines that hop to a worker (file reads) resume in a later frame: let the workers run.
         std::this_thread::yield();
@@ -117,14 +126,20 @@ int main(int argc, char** argv)
     AtlasManager::Init();
     RegisterRenderTemplateTypes(Engine::ComponentFactory::Instance());
     std::optional<App::ArtDemo> demo;
+    App::EmbeddedBackend backend;
     if (options->demo) {
         demo.emplace();
     } else {
+        if (!backend.Start(options->server, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
         BackendTypes::Register();
         InterfaceServices::Register();
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
+        MatchCore::RegisterBlockerKinds();
         MatchCore::LevelFlow::Register();
         // The configuration the start scene holds: the package file's.
         GameManager::Instance().ConfigSettings = GameManager::LoadConfigSettings();

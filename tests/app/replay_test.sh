@@ -47,6 +47,17 @@ grep -q "the replayed log equals the logged one (5 lines)" cascade.out || fail "
 [[ $? == 2 ]] || fail "a malformed log was not refused"
 grep -q "malformed.txt: cannot be played: line 4:" fourth.out || fail "$(cat fourth.out)"
 
+{ cat header.txt; printf '双击格子【4,4】()时间【2147483647】  [0]\n'; } > far.txt
+timeout 60 "$game" --headless --replay far.txt --data-dir far > far.out 2>&1
+[[ $? == 2 ]] || fail "a step no level reaches was not refused: $(cat far.out)"
+grep -q "far.txt: cannot be played: line 4: step 2147483647 is beyond" far.out || fail "$(cat far.out)"
+
+# A crash in the middle of a write leaves the last line cut short: the rest still replays.
+{ head -n 4 logged.txt; printf '将格子1【2,3】()和格子2【3,3】()互换位置时'; } > torn.txt
+timeout 60 "$game" --headless --replay torn.txt --data-dir torn > torn.out 2>&1 || fail "$(cat torn.out)"
+grep -q "the last line was cut short and is ignored" torn.out || fail "$(cat torn.out)"
+grep -q "the replayed log equals the logged one (4 lines)" torn.out || fail "$(cat torn.out)"
+
 "$game" --headless --replay missing.txt --data-dir fifth > fifth.out 2>&1
 [[ $? == 2 ]] || fail "a missing log was not refused"
 echo "replay end to end: ok"

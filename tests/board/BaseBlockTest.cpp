@@ -7,7 +7,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 

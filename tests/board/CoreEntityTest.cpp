@@ -16,7 +16,7 @@
 #include "engine/scene/SceneGraph.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include "engine/scene/Layers.hpp"
 

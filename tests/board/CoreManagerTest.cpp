@@ -36,7 +36,7 @@
 #include "frame/startup/ServiceSlot.hpp"
 #include "frame/tween/TweenManager.hpp"
 
-#include "LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 
-#include "LevelRunner.hpp"
-#include "SwapBoardSupport.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/SwapBoardSupport.hpp"
 
 #include <gtest/gtest.h>
 

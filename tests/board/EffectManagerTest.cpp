@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 

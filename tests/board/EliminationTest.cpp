@@ -12,7 +12,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,55 +23,14 @@ using namespace MatchCore;
 
 namespace {
 
-// A blocker that counts what reaches it: strikes it accepts and the strike calls it sees.
-template <MatchCore::BlockType Kind> class CountingBlock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return Kind; }
-    void SetIcon() override { }
-    bool TryEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override
-    {
-        ++tried;
-        return BaseBlock::TryEliminate(info, result);
-    }
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override
-    {
-        ++triedAbsolute;
-        return BaseBlock::TryAbsoluteEliminate(info, result);
-    }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult& result) override
-    {
-        result.DestroyBlock();
-        ++eliminated;
-    }
-    void PostEliminate() override { }
-
-    int tried = 0;
-    int triedAbsolute = 0;
-    int eliminated = 0;
-};
-
-using Crate = CountingBlock<BlockType::Box>; // layer 2, hurt by a near strike next to a piece
-using Jam = CountingBlock<BlockType::Jelly>; // layer 0, hurt by a near strike next to a blocker
-using Lid = CountingBlock<BlockType::Ice>; // layer 3, breaks the strike
-
-// A wall that blocks near strikes.
-class Fence final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossPlank; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanBlockNearEliminate() override { return true; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
+// Blockers a strike destroys, counting what reaches them.
+using Crate = BoardTest::TestBlock<BlockType::Box,
+    BoardTest::kDestroyedByStrike>; // layer 2, hurt by a near strike next to a piece
+using Jam = BoardTest::TestBlock<BlockType::Jelly,
+    BoardTest::kDestroyedByStrike>; // layer 0, hurt by a near strike next to a blocker
+using Lid = BoardTest::TestBlock<BlockType::Ice, BoardTest::kDestroyedByStrike>; // layer 3, breaks the strike
+using Fence = BoardTest::TestWall<PartType::CrossPlank, BoardTest::kStopsNearStrikes>;
+using Rope = BoardTest::TestWall<PartType::CrossRope>;
 
 // A power-up held outside the layers (an airplane's landing mark).
 class Mark final : public BaseProp {
@@ -104,7 +63,7 @@ protected:
         registry.Register<Crate>("MatchCore.BoxBlock");
         registry.Register<Jam>("MatchCore.JellyBlock");
         registry.Register<Lid>("MatchCore.IceBlock");
-        registry.Register<Fence>("MatchCore.CrossPlankPart");
+        UseWalls<Fence, Rope>();
         registry.Register<Mark>("MatchCore.AirPlaneProp");
         const int normal = static_cast<int>(DestroyType::Normal);
         const int all
@@ -119,9 +78,6 @@ protected:
         WriteBlockRecord("Ice", static_cast<int>(BlockType::Ice), 3,
             { { "CanDestroy", true }, { "IsBreaker", true }, { "IsFairyVisible", true },
                 { "DestroyType", normal | static_cast<int>(DestroyType::Absolute) } });
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
         WriteAsset(
             "MatchCoreJsonDatas/Prop/AirPlane.json", R"({"PropType": 4, "PrefabName": "AirPlaneProp"})");
         WriteBoardTemplate("MatchCorePrefabs/Prop/AirPlaneProp");
@@ -150,7 +106,7 @@ protected:
 
 TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroyedNextToThem)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ ". R", "R .", "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ ". R", "R .", "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 1), BlockType::Box);
     const auto jam = Put<Jam>(*field.GetSquare(0, 2), BlockType::Jelly);
     ASSERT_TRUE(crate && jam);
@@ -180,13 +136,8 @@ TEST_F(EliminationTest, NeighboursGetTheNearStrikeAfterTheDelayByWhatWasDestroye
 
 TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ ". R .", ". R ." }, FillType::NoFill);
-    Data::EntityData wall;
-    wall.EntityType = static_cast<int>(EntityType::Part);
-    wall.Type = static_cast<int>(PartType::CrossPlank);
-    wall.Floor = 1;
-    wall.AdditionalAttribute.Json = R"({"RelativeLocation": 4})"; // left of (1, 1)
-    BoardTest::Cell(data, 1, 1).PartList.push_back(wall);
+    Data::FieldData data = TestSupport::AsciiBoard({ ". R .", ". R ." }, FillType::NoFill);
+    TestSupport::AddWall(data, 1, 1, PartType::CrossPlank, RelativeLocation::Left);
     Field& field = Build(std::move(data));
     const auto left = Put<Crate>(*field.GetSquare(0, 1), BlockType::Box);
     const auto right = Put<Crate>(*field.GetSquare(2, 1), BlockType::Box);
@@ -202,7 +153,7 @@ TEST_F(EliminationTest, WallsThatBlockNearStrikesAndSparedSquaresGetNone)
 
 TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R" }, FillType::NoFill));
     Square& struck = *field.GetSquare(0, 0);
     Square& near = *field.GetSquare(1, 0);
     const auto lid = Put<Lid>(struck, BlockType::Ice);
@@ -221,7 +172,7 @@ TEST_F(EliminationTest, ABreakerStopsTheStrikeAndTheNearStrikeOfItsSquare)
 
 TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto lid = Put<Lid>(square, BlockType::Ice);
     const auto jam = Put<Jam>(square, BlockType::Jelly);
@@ -234,7 +185,7 @@ TEST_F(EliminationTest, AnAbsoluteRequestOnlyEverAsksForAbsoluteRemoval)
 
 TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessItIsAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto mark = std::static_pointer_cast<Mark>(square.SetAirPlanePropEntity(PropType::AirPlane));
@@ -259,7 +210,7 @@ TEST_F(EliminationTest, ALandingMarkFiresTakesTheIdAndSparesTheNeighboursUnlessI
 
 TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill));
     const auto info = std::make_shared<EliminateInfo>();
     int ran = 0;
     info->AddPostEliminateActoin([&] { ++ran; });
@@ -276,7 +227,7 @@ TEST_F(EliminationTest, PostActionsRunOnceForTheFirstSquareAndNeverForAMatch)
 
 TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     const auto crate = Put<Crate>(*field.GetSquare(1, 0), BlockType::Box);
     const auto info = std::make_shared<EliminateInfo>();
     info->SetNearEliminateWait(true);
@@ -292,7 +243,7 @@ TEST_F(EliminationTest, HeldNearStrikesWaitFrameByFrame)
 
 TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R #" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R #" }, FillType::NoFill));
     Strike(*field.GetSquare(1, 0), std::make_shared<EliminateInfo>());
     StepSeconds(0.5);
     EXPECT_EQ(ended, 0);
@@ -301,7 +252,7 @@ TEST_F(EliminationTest, AHoleIsNotStruckAndReportsNoEnd)
 
 TEST_F(EliminationTest, ARocketSquareIsStruckAfterItsDelayAndUnlockedOnce)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill));
     Square& square = *field.GetSquare(1, 0);
     square.SetBlocker(true); // the rocket's lock
     Run(std::make_shared<Eliminate::StirpEliminate>(field.GetSquare(0, 0), false, DrillDirection::Hor_Right,
@@ -318,10 +269,12 @@ TEST_F(EliminationTest, ARocketSquareIsStruckAfterItsDelayAndUnlockedOnce)
 
 TEST_F(EliminationTest, ASpreadingStrikeLaysGrassOnlyWhereNoBlockerStands)
 {
-    EntityKindRegistry::Instance().Register<CountingBlock<BlockType::Grass>>("MatchCore.GrassBlock");
+    EntityKindRegistry::Instance()
+        .Register<BoardTest::TestBlock<BlockType::Grass, BoardTest::kDestroyedByStrike>>(
+            "MatchCore.GrassBlock");
     WriteBlockRecord("Grass", static_cast<int>(BlockType::Grass), 0,
         { { "CanMoveIn", true }, { "CanMoveOut", true }, { "IsFairyVisible", true } });
-    Field& field = Build(BoardTest::AsciiBoard({ "R R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R R" }, FillType::NoFill));
     Put<Lid>(*field.GetSquare(1, 0), BlockType::Ice);
     std::vector<std::shared_ptr<BaseBlock>> laid;
     Engine::MessageBus::Instance().AddListener<SetGrassArgs>(Native::GameEvent::GetSetGrassScore,

@@ -6,7 +6,7 @@
 #include "board/field/Square.hpp"
 #include "board/generator/EntityGeneratorObject.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +42,9 @@ protected:
     Field& Board(std::vector<Data::FallWeightData> tables, Data::FallWeightData own = {}, int seed = 7,
         int failedCount = 0)
     {
-        Data::FieldData data = BoardTest::AsciiBoard({ ".^" }, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard({ ".^" }, FillType::NoFill);
         data.FallWeights = std::move(tables);
-        BoardTest::Cell(data, 0, 0).GeneratorData.Weight = std::move(own);
+        TestSupport::Cell(data, 0, 0).GeneratorData.Weight = std::move(own);
         return Build(std::move(data), seed, failedCount);
     }
 
@@ -182,7 +182,7 @@ TEST_F(EntityGeneratorTest, EmptyAndWeightlessTablesGiveNothingAndSaySoOnce)
 TEST_F(EntityGeneratorTest, ALevelWithAnEmptySpawnTableBuildsAnEmptyBoard)
 {
     TestSupport::LogCapture log;
-    Data::FieldData data = BoardTest::AsciiBoard({ ".^ .^ .^", ". . .", ". . ." });
+    Data::FieldData data = TestSupport::AsciiBoard({ ".^ .^ .^", ". . .", ". . ." }, FillType::FillEmpty);
     data.FallWeights.clear();
     Field& field = Build(std::move(data));
     EXPECT_TRUE(field.GetAllFairy().empty());

@@ -6,7 +6,7 @@
 #include "board/entity/BasePart.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,36 +18,9 @@ using namespace MatchCore;
 
 namespace {
 
-// A middle-layer blocker nothing passes.
-class Rock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Stone; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-};
-
-// A wall on the side its attribute names; `Across` says whether entities may cross it.
-template <bool Across> class TestWall final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override
-    {
-        return Across ? MatchCore::PartType::CrossRope : MatchCore::PartType::CrossPlank;
-    }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanAcross() override { return Across; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
+using Rock = BoardTest::TestBlock<BlockType::Stone>; // a middle-layer blocker nothing passes
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
+using Rope = BoardTest::TestWall<PartType::CrossRope, BoardTest::kLetsAcross>;
 
 class FallTest : public BoardTest::FieldFixture {
 protected:
@@ -55,15 +28,9 @@ protected:
     {
         EntityKindRegistry& registry = EntityKindRegistry::Instance();
         registry.Register<Rock>("MatchCore.StoneBlock");
-        registry.Register<TestWall<false>>("MatchCore.CrossPlankPart");
-        registry.Register<TestWall<true>>("MatchCore.CrossRopePart");
+        UseWalls<Plank, Rope>();
         WriteBlockRecord("Stone", static_cast<int>(BlockType::Stone), MatchGlobalData::INDEX_MIDDLE,
             { { "IsFairyVisible", true } });
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
         BoardContext::Instance().SetGameState(GameState::Playing);
     }
 
@@ -85,9 +52,9 @@ protected:
                 ++col;
             }
         }
-        Data::FieldData data = BoardTest::AsciiBoard(rows, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard(rows, FillType::NoFill);
         for (const auto& [col, row] : rocks) {
-            Data::EntityData& middle = BoardTest::Cell(data, col, row).EntityArr[2];
+            Data::EntityData& middle = TestSupport::Cell(data, col, row).EntityArr[2];
             middle.EntityType = static_cast<int>(EntityType::Block);
             middle.Type = static_cast<int>(BlockType::Stone);
             middle.Floor = 1;
@@ -103,7 +70,7 @@ protected:
     // The board as rows, top row first, rocks drawn as 'X'.
     static std::vector<std::string> Draw(const Field& field)
     {
-        std::vector<std::string> rows = BoardTest::Draw(field);
+        std::vector<std::string> rows = TestSupport::Draw(field);
         for (int row = 0; row < field.MaxRows(); ++row)
             for (int col = 0; col < field.MaxCols(); ++col)
                 if (const std::shared_ptr<CoreEntity> middle = field.GetSquare(col, row)->MiddleEntity();
@@ -111,17 +78,6 @@ protected:
                     rows[static_cast<std::size_t>(field.MaxRows() - 1 - row)][static_cast<std::size_t>(col)]
                         = 'X';
         return rows;
-    }
-
-    static void AddWall(Data::FieldData& data, int col, int row, PartType kind, RelativeLocation side)
-    {
-        Data::EntityData wall;
-        wall.EntityType = static_cast<int>(EntityType::Part);
-        wall.Type = static_cast<int>(kind);
-        wall.Floor = 1;
-        wall.AdditionalAttribute.Json
-            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        BoardTest::Cell(data, col, row).PartList.push_back(wall);
     }
 
     static void Step(int count = 1)
@@ -170,7 +126,7 @@ TEST_F(FallTest, PiecesFallStraightDownTheirColumnAndLandOnTheirSquares)
     EXPECT_EQ(field.GetSquare(0, 2)->Fairy(), red);
 
     Settle(field);
-    EXPECT_EQ(BoardTest::Draw(field), (std::vector<std::string> { "..", ".G", "RB" }));
+    EXPECT_EQ(TestSupport::Draw(field), (std::vector<std::string> { "..", ".G", "RB" }));
     for (const Square* square : field.GetAllSquare(false)) {
         if (const std::shared_ptr<BaseFairy> piece = square->Fairy()) {
             EXPECT_EQ(piece->CurState(), EntityState::Idle);
@@ -226,7 +182,7 @@ TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
     Field& field = BuildStill({ "R G B", ". # .", ". . ." });
     const int steps = Settle(field);
     // Every piece ended on the floor or on another piece; nothing is left in the air.
-    const std::vector<std::string> board = BoardTest::Draw(field);
+    const std::vector<std::string> board = TestSupport::Draw(field);
     EXPECT_EQ(board[1][1], '#');
     int pieces = 0;
     for (const Square* square : field.GetAllSquare(false)) {
@@ -239,7 +195,7 @@ TEST_F(FallTest, PiecesSlideRoundAHoleAndTheCascadeEnds)
     EXPECT_EQ(pieces, 3);
     // Once at rest, further steps change nothing.
     Step(50);
-    EXPECT_EQ(BoardTest::Draw(field), board);
+    EXPECT_EQ(TestSupport::Draw(field), board);
     EXPECT_FALSE(Moving(field));
     EXPECT_GT(steps, 1);
 }
@@ -272,11 +228,11 @@ TEST_F(FallTest, GeneratorsSpawnOnePieceAStepAtMostOneSquareUpstream)
 
 TEST_F(FallTest, ATeleportExitTakesTheEntranceEntityOnlyOnceItRests)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ "R .", ". ." }, FillType::NoFill);
-    Data::SquareData& entrance = BoardTest::Cell(data, 0, 0);
+    Data::FieldData data = TestSupport::AsciiBoard({ "R .", ". ." }, FillType::NoFill);
+    Data::SquareData& entrance = TestSupport::Cell(data, 0, 0);
     entrance.IsTeleportEnter = true;
     entrance.TeleportExitPos = { 1, 1 };
-    Data::SquareData& exit = BoardTest::Cell(data, 1, 1);
+    Data::SquareData& exit = TestSupport::Cell(data, 1, 1);
     exit.IsTeleportExit = true;
     exit.TeleportEnterPos = { 0, 0 };
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportEnter");
@@ -322,7 +278,7 @@ TEST_F(FallTest, WallsStopStraightFallsButADiagonalPassesOneCrossableWall)
              Case { { "R #", ". ." }, PartType::CrossPlank, { "R#", ".." } /* both ways round are closed */ },
          }) {
         Data::FieldData data = Still(c.rows);
-        AddWall(data, 0, 1, c.wall, RelativeLocation::Down);
+        TestSupport::AddWall(data, 0, 1, c.wall, RelativeLocation::Down);
         Field& field = Build(std::move(data));
         Settle(field);
         EXPECT_EQ(Draw(field), c.after)
@@ -332,8 +288,8 @@ TEST_F(FallTest, WallsStopStraightFallsButADiagonalPassesOneCrossableWall)
 
 TEST_F(FallTest, APathTurnsOntoTheOtherAxisOrNotAtAll)
 {
-    Data::FieldData data = BoardTest::AsciiBoard({ "R . .", ". . .", ". . ." }, FillType::NoFill);
-    BoardTest::Cell(data, 2, 1).Direction = { 1, 0 };
+    Data::FieldData data = TestSupport::AsciiBoard({ "R . .", ". . .", ". . ." }, FillType::NoFill);
+    TestSupport::Cell(data, 2, 1).Direction = { 1, 0 };
     Field& field = Build(std::move(data));
     BoardContext::Instance().SetGameState(GameState::Pause); // no search meddles
     Moveable& move = *field.GetSquare(0, 2)->Fairy()->moveable();
@@ -406,7 +362,7 @@ TEST_F(FallTest, TheSameSeedGivesTheSameBoardStepByStep)
                 // Relative to the board, which the second run builds 20 units further right.
                 const Engine::Vector3 at = PositionOf(*piece) - field.GetSquare(0, 0)->GetPosition();
                 char text[48];
-                std::snprintf(text, sizeof text, "%c%d:%.4f,%.4f ", BoardTest::LetterOf(piece->FairyType()),
+                std::snprintf(text, sizeof text, "%c%d:%.4f,%.4f ", TestSupport::LetterOf(piece->FairyType()),
                     static_cast<int>(piece->CurState()), at.x, at.y);
                 line += text;
             }

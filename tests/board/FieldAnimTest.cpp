@@ -10,8 +10,8 @@
 #include "frame/runtime/CoroutineManager.hpp"
 #include "frame/tools/Tools.hpp"
 
-#include "FieldTestSupport.hpp"
-#include "LevelRunner.hpp"
+#include "support/FieldTestSupport.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,8 @@ class FieldAnimTest : public BoardTest::FieldFixture { };
 TEST_F(FieldAnimTest, EachSweepWalksTheDiagonalsInItsOrderSkippingHoles)
 {
     // 3 columns, 2 rows; (1, 1) is a hole.
-    MatchCore::Field& field = Build(BoardTest::AsciiBoard({ ". # .", ". . ." }, MatchCore::FillType::NoFill));
+    MatchCore::Field& field
+        = Build(TestSupport::AsciiBoard({ ". # .", ". . ." }, MatchCore::FillType::NoFill));
     const std::vector<std::vector<std::string>> expected {
         { "(2,0)", "(1,0)(2,1)", "(0,0)", "(0,1)", "" }, // right-down to left-top
         { "(0,0)", "(1,0)(0,1)", "(2,0)", "(2,1)", "" }, // left-down to right-top
@@ -49,7 +50,8 @@ TEST_F(FieldAnimTest, EachSweepWalksTheDiagonalsInItsOrderSkippingHoles)
 
 TEST_F(FieldAnimTest, ASweepShowsOneDiagonalEveryTenthOfASecondAndEndsAfterItsDelay)
 {
-    MatchCore::Field& field = Build(BoardTest::AsciiBoard({ ". . .", ". . ." }, MatchCore::FillType::NoFill));
+    MatchCore::Field& field
+        = Build(TestSupport::AsciiBoard({ ". . .", ". . ." }, MatchCore::FillType::NoFill));
     const auto shown = [&](int col, int row) {
         return field.GetSquare(col, row)->CoreObject()->gameObject().activeSelf();
     };
@@ -79,7 +81,8 @@ TEST_F(FieldAnimTest, TheSameSeedPicksTheSameSweep)
         MatchCore::RandomSeed::Init(seed);
         return MatchCore::RandomSeed::Range(0, 4);
     };
-    MatchCore::Field& field = Build(BoardTest::AsciiBoard({ ". .", ". ." }, MatchCore::FillType::NoFill), 31);
+    MatchCore::Field& field
+        = Build(TestSupport::AsciiBoard({ ". .", ". ." }, MatchCore::FillType::NoFill), 31);
     const int before = MatchCore::RandomSeed::CallTimes();
     field.ShowFieldObject();
     EXPECT_EQ(MatchCore::RandomSeed::CallTimes(), before + 1);

@@ -9,7 +9,7 @@
 #include "board/generator/EntityTeleportObject.hpp"
 #include "board/match/CombineManager.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +20,8 @@ using namespace MatchCore;
 
 namespace {
 
-using BoardTest::AsciiBoard;
-using BoardTest::Draw;
+using TestSupport::AsciiBoard;
+using TestSupport::Draw;
 
 std::vector<std::string> Rows(int cols, int rows, const std::string& cell)
 {
@@ -36,7 +36,7 @@ Data::FieldData NineByNine()
 {
     std::vector<std::string> rows = Rows(9, 9, ".");
     rows[0] = Rows(9, 1, ".^")[0];
-    return AsciiBoard(rows);
+    return AsciiBoard(rows, FillType::FillEmpty);
 }
 
 std::map<char, int> Census(const std::vector<std::string>& drawing)
@@ -88,17 +88,24 @@ TEST_F(FieldTest, AFillOfNineByNineHasNoMatchAMoveAndRepeatsForItsSeed)
 
 TEST_F(FieldTest, FillByGeneratorStopsAtTheFirstBlockedSquareOfAChain)
 {
+    EntityKindRegistry::Instance().Register<BoardTest::TestBlock<BlockType::Stone>>("MatchCore.StoneBlock");
+    WriteBlockRecord("Stone", static_cast<int>(BlockType::Stone), MatchGlobalData::INDEX_MIDDLE);
     Data::FieldData data = AsciiBoard(
         {
             ".^ .^",
-            ".  #",
+            ".  .",
             ".  .",
         },
         FillType::FillByGenerator);
+    // A stone in the middle of the right-hand chain.
+    Data::EntityData& stone = TestSupport::Cell(data, 1, 1).EntityArr[2];
+    stone.EntityType = static_cast<int>(EntityType::Block);
+    stone.Type = static_cast<int>(BlockType::Stone);
+    stone.Floor = 1;
     Field& field = Build(std::move(data));
-    // The hole ends the right-hand chain; the square below it waits for the first refill.
     EXPECT_TRUE(field.GetSquare(0, 0)->HasFairy());
     EXPECT_TRUE(field.GetSquare(1, 2)->HasFairy());
+    // Below the stone the chain has stopped; that square waits for the first refill.
     EXPECT_FALSE(field.GetSquare(1, 0)->HasFairy());
 }
 
@@ -112,10 +119,12 @@ TEST_F(FieldTest, AFillThatCannotLoseItsMatchKeepsTheBestBoardAndSaysSo)
 {
     // The level places a line of three that the fill may not touch.
     TestSupport::LogCapture log;
-    Field& field = Build(AsciiBoard({
-        ". . .",
-        "R R R",
-    }));
+    Field& field = Build(AsciiBoard(
+        {
+            ". . .",
+            "R R R",
+        },
+        FillType::FillEmpty));
     EXPECT_EQ(Draw(field)[1], "RRR");
     EXPECT_TRUE(log.Has(Engine::LogType::Warning,
         { "the first fill", std::to_string(Field::MAX_REGEN_ROUNDS) + " tries", "best board" }));
@@ -160,10 +169,15 @@ TEST_F(FieldTest, AReshuffleDrawsTheSameForTheSameSeed)
 {
     const std::vector<std::string> board = { "R B Y P", "G R B Y", "P G R B", "Y P G R" };
     Field& first = Build(AsciiBoard(board, FillType::NoFill), 99);
+    const std::vector<std::string> placed = Draw(first);
     first.RealignItems();
     Field& second = Build(AsciiBoard(board, FillType::NoFill), 99);
     second.RealignItems();
+    Field& third = Build(AsciiBoard(board, FillType::NoFill), 5);
+    third.RealignItems();
+    EXPECT_NE(Draw(first), placed);
     EXPECT_EQ(Draw(first), Draw(second));
+    EXPECT_NE(Draw(third), Draw(first)); // the draws come from the level's seeded source
 }
 
 TEST_F(FieldTest, TeleportsPairTheirEndsAndCarryTheFallChain)
@@ -176,10 +190,10 @@ TEST_F(FieldTest, TeleportsPairTheirEndsAndCarryTheFallChain)
             ".  # .",
         },
         FillType::NoFill);
-    BoardTest::Cell(data, 0, 1).IsTeleportEnter = true;
-    BoardTest::Cell(data, 0, 1).TeleportExitPos = { 2, 2 };
-    BoardTest::Cell(data, 2, 2).IsTeleportExit = true;
-    BoardTest::Cell(data, 2, 2).TeleportEnterPos = { 0, 1 };
+    TestSupport::Cell(data, 0, 1).IsTeleportEnter = true;
+    TestSupport::Cell(data, 0, 1).TeleportExitPos = { 2, 2 };
+    TestSupport::Cell(data, 2, 2).IsTeleportExit = true;
+    TestSupport::Cell(data, 2, 2).TeleportEnterPos = { 0, 1 };
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportEnter");
     WriteBoardTemplate("MatchCorePrefabs/Square/TeleportExit");
     Field& field = Build(std::move(data));
@@ -210,7 +224,7 @@ TEST_F(FieldTest, TeleportsPairTheirEndsAndCarryTheFallChain)
 TEST_F(FieldTest, RandomPiecesAreDistinctAndNeverMoreThanTheCandidates)
 {
     Data::FieldData data = AsciiBoard({ "R B Y G" }, FillType::NoFill);
-    BoardTest::Cell(data, 3, 0).CantSetPreItem = true;
+    TestSupport::Cell(data, 3, 0).CantSetPreItem = true;
     Field& field = Build(std::move(data));
     const std::vector<std::shared_ptr<BaseFairy>> all = field.GetRandomFairys(10);
     ASSERT_EQ(all.size(), 4u);

@@ -5,7 +5,7 @@
 #include "board/entity/CoreEntity.hpp"
 #include "board/field/Field.hpp"
 
-#include "LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "board/field/Field.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,17 @@ namespace {
 
 Data::LevelAssetData GoodLevel()
 {
-    Data::FieldData field = BoardTest::AsciiBoard({
-        ".^ .^ .^",
-        ".  .  .",
-        "R  .  #",
-    });
-    BoardTest::Cell(field, 0, 1).IsTeleportEnter = true;
-    BoardTest::Cell(field, 0, 1).TeleportExitPos = { 2, 2 };
-    BoardTest::Cell(field, 2, 2).IsTeleportExit = true;
-    BoardTest::Cell(field, 2, 2).TeleportEnterPos = { 0, 1 };
+    Data::FieldData field = TestSupport::AsciiBoard(
+        {
+            ".^ .^ .^",
+            ".  .  .",
+            "R  .  #",
+        },
+        FillType::FillEmpty);
+    TestSupport::Cell(field, 0, 1).IsTeleportEnter = true;
+    TestSupport::Cell(field, 0, 1).TeleportExitPos = { 2, 2 };
+    TestSupport::Cell(field, 2, 2).IsTeleportExit = true;
+    TestSupport::Cell(field, 2, 2).TeleportEnterPos = { 0, 1 };
     Data::LevelAssetData level;
     level.Fields.push_back(field);
     return level;
@@ -68,17 +70,17 @@ TEST(LevelDataCheckerTest, EveryFaultIsFoundWithItsPlace)
         { "unknown type", [](auto& f) { f.LevelSquares[0].EntityArr[1].EntityType = 7; }, "entity type 7" },
         { "teleport nowhere",
             [](auto& f) {
-                BoardTest::Cell(f, 0, 1).TeleportExitPos = { 2, 9 };
+                TestSupport::Cell(f, 0, 1).TeleportExitPos = { 2, 9 };
             },
             "teleport" },
         { "teleport into a hole",
             [](auto& f) {
-                BoardTest::Cell(f, 0, 1).TeleportExitPos = { 2, 0 };
+                TestSupport::Cell(f, 0, 1).TeleportExitPos = { 2, 0 };
             },
             "teleport" },
         { "exit of another",
             [](auto& f) {
-                BoardTest::Cell(f, 2, 2).TeleportEnterPos = { 1, 1 };
+                TestSupport::Cell(f, 2, 2).TeleportEnterPos = { 1, 1 };
             },
             "teleport entrance (1, 1)" },
         { "spawn kind", [](auto& f) { f.FallWeights[0].Weights[0].Type = 40; },
@@ -88,10 +90,25 @@ TEST(LevelDataCheckerTest, EveryFaultIsFoundWithItsPlace)
         { "count", [](auto& f) { f.FallWeights[0].Weights[1].Count = 100000; }, "count 100000" },
         { "own table",
             [](auto& f) {
-                BoardTest::Cell(f, 1, 2).GeneratorData.Weight.Weights.push_back(
+                TestSupport::Cell(f, 1, 2).GeneratorData.Weight.Weights.push_back(
                     { 1, 0, -5, 0, 0, 0, 0, 0, 0 });
             },
             "GeneratorData.Weights[0]" },
+        { "goal kind",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 13, 5 });
+            },
+            "goal kind 13" },
+        { "goal of no kind",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 0, 5 });
+            },
+            "goal kind 0" },
+        { "goal count",
+            [](auto& f) {
+                f.LevelTargetDatas.push_back({ 1, -3 });
+            },
+            "goal count -3" },
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -103,6 +120,20 @@ TEST(LevelDataCheckerTest, EveryFaultIsFoundWithItsPlace)
     }
     EXPECT_NE(
         LevelDataChecker::FindFault(Data::LevelAssetData {}, "Level_5").find("0 boards"), std::string::npos);
+}
+
+TEST(LevelDataCheckerTest, AMoveLimitBelowOneIsRefused)
+{
+    for (const int limit : { 0, -1, -2147483647 - 1 }) {
+        Data::LevelAssetData level = GoodLevel();
+        level.LimitValue = limit;
+        EXPECT_NE(LevelDataChecker::FindFault(level, "Level_5").find("move limit " + std::to_string(limit)),
+            std::string::npos);
+    }
+    Data::LevelAssetData level = GoodLevel();
+    level.LimitValue = 1;
+    level.Fields[0].LevelTargetDatas = { { 1, 0 }, { 101, 4 } };
+    EXPECT_EQ(LevelDataChecker::FindFault(level, "Level_5"), "");
 }
 
 class RefusedBoardTest : public BoardTest::FieldFixture { };

@@ -3,7 +3,7 @@
 #include "board/replay/LevelLog.hpp"
 #include "engine/io/Files.hpp"
 
-#include "LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/io/Files.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,16 @@ protected:
 TEST_F(LevelLogTest, LinesCarryPositionsKindsStepAndDrawCountAndTheFileHoldsTheWholeLog)
 {
     // A red piece at (3, 4), a middle-layer cookie above it at (3, 5) and nothing at (0, 0).
-    Field& field = Build(BoardTest::AsciiBoard({
-        ". . . .",
-        ". . . R",
-        ". . . .",
-        ". . . .",
-        ". . . .",
-        ". . . .",
-    }));
+    Field& field = Build(TestSupport::AsciiBoard(
+        {
+            ". . . .",
+            ". . . R",
+            ". . . .",
+            ". . . .",
+            ". . . .",
+            ". . . .",
+        },
+        FillType::FillEmpty));
     Square& red = *field.GetSquare(3, 4);
     Square& top = *field.GetSquare(3, 5);
     top.SetEntity(2, std::make_shared<BoardTest::TestBlock<BlockType::Cookie>>(), true);
@@ -175,6 +177,11 @@ TEST_F(LevelLogTest, MalformedLogIsReportedWithItsLineAndQueuesNothing)
         { "当前关卡：99999999999\n", "line 1:" },
         { "当前关卡：12\n当前关卡种子：7\n" + swap, "line 3: the log has no goal line" },
         { "当前关卡目标：Red \n" + swap, "line 2: the log names no level" },
+        { header + "双击格子【3,5】(Bomb)时间【2147483647】  [60]\n", "line 4: step 2147483647 is beyond" },
+        { header + swap + "双击格子【3,5】(Bomb)时间【180001】  [60]\n", "line 5: step 180001 is beyond" },
+        { header + "双击格子【3,5】(Bomb)时间【-5】  [60]\n", "line 4: step -5 is beyond" },
+        // A line cut short inside the log is no torn last line.
+        { header + "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【8\n" + swap, "line 4:" },
     };
     LevelLog& log = LevelLog::Instance();
     for (const auto& entry : cases) {
@@ -186,4 +193,26 @@ TEST_F(LevelLogTest, MalformedLogIsReportedWithItsLineAndQueuesNothing)
         EXPECT_EQ(log.ParseError().rfind(entry.where, 0), 0u) << log.ParseError();
         EXPECT_EQ(log.OperationCount(), 0u) << entry.log;
     }
+}
+
+TEST_F(LevelLogTest, ALastLineCutShortIsIgnoredWithAWarning)
+{
+    const std::string header = "当前关卡：12\n当前关卡种子：7\n当前关卡目标：Red \n";
+    const std::string swap = "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【812】  [57]\n";
+    LevelLog& log = LevelLog::Instance();
+    int level = 0;
+    int seed = 0;
+    for (const std::string torn : { "将格子1【3,4】(Red)和格子2【3,5】(Bomb)互换位置时间【81", "双击格子【3,",
+             "将格子1【3,4】(Red)和格子2", "双击格子【3,5】(Bomb)时间【900】  [6" }) {
+        TestSupport::LogCapture capture;
+        ASSERT_TRUE(log.TestLevelByLog(header + swap + torn, level, seed)) << log.ParseError();
+        EXPECT_TRUE(log.TornLastLine());
+        EXPECT_EQ(log.OperationCount(), 1u);
+        EXPECT_TRUE(capture.Has(Engine::LogType::Warning, { "LevelLog line 5", "cut short", "ignored" }));
+    }
+    // A torn header still leaves a log without its goal line, which is refused.
+    EXPECT_FALSE(log.TestLevelByLog("当前关卡：12\n当前关卡种", level, seed));
+    EXPECT_EQ(log.ParseError(), "line 1: the log has no goal line");
+    ASSERT_TRUE(log.TestLevelByLog(header + swap + "游戏胜利\n", level, seed));
+    EXPECT_FALSE(log.TornLastLine());
 }

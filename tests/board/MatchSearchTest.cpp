@@ -12,7 +12,7 @@
 #include "board/level/CoreManager.hpp"
 #include "board/motion/Moveable.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,35 +69,9 @@ private:
     Record& record_;
 };
 
-// A layer-3 blocker that hides the piece under it.
-class Veil final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Box; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-};
-
-template <bool BlocksMatch> class TestWall final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override
-    {
-        return BlocksMatch ? MatchCore::PartType::CrossPlank : MatchCore::PartType::CrossRope;
-    }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanBlockMatch() override { return BlocksMatch; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
+using Veil = BoardTest::TestBlock<BlockType::Box>; // a layer-3 blocker that hides the piece under it
+using Plank = BoardTest::TestWall<PartType::CrossPlank, BoardTest::kStopsMatches>;
+using Rope = BoardTest::TestWall<PartType::CrossRope>;
 
 class MatchSearchTest : public BoardTest::FieldFixture {
 protected:
@@ -105,15 +79,9 @@ protected:
     {
         EntityKindRegistry& registry = EntityKindRegistry::Instance();
         registry.Register<Veil>("MatchCore.BoxBlock");
-        registry.Register<TestWall<true>>("MatchCore.CrossPlankPart");
-        registry.Register<TestWall<false>>("MatchCore.CrossRopePart");
+        UseWalls<Plank, Rope>();
         WriteBlockRecord("Box", static_cast<int>(BlockType::Box), 3,
             { { "CanMoveIn", true }, { "CanMoveOut", true }, { "IsFairyVisible", false } });
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
         CombineRules::Instance().Register([this] { return std::make_unique<RecordingChecker>(record); },
             [this] { return std::make_shared<RecordingAction>(record); },
             [this] { return std::make_shared<RecordingAction>(record); });
@@ -121,18 +89,7 @@ protected:
 
     Field& BuildStill(const std::vector<std::string>& rows)
     {
-        return Build(BoardTest::AsciiBoard(rows, FillType::NoFill));
-    }
-
-    static void AddWall(Data::FieldData& data, int col, int row, PartType kind, RelativeLocation side)
-    {
-        Data::EntityData wall;
-        wall.EntityType = static_cast<int>(EntityType::Part);
-        wall.Type = static_cast<int>(kind);
-        wall.Floor = 1;
-        wall.AdditionalAttribute.Json
-            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        BoardTest::Cell(data, col, row).PartList.push_back(wall);
+        return Build(TestSupport::AsciiBoard(rows, FillType::NoFill));
     }
 
     // The group's squares as "col,row" in the group's order.
@@ -193,8 +150,9 @@ TEST_F(MatchSearchTest, TheFloodFillGoesTopBottomLeftRightAndStopsAtWallsThatBlo
     EXPECT_EQ(plus->originPos, (Vector2Int { 0, 0 }));
 
     for (const bool blocks : { true, false }) {
-        Data::FieldData data = BoardTest::AsciiBoard({ "R R R" }, FillType::NoFill);
-        AddWall(data, 1, 0, blocks ? PartType::CrossPlank : PartType::CrossRope, RelativeLocation::Right);
+        Data::FieldData data = TestSupport::AsciiBoard({ "R R R" }, FillType::NoFill);
+        TestSupport::AddWall(
+            data, 1, 0, blocks ? PartType::CrossPlank : PartType::CrossRope, RelativeLocation::Right);
         Field& walled = Build(std::move(data));
         const std::shared_ptr<Combine> line = manager.GetCombine(PieceAt(walled, 0, 0));
         EXPECT_EQ(line == nullptr, blocks);
@@ -309,7 +267,7 @@ TEST_F(LandingCheckTest, APieceLandingBelowAnotherColourOrOnAGeneratorIsCheckedA
     EXPECT_EQ(manager.PendingCheckCount(), 1u);
 
     // Only red spawns: the new piece lands on the generator and is checked at once.
-    Data::FieldData data = BoardTest::AsciiBoard({ ".^", "R", "R" }, FillType::NoFill);
+    Data::FieldData data = TestSupport::AsciiBoard({ ".^", "R", "R" }, FillType::NoFill);
     data.FallWeights
         = { Data::FallWeightData { 0, { { 1, static_cast<int>(FairyType::Red), 10, 0, 0, 0, 0, 0, 0 } } } };
     Field& generated = Build(std::move(data));

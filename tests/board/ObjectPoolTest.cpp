@@ -14,7 +14,7 @@
 #include "engine/tween/Tween.hpp"
 #include "frame/data/GameDataManager.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "board/pool/EntityKindRegistry.hpp"
 #include "engine/scene/GameObject.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ using namespace MatchCore;
 namespace {
 
 using Box = BoardTest::TestBlock<BlockType::Box>;
-using Plank = BoardTest::TestPart<PartType::CrossPlank>;
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
 
 class ObjectToolTest : public BoardTest::BoardFixture {
 protected:

@@ -15,7 +15,7 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ public:
 using Crate = BoardTest::TestBlock<BlockType::Box>;
 using Grass = BoardTest::TestBlock<BlockType::Grass>;
 using Hat = BoardTest::TestBlock<BlockType::MagicHat>; // charges, but has no score row here
-using Plank = BoardTest::TestPart<PartType::CrossPlank>;
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
 
 // Score rows: red 10, blue 7 (goal score 15), yellow 0; power-up 80; crate 50, grass 40 (goal
 // 60) with a charge of 30; plank 25. Level 3 needs 1000, 3000 and 5000 points, level 4 none.
@@ -108,7 +108,7 @@ protected:
     Field& BoardWithGoals(
         const std::vector<std::string>& rows, const std::vector<std::pair<LevelTargetType, int>>& goals)
     {
-        Data::FieldData data = BoardTest::AsciiBoard(rows, FillType::NoFill);
+        Data::FieldData data = TestSupport::AsciiBoard(rows, FillType::NoFill);
         for (const auto& [kind, count] : goals)
             data.LevelTargetDatas.push_back({ static_cast<int>(kind), count });
         Field& field = Build(std::move(data));

@@ -7,7 +7,7 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
         ScoreUIManger::Init([window]() -> IScoreWindow* { return window; });
     }
 
-    Square& OneSquare() { return *Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill)).GetSquare(0, 0); }
+    Square& OneSquare() { return *Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill)).GetSquare(0, 0); }
 
     ScoreUIManger& display() { return ScoreUIManger::Instance(); }
 };

@@ -9,8 +9,21 @@
 #include "frame/data/DataSetReader.hpp"
 #include "frame/data/LevelDataSet.hpp"
 
+#include "board/data/LevelDataChecker.hpp"
+#include "board/data/RandomSeed.hpp"
+#include "board/field/Field.hpp"
+#include "board/field/Square.hpp"
+#include "board/generator/EntityTeleportObject.hpp"
+#include "board/generator/ExitArrow.hpp"
+#include "board/match/CombineManager.hpp"
+#include "board/pool/BoardTemplateTypes.hpp"
+#include "board/pool/ObjectTool.hpp"
 #include "engine/core/Runtime.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/templates/ComponentFactory.hpp"
+#include "frame/tools/TransformExt.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/FieldTestSupport.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +34,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +50,7 @@ namespace {
 
 constexpr int kFairy = static_cast<int>(MatchCore::EntityType::Fairy);
 constexpr int kProp = static_cast<int>(MatchCore::EntityType::Prop);
+constexpr int kBlock = static_cast<int>(MatchCore::EntityType::Block);
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -225,7 +240,9 @@ TEST_F(ShippedLevels, BoardsHaveOneSquarePerCellAndPairedTeleports)
                 }
                 for (const auto& entity : square->EntityArr)
                     EXPECT_TRUE((entity.EntityType == kFairy && entity.Type >= 1 && entity.Type <= 6)
-                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5))
+                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5)
+                        || (entity.EntityType == kBlock && entity.Type >= 1 && entity.Type <= 18
+                            && entity.Floor >= 1))
                         << where << ": placed entity " << entity.EntityType << "/" << entity.Type;
             }
             EXPECT_TRUE(hasGenerator) << board.name;
@@ -303,6 +320,16 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 if (kind >= static_cast<int>(MatchCore::LevelTargetType::Bomb)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Rainbow))
                     continue; // power-ups come from matches
+                if (kind > 100) {
+                    // A blocker goal: the board places that blocker (grass spreads from it).
+                    int placed = 0;
+                    for (const SquareData* square : board.PlayableSquares())
+                        for (const auto& entity : square->EntityArr)
+                            placed += entity.EntityType == kBlock && entity.Type == kind - 100;
+                    EXPECT_TRUE(placed > 0 && (kind == 103 || goal.TargetCount <= placed))
+                        << board.name << ": goal kind " << kind << " for " << placed << " placed";
+                    continue;
+                }
                 ASSERT_TRUE(kind >= static_cast<int>(MatchCore::LevelTargetType::Red)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Bread))
                     << board.name << ": goal kind " << kind << " has nothing on the board to collect";
@@ -406,3 +433,121 @@ TEST_F(ShippedLevels, TogetherTheLevelsUseEveryBoardFeature)
     std::set_difference(all.begin(), all.end(), used.begin(), used.end(), std::back_inserter(missing));
     EXPECT_TRUE(missing.empty()) << "no level uses: " << missing.front();
 }
+
+namespace {
+
+using namespace MatchCore;
+
+// Every level file the game ships, built with the test piece kind standing in for the colours.
+class ShippedLevelBoards : public TestSupport::EngineFixture {
+protected:
+    ShippedLevelBoards()
+    {
+        RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
+        EntityKindRegistry& registry = EntityKindRegistry::Instance();
+        registry.Register<BoardTest::TestFairy<FairyType::Red>>("MatchCore.RedFairy");
+        registry.Register<BoardTest::TestFairy<FairyType::Blue>>("MatchCore.BlueFairy");
+        registry.Register<BoardTest::TestFairy<FairyType::Yellow>>("MatchCore.YellowFairy");
+        registry.Register<BoardTest::TestFairy<FairyType::Purple>>("MatchCore.PurpleFairy");
+        registry.Register<BoardTest::TestFairy<FairyType::Green>>("MatchCore.GreenFairy");
+        registry.Register<BoardTest::TestFairy<FairyType::Bread>>("MatchCore.BreadFairy");
+        BoardTest::RegisterPlainShapes();
+    }
+
+    void TearDown() override
+    {
+        for (const std::unique_ptr<Field>& field : fields)
+            field->ClearField();
+        BoardContext::Instance().ClearLevel();
+        EngineFixture::TearDown();
+    }
+
+    static std::vector<int> ShippedLevelIds()
+    {
+        std::vector<int> ids;
+        const std::regex name("Level_([0-9]+)\\.json");
+        for (const auto& entry :
+            std::filesystem::directory_iterator(Engine::ShippedAssetsDir() / "MatchCoreJsonDatas/Level")) {
+            std::smatch match;
+            const std::string file = entry.path().filename().string();
+            if (std::regex_match(file, match, name))
+                ids.push_back(std::stoi(match[1]));
+        }
+        return ids;
+    }
+
+    static bool UsesBlockers(const Data::LevelAssetData& level)
+    {
+        for (const Data::FieldData& board : level.Fields)
+            for (const Data::SquareData& square : board.LevelSquares) {
+                if (!square.PartList.empty())
+                    return true;
+                for (const Data::EntityData& entity : square.EntityArr)
+                    if (entity.EntityType == kBlock)
+                        return true;
+            }
+        return false;
+    }
+
+    std::vector<std::unique_ptr<Field>> fields;
+};
+
+TEST_F(ShippedLevelBoards, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatches)
+{
+    const std::vector<int> ids = ShippedLevelIds();
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        TestSupport::LogCapture log;
+        const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);
+        ASSERT_TRUE(level.has_value());
+        EXPECT_EQ(Data::LevelDataChecker::FindFault(*level, "shipped"), "");
+        if (UsesBlockers(*level))
+            continue; // built by the blockers' tests, which have the blocker kinds
+        RandomSeed::Init(level->Seed);
+        for (std::size_t i = 0; i < level->Fields.size(); ++i) {
+            fields.push_back(ObjectTool::GenField());
+            Field& field = *fields.back();
+            field.InitField(level->Fields[i], static_cast<int>(i));
+            field.GenField();
+            EXPECT_FALSE(field.GetAllSquare(false).empty());
+            EXPECT_TRUE(CombineManager::Instance().GetCombines(field).empty());
+        }
+        EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
+        EXPECT_EQ(log.Count(Engine::LogType::Warning), 0u);
+    }
+}
+
+TEST_F(ShippedLevelBoards, MarkersTurnWithTheFallDirectionAndStandWhereTheyBelong)
+{
+    const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(9001);
+    ASSERT_TRUE(level.has_value());
+    RandomSeed::Init(level->Seed);
+    fields.push_back(ObjectTool::GenField());
+    Field& field = *fields.back();
+    field.InitField(level->Fields[0], 0);
+    field.GenField();
+
+    // A styled generator shows its marker 0.8 upstream; the others show none.
+    const Engine::GameObject* marker = field.GetSquare(0, 8)->Generator().effectObj().object();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_FLOAT_EQ(marker->transform().localPosition().y, 0.8f);
+    EXPECT_EQ(field.GetSquare(1, 8)->Generator().effectObj().object(), nullptr);
+    ASSERT_NE(TransformExt::FindTransform(const_cast<Engine::GameObject*>(marker)->transform(), "Sprite_x"),
+        nullptr);
+
+    const EntityTeleportObject* entrance = field.GetSquare(4, 5)->TeleportEnterObject();
+    const EntityTeleportObject* exit = field.GetSquare(4, 3)->TeleportExitObject();
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_FLOAT_EQ(entrance->effectObject().object()->transform().localRotation(), 0.f);
+    EXPECT_FLOAT_EQ(exit->effectObject().object()->transform().localRotation(), 180.f);
+    EXPECT_EQ(field.GetSquare(4, 5)->GetNextSquare(), field.GetSquare(4, 3));
+
+    const ExitArrow* arrow = field.GetSquare(0, 0)->ExitArrow();
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_FLOAT_EQ(arrow->effectObj().object()->transform().localPosition().y, -0.6f);
+    EXPECT_EQ(field.GetSquare(1, 0)->ExitArrow(), nullptr);
+}
+
+} // namespace

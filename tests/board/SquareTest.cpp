@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "frame/tools/TransformExt.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -21,29 +21,10 @@ using namespace MatchCore;
 
 namespace {
 
-// Counts what the square asks of it.
-template <MatchCore::BlockType Kind> class CountingBlock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return Kind; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { ++eliminated; }
-    void PostEliminate() override { }
-    void OnSquareEntityChanged(MatchCore::MaskLevel level, bool) override { maskLevels.push_back(level); }
-    bool OnFallEndEvent() override
-    {
-        ++fallEnds;
-        return true;
-    }
-
-    int eliminated = 0;
-    int fallEnds = 0;
-    std::vector<MatchCore::MaskLevel> maskLevels;
-};
-
-using Ice = CountingBlock<BlockType::Ice>; // layer 1
-using Jelly = CountingBlock<BlockType::Jelly>; // layer 0
-using Box = CountingBlock<BlockType::Box>; // layer 3
-using Chain = CountingBlock<BlockType::Chain>; // layer 4
+using Ice = BoardTest::TestBlock<BlockType::Ice, BoardTest::kActsOnFallEnd>; // layer 1
+using Jelly = BoardTest::TestBlock<BlockType::Jelly, BoardTest::kActsOnFallEnd>; // layer 0
+using Box = BoardTest::TestBlock<BlockType::Box, BoardTest::kActsOnFallEnd>; // layer 3
+using Chain = BoardTest::TestBlock<BlockType::Chain, BoardTest::kActsOnFallEnd>; // layer 4
 
 // A power-up that counts its strikes.
 class Mark final : public BaseProp {
@@ -68,59 +49,8 @@ public:
     int struck = 0;
 };
 
-// A wall whose kind blocks matches and cannot be crossed.
-class Plank final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossPlank; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossPlankEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanBlockMatch() override { return true; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
-
-// A wall that lets entities across.
-class Rope final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossRope; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossRopeEntityData>().RelativeLocation));
-        return true;
-    }
-    bool CanAcross() override { return true; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
-
-Data::EntityData Entity(EntityType type, int kind, std::string attributeJson = {})
-{
-    Data::EntityData entity;
-    entity.EntityType = static_cast<int>(type);
-    entity.Type = kind;
-    entity.Floor = 1;
-    entity.AdditionalAttribute.Json = std::move(attributeJson);
-    return entity;
-}
-
-Data::EntityData Wall(PartType kind, RelativeLocation side)
-{
-    return Entity(EntityType::Part, static_cast<int>(kind),
-        R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}");
-}
+using Plank = BoardTest::TestWall<PartType::CrossPlank, BoardTest::kStopsMatches>;
+using Rope = BoardTest::TestWall<PartType::CrossRope, BoardTest::kLetsAcross>;
 
 class SquareTest : public BoardTest::FieldFixture {
 protected:
@@ -130,13 +60,7 @@ protected:
         registry.Register<Jelly>("MatchCore.JellyBlock");
         registry.Register<Box>("MatchCore.BoxBlock");
         registry.Register<Chain>("MatchCore.ChainBlock");
-        registry.Register<Plank>("MatchCore.CrossPlankPart");
-        registry.Register<Rope>("MatchCore.CrossRopePart");
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
-        WriteAsset("MatchCoreJsonDatas/Part/CrossRope.json", R"({"PartType": 2, "PrefabName": "CrossRope"})");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossPlank");
-        WriteBoardTemplate("MatchCorePrefabs/Square/CrossRope");
+        UseWalls<Plank, Rope>();
     }
 
     // Blocker records with everything allowed unless `record` says otherwise.
@@ -160,7 +84,7 @@ TEST_F(SquareTest, FlagsFoldOverStackedBlockers)
         { { "CanMoveIn", false }, { "IsStripObstruct", false }, { "CanDestroy", false } });
     WriteBlock("Ice", BlockType::Ice, 1,
         { { "IsStripObstruct", true }, { "IsAirplaneTarget", false }, { "CanPushed", false } });
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     EXPECT_TRUE(square.CanMoveIn());
     EXPECT_TRUE(square.CanDestory());
@@ -195,7 +119,7 @@ TEST_F(SquareTest, AMaskingBlockerTellsOnlyTheLayersBelowIt)
     WriteBlock("Box", BlockType::Box, 3, { { "MaskLevel", static_cast<int>(MaskLevel::NoAnim) } });
     WriteBlock("Ice", BlockType::Ice, 1, {});
     WriteBlock("Chain", BlockType::Chain, 4, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto ice = std::static_pointer_cast<Ice>(square.GenBlock(BlockType::Ice, 1, {}));
     const auto chain = std::static_pointer_cast<Chain>(square.GenBlock(BlockType::Chain, 1, {}));
@@ -218,7 +142,7 @@ TEST_F(SquareTest, FallEndAsksLayersFourToOneOnly)
 {
     WriteBlock("Jelly", BlockType::Jelly, 0, {});
     WriteBlock("Ice", BlockType::Ice, 1, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto jelly = std::static_pointer_cast<Jelly>(square.GenBlock(BlockType::Jelly, 1, {}));
     EXPECT_FALSE(square.OnFallEnd());
@@ -231,7 +155,7 @@ TEST_F(SquareTest, FallEndAsksLayersFourToOneOnly)
 
 TEST_F(SquareTest, LocksBalanceAndNeverGoBelowZero)
 {
-    Field& field = Build(BoardTest::AsciiBoard({ "." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     TestSupport::LogCapture log;
 
@@ -252,7 +176,7 @@ TEST_F(SquareTest, LocksBalanceAndNeverGoBelowZero)
 
 TEST_F(SquareTest, NeighboursStopAtTheEdgeAndLeaveHolesOutOfTheCross)
 {
-    Field& field = Build(BoardTest::AsciiBoard(
+    Field& field = Build(TestSupport::AsciiBoard(
         {
             "# . .",
             ". . .",
@@ -276,15 +200,15 @@ TEST_F(SquareTest, NeighboursStopAtTheEdgeAndLeaveHolesOutOfTheCross)
 
 TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
 {
-    Data::FieldData data = BoardTest::AsciiBoard(
+    Data::FieldData data = TestSupport::AsciiBoard(
         {
             ". . .",
             ". . .",
             ". . .",
         },
         FillType::NoFill);
-    BoardTest::Cell(data, 1, 1).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
-    BoardTest::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossRope, RelativeLocation::Right));
+    TestSupport::AddWall(data, 1, 1, PartType::CrossPlank, RelativeLocation::Up);
+    TestSupport::AddWall(data, 0, 0, PartType::CrossRope, RelativeLocation::Right);
     Field& field = Build(std::move(data));
     Square& middle = *field.GetSquare(1, 1);
     Square& above = *field.GetSquare(1, 2);
@@ -327,14 +251,14 @@ TEST_F(SquareTest, WallsStandBetweenTwoSquaresAndStopStraightMoves)
 
 TEST_F(SquareTest, ADiagonalMoveNeedsAnOpenWayRoundTheCorner)
 {
-    Data::FieldData data = BoardTest::AsciiBoard(
+    Data::FieldData data = TestSupport::AsciiBoard(
         {
             ". #",
             ". .",
         },
         FillType::NoFill);
     // A solid wall between (0, 0) and (0, 1); the other way round the corner is a hole.
-    BoardTest::Cell(data, 0, 0).PartList.push_back(Wall(PartType::CrossPlank, RelativeLocation::Up));
+    TestSupport::AddWall(data, 0, 0, PartType::CrossPlank, RelativeLocation::Up);
     Field& field = Build(std::move(data));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(1, 0), field.GetSquare(0, 1)));
     EXPECT_FALSE(PathBlockerChecker::CanMoveIn(field.GetSquare(0, 1), field.GetSquare(1, 0)));
@@ -347,7 +271,7 @@ TEST_F(SquareTest, AStrikeGoesDownTheLayersUntilABlockerBreaksIt)
 {
     WriteBlock("Box", BlockType::Box, 3, { { "IsBreaker", true } });
     WriteBlock("Chain", BlockType::Chain, 4, {});
-    Field& field = Build(BoardTest::AsciiBoard({ "R ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R ." }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto box = std::static_pointer_cast<Box>(square.GenBlock(BlockType::Box, 1, {}));
     const auto chain = std::static_pointer_cast<Chain>(square.GenBlock(BlockType::Chain, 1, {}));
@@ -367,7 +291,7 @@ TEST_F(SquareTest, ALandingMarkOutsideTheLayersIsStruckFirstAndTakesOverTheId)
     registry.Register<Mark>("MatchCore.AirPlaneProp");
     WriteAsset("MatchCoreJsonDatas/Prop/AirPlane.json", R"({"PropType": 4, "PrefabName": "AirPlaneProp"})");
     WriteBoardTemplate("MatchCorePrefabs/Prop/AirPlaneProp");
-    Field& field = Build(BoardTest::AsciiBoard({ "R" }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ "R" }, FillType::NoFill));
     Square& square = *field.GetSquare(0, 0);
     const auto mark = std::static_pointer_cast<Mark>(square.SetAirPlanePropEntity(PropType::AirPlane));
     ASSERT_NE(mark, nullptr);
@@ -394,7 +318,7 @@ TEST_F(SquareTest, FloorTilesMakeACheckerboardAndHolesShowNone)
         "children": [{"name": "Floor1", "components": [{"type": "SpriteRenderer"}]},
                      {"name": "Floor2"}, {"name": "Mask_Light"}]
     })");
-    Field& field = Build(BoardTest::AsciiBoard({ ". #", ". ." }, FillType::NoFill));
+    Field& field = Build(TestSupport::AsciiBoard({ ". #", ". ." }, FillType::NoFill));
     const auto floorOf = [&](int col, int row) {
         return TransformExt::FindTransform(field.GetSquare(col, row)->CoreObject()->transform(), "Floor1");
     };

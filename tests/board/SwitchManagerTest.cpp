@@ -6,7 +6,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "SwapBoardSupport.hpp"
+#include "support/SwapBoardSupport.hpp"
 
 #include <gtest/gtest.h>
 

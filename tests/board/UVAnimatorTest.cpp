@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
 
-#include "BoardModelSupport.hpp"
+#include "support/BoardModelSupport.hpp"
 
 #include <gtest/gtest.h>
 

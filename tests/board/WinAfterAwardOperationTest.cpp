@@ -2,7 +2,7 @@
 
 #include "board/entity/BaseProp.hpp"
 
-#include "FieldTestSupport.hpp"
+#include "support/FieldTestSupport.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,8 @@ protected:
 TEST_F(WinAfterAwardOperationTest, ThePowerUpStageEndsWithoutPowerUpsOrAfterItsLastPass)
 {
     WinAfterAward::WinAfterAwardOperation bonus;
-    Data::FieldData data = BoardTest::AsciiBoard({ ". R" }, FillType::NoFill);
-    Data::EntityData& placed = BoardTest::Cell(data, 0, 0).EntityArr[2];
+    Data::FieldData data = TestSupport::AsciiBoard({ ". R" }, FillType::NoFill);
+    Data::EntityData& placed = TestSupport::Cell(data, 0, 0).EntityArr[2];
     placed.EntityType = static_cast<int>(EntityType::Prop);
     placed.Type = static_cast<int>(PropType::Bomb);
     Field& field = Build(std::move(data));
@@ -61,7 +61,7 @@ TEST_F(WinAfterAwardOperationTest, ThePowerUpStageEndsWithoutPowerUpsOrAfterItsL
     EXPECT_EQ(bonus.State(), Stage::NoPlay);
 
     WinAfterAward::WinAfterAwardOperation fresh;
-    EXPECT_TRUE(fresh.Prop(Build(BoardTest::AsciiBoard({ "R B" }, FillType::NoFill))));
+    EXPECT_TRUE(fresh.Prop(Build(TestSupport::AsciiBoard({ "R B" }, FillType::NoFill))));
 }
 
 } // namespace

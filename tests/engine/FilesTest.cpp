@@ -1,5 +1,8 @@
 #include "engine/io/Files.hpp"
 
+#include "engine/core/Runtime.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
+
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
 
@@ -7,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -67,4 +71,36 @@ TEST(Files, CreateAndDeleteFolders)
     ASSERT_TRUE(Engine::Files::WriteTextAtomic(temp.Path() / "file", "x"));
     EXPECT_FALSE(Engine::Files::CreateFolder(temp.Path() / "file"));
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "cannot create folder" }));
+}
+
+TEST(Files, TemporariesLeftByAKilledRunAreRemovedAtTheNextStart)
+{
+    TestSupport::TempFolder temp;
+    const fs::path data = temp.Path() / "data";
+    const fs::path cache = temp.Path() / "cache";
+    fs::create_directories(data);
+    fs::create_directories(cache / "JsonData" / "3");
+    const std::string live = std::to_string(::getpid());
+    const fs::path left[] = { data / "prefs.json.tmp.999999999.0", data / "LevelLog.txt.tmp.999999998.12",
+        cache / "JsonData" / "3" / "ItemDataSet.json.tmp.999999997.4" };
+    const fs::path kept[] = { data / "prefs.json", data / ("prefs.json.tmp." + live + ".1"),
+        data / "notes.tmp.1.x", data / "a.tmp.1", cache / "JsonData" / "3" / "ItemDataSet.json" };
+    for (const fs::path& file : left)
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(file, "part"));
+    for (const fs::path& file : kept)
+        ASSERT_TRUE(Engine::Files::WriteTextAtomic(file, "{}"));
+
+    TestSupport::LogCapture log;
+    {
+        Engine::RuntimeOptions options;
+        options.dataDir = data;
+        options.cacheDir = cache;
+        Engine::Runtime runtime(options);
+        Engine::PlayerPrefs::Instance(); // the first thing a start reads
+    }
+    for (const fs::path& file : left)
+        EXPECT_FALSE(fs::exists(file)) << file;
+    for (const fs::path& file : kept)
+        EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "prefs.json.tmp.999999999.0", "removed" }));
 }

@@ -42,6 +42,18 @@ void Routes(httplib::Server& s)
             body[i] = static_cast<char>('a' + i % 26);
         res.set_content(body, "application/octet-stream");
     });
+    // 6 MB in chunks, with no length announced.
+    s.Get("/bigstream", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/octet-stream", [](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= (6u << 20)) {
+                    sink.done();
+                    return true;
+                }
+                const std::string chunk(64 * 1024, 'z');
+                return sink.write(chunk.data(), chunk.size());
+            });
+    });
     // Declares 100 bytes, sends 10 and drops the connection.
     s.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
         res.set_content_provider(
@@ -180,11 +192,32 @@ TEST_F(HttpClientTest, TransportFailuresAreNeverSuccess)
 
 TEST_F(HttpClientTest, LargeBodiesArriveWhole)
 {
-    HttpResponse r = Fetch(Get(server.Url("/big")));
+    HttpRequest request = Get(server.Url("/big"));
+    request.maxBodyBytes = 8u << 20;
+    HttpResponse r = Fetch(request);
     ASSERT_TRUE(r.Ok());
     ASSERT_EQ(r.body.size(), std::size_t(6 << 20));
     EXPECT_EQ(r.body[0], 'a');
     EXPECT_EQ(r.body[r.body.size() - 1], static_cast<char>('a' + (r.body.size() - 1) % 26));
+}
+
+TEST_F(HttpClientTest, RepliesBeyondTheirBoundAreAbortedWithNoBody)
+{
+    // Announced or not, a body past the bound ends the transfer; the default bound is for API
+    // replies.
+    for (const char* path : { "/big", "/bigstream" }) {
+        SCOPED_TRACE(path);
+        const HttpResponse r = Fetch(Get(server.Url(path)));
+        EXPECT_FALSE(r.Ok());
+        EXPECT_FALSE(r.complete);
+        EXPECT_TRUE(r.body.empty());
+        EXPECT_NE(r.error.find("larger than 4194304 bytes"), std::string::npos) << r.error;
+    }
+    HttpRequest small = Get(server.Url("/echo?name=x"));
+    small.maxBodyBytes = 4;
+    EXPECT_FALSE(Fetch(small).Ok());
+    small.maxBodyBytes = 64;
+    EXPECT_TRUE(Fetch(small).Ok());
 }
 
 TEST_F(HttpClientTest, ManyRequestsAtOnceAndCancelledOnesStaySilent)

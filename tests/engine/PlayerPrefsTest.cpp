@@ -144,3 +144,58 @@ TEST_F(PlayerPrefsTest, UnusableValuesAreDroppedOneByOne)
     EXPECT_TRUE(log.Has(Engine::LogType::Warning, { File().string(), "\"flag\"" }));
     EXPECT_TRUE(fs::exists(File()));
 }
+
+TEST_F(PlayerPrefsTest, AFileNestedTooDeepIsMovedAsideAndTheGameStarts)
+{
+    const std::string text
+        = "{\"JsonVersion\": 3, \"x\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(File(), text));
+    TestSupport::LogCapture log;
+    NewRun();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    EXPECT_FALSE(prefs.HasKey("JsonVersion"));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "nested deeper than" }));
+    EXPECT_EQ(Engine::Files::ReadText(temp.Path() / "prefs.json.corrupt"), text);
+}
+
+TEST_F(PlayerPrefsTest, FloatsThatAreNotFiniteAreRefused)
+{
+    ASSERT_TRUE(
+        Engine::Files::WriteTextAtomic(File(), R"({"MusicVolume": 1e39, "SoundVolume": -1e300, "ok": 0.5})"));
+    TestSupport::LogCapture log;
+    NewRun();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    EXPECT_FALSE(prefs.HasKey("MusicVolume"));
+    EXPECT_FALSE(prefs.HasKey("SoundVolume"));
+    EXPECT_EQ(prefs.GetFloat("ok"), 0.5f);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "\"MusicVolume\"", "dropped" }));
+
+    prefs.SetFloat("MusicVolume", std::numeric_limits<float>::infinity());
+    prefs.SetFloat("SoundVolume", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(prefs.HasKey("MusicVolume"));
+    EXPECT_FALSE(prefs.HasKey("SoundVolume"));
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_EQ(Engine::Files::ReadText(File())->find("null"), std::string::npos);
+}
+
+TEST_F(PlayerPrefsTest, AKeyReadAsAnotherTypeIsLoggedOnce)
+{
+    ASSERT_TRUE(Engine::Files::WriteTextAtomic(File(), R"({"UserID": 5})"));
+    TestSupport::LogCapture log;
+    NewRun();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    EXPECT_EQ(prefs.GetString("UserID", "d"), "d");
+    EXPECT_EQ(prefs.GetString("UserID", "d"), "d");
+    EXPECT_EQ(log.Count(Engine::LogType::Warning), 1u);
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "\"UserID\"", "holds an int", "read as a string" }));
+}
+
+TEST_F(PlayerPrefsTest, AStringThatIsNotUtf8IsSavedWithoutThrowing)
+{
+    NewRun();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    prefs.SetString("Name", "ab\xff\xfe");
+    EXPECT_TRUE(prefs.Save());
+    NewRun();
+    EXPECT_TRUE(Engine::PlayerPrefs::Instance().HasKey("Name"));
+}

@@ -82,6 +82,28 @@ TEST_F(DownLoadAssetStageTest, TheLineCountsTheBundlesAsTheyArriveAndTheBarShows
     EXPECT_EQ(Line(), "Load game resources") << "the next stage runs";
 }
 
+TEST_F(DownLoadAssetStageTest, TheLineMovesWhileABundleDownloads)
+{
+    AddBundle("b0", { { "Big.json", "\"" + std::string(256 * 1024, 'x') + "\"" } });
+    Pack();
+    Serve();
+    ReachTheBundleStage();
+    files.HoldHalfway(BundleUrlPath("b0"));
+    StartLoad();
+    // The manifest and half of b0 are in: the line shows b0's share before it has arrived.
+    ASSERT_TRUE(DriveUntil([] {
+        const std::string line = Line();
+        return AssetBundleManager::DownloadedCount() == 1 && line.starts_with("Download progress")
+            && !line.starts_with("Download progress100%") && !line.starts_with("Download progress0%");
+    })) << Line();
+    EXPECT_NE(Line().find("(1/2)"), std::string::npos) << Line();
+    EXPECT_GT(Bar(), 0.5f);
+    EXPECT_LT(Bar(), 1.f);
+
+    files.Release(BundleUrlPath("b0"));
+    ASSERT_TRUE(DriveUntil([&] { return events > 0; }));
+}
+
 TEST_F(DownLoadAssetStageTest, ABundleThatFailsItsLastAttemptOpensTheErrorWindowWhoseConfirmRetries)
 {
     AddBundle("b0", { { "Text0.json", "{}" } });

@@ -111,6 +111,21 @@ TEST_F(DownloadManagerTest, ASavedDownloadReportsItsPathAndTheFileHoldsTheText)
     EXPECT_EQ(ReadFile(path), text);
 }
 
+TEST_F(DownloadManagerTest, ATextBeyondTheBoundFailsAndNothingIsWritten)
+{
+    files.Set("/LevelDataSet.json", std::string(5000, ' ') + "{}");
+    Manager().MaxReplyBytes = 1000;
+    const auto path = tempRoot() / "LevelDataSet.json";
+    TestSupport::LogCapture log;
+    std::optional<std::string> failed;
+    Manager().Download(
+        files.Url("/LevelDataSet.json"), path, [&](const std::string& p) { ADD_FAILURE() << p; },
+        [&](const std::string& url) { failed = url; });
+    ASSERT_TRUE(DriveUntil([&] { return failed.has_value(); }));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "larger than 1000 bytes", "LevelDataSet.json" }));
+}
+
 TEST_F(DownloadManagerTest, AFailedWriteReportsFailureAndTheQueueGoesOn)
 {
     Manager().MaxDownloadingCount = 1;

@@ -25,7 +25,14 @@ public:
         })
     {
     }
-    ~FakeFileServer() { Hold(false); }
+    ~FakeFileServer()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        Hold(false);
+    }
 
     void Set(const std::string& path, const std::string& body)
     {
@@ -50,6 +57,20 @@ public:
             std::lock_guard lock(mutex_);
             held_ = held;
             heldPaths_ = std::move(paths);
+        }
+        released_.notify_all();
+    }
+    // Requests of `path` send the first half of the body at once and the rest after Release.
+    void HoldHalfway(const std::string& path)
+    {
+        std::lock_guard lock(mutex_);
+        halfway_.insert(path);
+    }
+    void Release(const std::string& path)
+    {
+        {
+            std::lock_guard lock(mutex_);
+            halfway_.erase(path);
         }
         released_.notify_all();
     }
@@ -81,7 +102,20 @@ private:
             res.status = 404;
             return;
         }
-        res.set_content(it->second, "application/json");
+        if (!halfway_.count(path)) {
+            res.set_content(it->second, "application/json");
+            return;
+        }
+        const std::string body = it->second;
+        res.set_content_provider(body.size(), "application/octet-stream",
+            [this, body, path](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                const std::size_t half = body.size() / 2;
+                if (offset < half)
+                    return sink.write(body.data() + offset, half - offset);
+                std::unique_lock wait(mutex_);
+                released_.wait(wait, [&] { return !halfway_.count(path) || stopping_; });
+                return sink.write(body.data() + offset, body.size() - offset);
+            });
     }
 
     mutable std::mutex mutex_;
@@ -90,7 +124,9 @@ private:
     std::map<std::string, int> failures_;
     std::vector<std::string> requests_;
     std::set<std::string> heldPaths_;
+    std::set<std::string> halfway_;
     bool held_ = false;
+    bool stopping_ = false;
     TestSupport::LoopbackServer server_; // last: stops serving before the state above goes
 };
 

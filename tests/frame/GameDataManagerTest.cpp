@@ -1,5 +1,6 @@
 #include "FakeFileServer.hpp"
 
+#include "engine/io/Files.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "frame/data/GameDataCache.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -268,6 +269,65 @@ TEST_F(GameDataManagerTest, EachCacheBuildsATableOnceAndBothHoldTheSameRows)
     EXPECT_EQ(GameDataManager::GetConstantData().CapOfLife, 5);
 }
 
+TEST_F(GameDataManagerTest, AMalformedTableFromTheServerIsNeitherKeptNorVouchedFor)
+{
+    WriteCopy(CacheFolder(7), "cache");
+    Engine::PlayerPrefs::Instance().SetInt("JsonVersion", 7);
+    const char* broken[] = { R"({"LevelDataList": [{"id": 1e400}]})", "{\"LevelDataList\": [", "[1, 2]" };
+    for (const char* text : broken) {
+        SCOPED_TRACE(text);
+        dialogs.clear();
+        files.Set("/JsonDatas/LevelDataSet.json", text);
+        TestSupport::LogCapture log;
+        Start(8);
+        ASSERT_TRUE(DialogShown());
+        StepFrames(10);
+        EXPECT_EQ(finishes, 0);
+        EXPECT_EQ(JsonVersion(), 7) << "a broken table must not be recorded as version 8";
+        EXPECT_FALSE(std::filesystem::exists(CacheFolder(8) / "LevelDataSet.json"));
+        EXPECT_TRUE(log.Has(Engine::LogType::Error, { "LevelDataSet.json", "not kept" }));
+    }
+    files.Set("/JsonDatas/LevelDataSet.json", TableText("LevelDataSet", "server"));
+    Confirm();
+    ASSERT_TRUE(Finished());
+    EXPECT_EQ(JsonVersion(), 8);
+    ASSERT_NE(GameDataManager::GetBaseDataSet<LevelDataSet>().GetLevelDataByID(1), nullptr);
+}
+
+TEST_F(GameDataManagerTest, ACachedTableThatDoesNotReadIsDroppedAndFetchedAgain)
+{
+    WriteCopy(CacheFolder(8), "cache");
+    std::ofstream(CacheFolder(8) / "LevelDataSet.json") << R"({"LevelDataList": [{"id": 1e999}]})";
+    Engine::PlayerPrefs::Instance().SetInt("JsonVersion", 8);
+    TestSupport::LogCapture log;
+    Start(8);
+    ASSERT_TRUE(Finished());
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "LevelDataSet.json", "fetching it again" }));
+    EXPECT_EQ(files.Requests(), std::vector<std::string> { "/JsonDatas/LevelDataSet.json" });
+    EXPECT_EQ(
+        Engine::Files::ReadText(CacheFolder(8) / "LevelDataSet.json"), TableText("LevelDataSet", "server"));
+    ASSERT_NE(GameDataManager::GetBaseDataSet<LevelDataSet>().GetLevelDataByID(1), nullptr);
+    EXPECT_EQ(Source(), "cache");
+    EXPECT_EQ(JsonVersion(), 8);
+}
+
+TEST_F(GameDataManagerTest, ATableAskedForBeforeItsTextIsRefusedAndBuiltWhenItArrives)
+{
+    TestSupport::LogCapture log;
+    auto& early = GameDataManager::GetBaseDataSet<LevelDataSet>();
+    EXPECT_TRUE(early.LevelDataList.empty());
+    EXPECT_TRUE(
+        log.Has(Engine::LogType::Error, { "LevelDataSet", "before its data was loaded", "not built" }));
+    Start(0);
+    ASSERT_TRUE(Finished());
+    auto& table = GameDataManager::GetBaseDataSet<LevelDataSet>();
+    EXPECT_NE(&table, &early);
+    ASSERT_NE(table.GetLevelDataByID(1), nullptr);
+    EXPECT_EQ(&table, &GameDataManager::GetBaseDataSet<LevelDataSet>());
+    EXPECT_TRUE(early.LevelDataList.empty());
+}
+
 TEST(GameDataManagerShipped, EveryShippedTableLoadsFromThePackageWithoutAProblem)
 {
     TestSupport::TempFolder temp;
@@ -283,7 +343,7 @@ TEST(GameDataManagerShipped, EveryShippedTableLoadsFromThePackageWithoutAProblem
     ASSERT_EQ(finishes, 1);
     GameDataManager::CacheBaseSets();
     EXPECT_EQ(GameDataManager::GetNormalConstantDataSet().GetIntByKey("CapOfLife"), 5);
-    EXPECT_EQ(GameDataManager::GetBaseDataSet<LevelDataSet>().LevelDataList.size(), 30u);
+    EXPECT_EQ(GameDataManager::GetBaseDataSet<LevelDataSet>().LevelDataList.size(), 36u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     Engine::MainLoop::Instance().Quit();
 }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,19 @@ TEST_F(GameInfoRequesterTest, AMissingClassOpensTheNetworkErrorWindowInsteadOfHa
     RegisterFamily(trace, "GetUserGuideInfoEvent", "GetUserGuideInfoAck");
     windows->lastError->ConfirmBtnAction();
     EXPECT_EQ(finished, 1);
+}
+
+TEST_F(GameInfoRequesterTest, ARequestThatThrowsIsLoggedWithWhatFailed)
+{
+    Engine::TypeRegistry::Instance().RegisterStatic("GetUserBaseInfoEvent", "SendReq",
+        [](Engine::Arguments&) -> std::any { throw std::runtime_error("the player profile is not ready"); });
+    Rows({ { "GetUserBaseInfoEvent", "GetUserBaseInfoAck" } });
+    TestSupport::LogCapture log;
+    GameInfoRequester::Request();
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error,
+        { "GameInfoRequester", "GetUserBaseInfoEvent.SendReq", "the player profile is not ready" }));
+    EXPECT_TRUE(windows->lastError);
 }
 
 TEST_F(GameInfoRequesterTest, OnlyTheRequestFamiliesAndTheirTwoOperationsAreCalledByName)

@@ -7,7 +7,7 @@
 #include "engine/scene/Transform.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ class CascadeTest : public PieceTest::PieceBoardFixture {
 protected:
     Field& BuildSpawning(const std::vector<std::string>& rows, int seed)
     {
-        Data::FieldData data = PieceTest::AsciiBoard(rows);
+        Data::FieldData data = TestSupport::AsciiBoard(rows);
         Data::FallWeightData table;
         for (int kind = 1; kind <= 5; ++kind)
             table.Weights.push_back({ 1, kind, 10, 0, 0, 0, 0, 0, 0 });

@@ -6,7 +6,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 

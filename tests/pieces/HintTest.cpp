@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 
-#include "PieceBoard.hpp"
 #include "support/LogCapture.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -22,51 +22,24 @@ namespace {
 
 using Cell = std::pair<int, int>; // (column, row)
 
-// An edge wall on the lower side of its square: it stops moves across it, and matches too when
-// `BlocksMatch`.
-template <bool BlocksMatch> class LowerWall final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override
-    {
-        return BlocksMatch ? MatchCore::PartType::CrossPlank : MatchCore::PartType::CrossRope;
-    }
-    bool CanBlockMatch() override { return BlocksMatch; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction, const std::shared_ptr<EliminateInfo>&) override { }
-};
+// Edge walls: both stop moves across them; a plank also stops matches.
+using Plank = BoardTest::TestWall<PartType::CrossPlank, BoardTest::kStopsMatches>;
+using Rope = BoardTest::TestWall<PartType::CrossRope>;
 
 class HintTest : public PieceTest::PieceBoardFixture {
 protected:
     HintTest()
         : PieceBoardFixture(TestSupport::TempAssets::Yes)
     {
-        EntityKindRegistry::Instance().Register<LowerWall<true>>("MatchCore.CrossPlankPart");
-        EntityKindRegistry::Instance().Register<LowerWall<false>>("MatchCore.CrossRopePart");
-        for (const char* name : { "CrossPlank", "CrossRope" }) {
-            const int kind = std::string_view(name) == "CrossPlank" ? 1 : 2;
-            WriteAsset(std::string("MatchCoreJsonDatas/Part/") + name + ".json",
-                R"({"PartType": )" + std::to_string(kind) + R"(, "PrefabName": ")" + name + R"("})");
-            WriteAsset(std::string("MatchCorePrefabs/Square/") + name + ".json",
-                R"({"layer": "Item", "components": [{"type": "BaseEffect", "autoRelase": false,
-                    "layerObjects": [""]}, {"type": "CoreObject"}]})");
-        }
+        UseWalls<Plank, Rope>();
     }
 
     // The board of `rows` with a wall of `kind` below each listed square.
     Field& BuildWalled(const std::vector<std::string>& rows, PartType kind, const std::vector<Cell>& squares)
     {
-        Data::FieldData data = PieceTest::AsciiBoard(rows);
-        for (const auto& [col, row] : squares) {
-            Data::EntityData wall;
-            wall.EntityType = static_cast<int>(EntityType::Part);
-            wall.Type = static_cast<int>(kind);
-            wall.Floor = 1;
-            for (Data::SquareData& square : data.LevelSquares)
-                if (square.Position == Vector2Int { col, row })
-                    square.PartList.push_back(wall);
-        }
+        Data::FieldData data = TestSupport::AsciiBoard(rows);
+        for (const auto& [col, row] : squares)
+            TestSupport::AddWall(data, col, row, kind, RelativeLocation::Down);
         return Build(std::move(data));
     }
 

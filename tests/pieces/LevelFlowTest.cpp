@@ -4,8 +4,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "PieceBoard.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ protected:
         Data::LevelAssetData level;
         level.Seed = 7;
         level.LimitValue = limit;
-        level.Fields.push_back(PieceTest::AsciiBoard(rows));
+        level.Fields.push_back(TestSupport::AsciiBoard(rows));
         level.Fields.back().FillType = static_cast<int>(FillType::FillEmpty);
         LevelTest::AddGoal(level, goal, count);
         return Play(level);

@@ -9,8 +9,8 @@
 #include "engine/render/CameraView.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
 #include "engine/core/Runtime.hpp"
+#include "support/LevelRunner.hpp"
 #include "support/TempFolder.hpp"
 
 #include <SDL2/SDL.h>

@@ -7,7 +7,7 @@
 #include "frame/tools/TransformExt.hpp"
 #include "pieces/prop/AirPlaneProp.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 

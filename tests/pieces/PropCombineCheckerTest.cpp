@@ -2,7 +2,7 @@
 #include "board/combine/Combine.hpp"
 #include "board/data/RandomSeed.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 

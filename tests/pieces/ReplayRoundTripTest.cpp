@@ -6,7 +6,7 @@
 #include "board/replay/LevelLog.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

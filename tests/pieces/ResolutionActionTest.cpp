@@ -12,7 +12,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
-#include "PieceBoard.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,37 +20,9 @@ using namespace MatchCore;
 
 namespace {
 
-// A chain that takes no strike and lets the piece under it be seen and struck.
-class TestChainBlock final : public BaseBlock {
-public:
-    MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Chain; }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-};
-
-// A plank wall on the side its settings name, remembering the strikes it gets.
-class TestPlankPart final : public BasePart {
-public:
-    MatchCore::PartType PartType() const override { return MatchCore::PartType::CrossPlank; }
-    bool LoadData(const Data::EntityAdditionalAttribute& attribute) override
-    {
-        if (!BasePart::LoadData(attribute))
-            return false;
-        SetRelativeLocation(static_cast<MatchCore::RelativeLocation>(
-            attribute.Load<Data::CrossPlankEntityData>().RelativeLocation));
-        return true;
-    }
-    void SetIcon() override { }
-    void Eliminate(const std::shared_ptr<EliminateInfo>&, EliminateResult&) override { }
-    void PostEliminate() override { }
-    void TryDestory(Direction strikeDirection, const std::shared_ptr<EliminateInfo>&) override
-    {
-        strikes.push_back(strikeDirection);
-    }
-
-    std::vector<Direction> strikes;
-};
+using TestChainBlock = BoardTest::TestBlock<BlockType::Chain>; // lets the piece under it be seen and struck
+using TestPlankPart = BoardTest::TestWall<PartType::CrossPlank>;
+using TestRopePart = BoardTest::TestWall<PartType::CrossRope>;
 
 // Timings on the 0.02 s physics step: 5 steps between two pieces of a plain match, 10 after the
 // last; a power-up match shows its trails 2 steps in, counts goals 3 steps apart and ends 15
@@ -97,7 +69,7 @@ protected:
     // letter otherwise.
     std::string Row(int row)
     {
-        std::string line = PieceTest::Draw(field())[static_cast<std::size_t>(field().MaxRows() - 1 - row)];
+        std::string line = TestSupport::Draw(field())[static_cast<std::size_t>(field().MaxRows() - 1 - row)];
         for (int col = 0; col < field().MaxCols(); ++col)
             if (IsDestroying(At(col, row)))
                 line[static_cast<std::size_t>(col)] = 'x';
@@ -240,7 +212,7 @@ TEST_F(ResolutionActionTest, ALineOfFourGoesAtOnceAndLeavesItsRocketWhereTheTrai
     EXPECT_EQ(LockedSquares(), 0);
     EXPECT_TRUE(weak.expired());
     StepFrames(20);
-    EXPECT_EQ(PieceTest::Draw(field()), (std::vector<std::string> { "..|." }));
+    EXPECT_EQ(TestSupport::Draw(field()), (std::vector<std::string> { "..|." }));
     EXPECT_EQ(At(2, 0)->Prop()->CurState(), EntityState::Idle);
     EXPECT_EQ(Remaining(LevelTargetType::Red), 6);
     EXPECT_EQ(combos, 1);
@@ -256,7 +228,7 @@ TEST_F(ResolutionActionTest, APowerUpMatchStopsCountingOnceItsGoalIsMet)
     StepFrames(30);
     EXPECT_EQ(Remaining(LevelTargetType::Red), 0);
     // The row rocket was made on the third square from the top and has fallen to the bottom since.
-    EXPECT_EQ(PieceTest::Draw(field()), (std::vector<std::string> { ".", ".", ".", "-" }));
+    EXPECT_EQ(TestSupport::Draw(field()), (std::vector<std::string> { ".", ".", ".", "-" }));
 }
 
 TEST_F(ResolutionActionTest, OutsidePlayingAPowerUpMatchCountsNoGoal)
@@ -283,23 +255,8 @@ protected:
         WriteAsset("MatchCorePrefabs/Block/ChainBlock.json",
             R"({"components": [{"type": "BaseEffect", "autoRelase": false, "layerObjects": [""]},
                                       {"type": "CoreObject"}]})");
-        WriteAsset(
-            "MatchCoreJsonDatas/Part/CrossPlank.json", R"({"PartType": 1, "PrefabName": "CrossPlank"})");
         EntityKindRegistry::Instance().Register<TestChainBlock>("MatchCore.ChainBlock");
-        EntityKindRegistry::Instance().Register<TestPlankPart>("MatchCore.CrossPlankPart");
-    }
-
-    static void AddWall(Data::FieldData& data, int col, int row, RelativeLocation side)
-    {
-        Data::EntityData wall;
-        wall.EntityType = static_cast<int>(EntityType::Part);
-        wall.Type = static_cast<int>(PartType::CrossPlank);
-        wall.Floor = 1;
-        wall.AdditionalAttribute.Json
-            = R"({"RelativeLocation": )" + std::to_string(static_cast<int>(side)) + "}";
-        for (Data::SquareData& square : data.LevelSquares)
-            if (square.Position == Vector2Int { col, row })
-                square.PartList.push_back(wall);
+        UseWalls<TestPlankPart, TestRopePart>();
     }
 
     static std::vector<Direction> StrikesOn(const Square* square, RelativeLocation side)
@@ -311,10 +268,11 @@ protected:
 
 TEST_F(MatchWallTest, TheWallsAroundAMatchAreStruckOnceEachAfterItsLastSquareExceptByAChain)
 {
-    Data::FieldData data = PieceTest::AsciiBoard({ "BBBB", "RRRB" });
-    AddWall(data, 0, 0, RelativeLocation::Up);
-    AddWall(data, 0, 0, RelativeLocation::Right); // between two squares of the match
-    AddWall(data, 2, 0, RelativeLocation::Up);
+    Data::FieldData data = TestSupport::AsciiBoard({ "BBBB", "RRRB" });
+    TestSupport::AddWall(data, 0, 0, PartType::CrossPlank, RelativeLocation::Up);
+    TestSupport::AddWall(
+        data, 0, 0, PartType::CrossPlank, RelativeLocation::Right); // between two squares of the match
+    TestSupport::AddWall(data, 2, 0, PartType::CrossPlank, RelativeLocation::Up);
     Build(std::move(data));
     ASSERT_NE(At(2, 0)->GenBlock(BlockType::Chain, 1, {}), nullptr);
     ASSERT_TRUE(At(2, 0)->HasChain());

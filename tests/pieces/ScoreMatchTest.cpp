@@ -5,8 +5,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "PieceBoard.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ TEST_F(ScoreMatchTest, AMatchOfThreeScoresEachPieceOnceAtTheFirstComboStep)
     Data::LevelAssetData level;
     level.Seed = 7;
     level.LimitValue = 5;
-    level.Fields.push_back(PieceTest::AsciiBoard({ "BYB", "YBY", "RRR" }));
+    level.Fields.push_back(TestSupport::AsciiBoard({ "BYB", "YBY", "RRR" }));
     LevelTest::AddGoal(level, LevelTargetType::Blue, 10);
     ASSERT_TRUE(Play(level)); // the match left on the board resolves as the level starts
     ASSERT_TRUE(StepUntil([] { return Core().IsFieldStatic(); }, 10.0));

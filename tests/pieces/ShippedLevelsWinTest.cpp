@@ -10,7 +10,7 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "HintBot.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include "support/LogCapture.hpp"
 

@@ -8,7 +8,7 @@
 #include "engine/loop/MainLoop.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,8 +12,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "pieces/PieceKinds.hpp"
 
-#include "PieceBoard.hpp"
-#include "board/LevelRunner.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ protected:
         Data::LevelAssetData level;
         level.Seed = 7;
         level.LimitValue = limit;
-        level.Fields.push_back(PieceTest::AsciiBoard(rows));
+        level.Fields.push_back(TestSupport::AsciiBoard(rows));
         LevelTest::AddGoal(level, LevelTargetType::Red, 100);
         ASSERT_TRUE(Play(level));
         // Star scores of our own for the test level: 900 points earn two stars.

@@ -19,8 +19,8 @@
 #include "ui/UIManager.hpp"
 #include "ui/UITypes.hpp"
 
-#include "board/LevelRunner.hpp"
-#include "pieces/PieceBoard.hpp"
+#include "support/LevelRunner.hpp"
+#include "support/PieceBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_F(LevelRoundTripTest, AWonLevelIsSavedAndItsCompletedPopUpShowsTheScore)
     level.Seed = 7;
     level.LimitValue = 5;
     level.StarNeedScoreList = { 1, 2, 3 };
-    level.Fields.push_back(PieceTest::AsciiBoard({ "BYB", "YBY", "RRR" }));
+    level.Fields.push_back(TestSupport::AsciiBoard({ "BYB", "YBY", "RRR" }));
     level.Fields.back().FillType = static_cast<int>(MatchCore::FillType::FillEmpty);
     LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 3);
     const int id = AddLevel(level);

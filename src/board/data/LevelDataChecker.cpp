@@ -4,6 +4,7 @@
 #include "board/data/EntityType.hpp"
 #include "board/data/FairyType.hpp"
 #include "board/data/FillType.hpp"
+#include "board/data/LevelTargetType.hpp"
 #include "board/data/MatchGlobalData.hpp"
 #include "board/data/PartType.hpp"
 #include "board/data/PropType.hpp"
@@ -135,6 +136,16 @@ std::string LevelDataChecker::FindFieldFault(const FieldData& field)
         return std::to_string(field.LevelSquares.size()) + " squares for the grid";
     if (field.PreEntities.size() > static_cast<std::size_t>(LevelDataChecker::MAX_PRE_ENTITIES))
         return std::to_string(field.PreEntities.size()) + " pre-set entities";
+    for (std::size_t i = 0; i < field.LevelTargetDatas.size(); ++i) {
+        const LevelTargetData& goal = field.LevelTargetDatas[i];
+        const std::string where = "LevelTargetDatas[" + std::to_string(i) + "]: ";
+        // A goal nothing counts toward, or one below zero, would keep the level in play for ever.
+        if (goal.TargetType == static_cast<int>(LevelTargetType::None)
+            || !IsMember<LevelTargetType>(goal.TargetType))
+            return where + "goal kind " + std::to_string(goal.TargetType) + " is unknown";
+        if (goal.TargetCount < 0)
+            return where + "goal count " + std::to_string(goal.TargetCount) + " is negative";
+    }
     for (std::size_t i = 0; i < field.FallWeights.size(); ++i)
         if (std::string fault = SpawnTableFault(field.FallWeights[i]); !fault.empty())
             return "FallWeights[" + std::to_string(i) + "]." + fault;
@@ -165,6 +176,8 @@ std::string LevelDataChecker::FindFault(const LevelAssetData& level, std::string
     if (level.Fields.empty() || level.Fields.size() > static_cast<std::size_t>(MAX_FIELD_COUNT))
         return file + ": " + std::to_string(level.Fields.size()) + " boards, 1-"
             + std::to_string(MAX_FIELD_COUNT) + " expected";
+    if (level.LimitValue <= 0)
+        return file + ": move limit " + std::to_string(level.LimitValue) + ", at least 1 expected";
     for (std::size_t i = 0; i < level.Fields.size(); ++i)
         if (std::string fault = FindFieldFault(level.Fields[i]); !fault.empty())
             return file + ": Fields[" + std::to_string(i) + "]." + fault;

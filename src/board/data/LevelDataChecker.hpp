@@ -11,7 +11,8 @@ namespace MatchCore::Data {
 // level with a fault, and a board refuses to build from a faulty record. Level files can arrive as
 // downloaded data, so nothing in them is trusted: the grid size is capped, every square must lie on
 // its board and appear once, fall directions must be unit steps, entity and kind numbers must name
-// existing kinds, teleport ends must name each other, and spawn numbers must stay in range.
+// existing kinds, teleport ends must name each other, spawn numbers must stay in range, the move
+// limit must be at least 1 and every goal must name a goal kind with a count of 0 or more.
 class LevelDataChecker final {
 public:
     static constexpr int MAX_FIELD_COUNT = 8;

@@ -179,12 +179,23 @@ bool LevelLog::TestLevelByLog(std::string_view levelLog, int& levelID, int& leve
     _operationList.clear();
     _operationRuning = false;
     parseError_.clear();
+    tornLastLine_ = false;
     levelID = 0;
     levelSeed = 0;
     bool inHeader = true;
+    std::vector<std::string_view> lines = GetLines(levelLog);
+    // Every line is written with its line end: a last line without one is a write cut short (a
+    // crash), and is left out.
+    if (levelLog.back() != '\n') {
+        tornLastLine_ = true;
+        LogManager::LogWarning("LevelLog line " + std::to_string(lines.size())
+            + ": cut short (no line end, the write did not finish); ignored");
+        lines.pop_back();
+    }
     int lineNumber = 0;
-    for (const std::string_view line : GetLines(levelLog)) {
+    for (const std::string_view line : lines) {
         ++lineNumber;
+        std::string fault;
         if (inHeader) {
             if (Contains(line, "目标")) {
                 inHeader = false;
@@ -192,36 +203,52 @@ bool LevelLog::TestLevelByLog(std::string_view levelLog, int& levelID, int& leve
                 // The seed line also names the level, so it is tested first. Its digits alone
                 // would lose the sign of a negative seed.
                 const std::optional<int> seed = ParseNumber(GetLogNum(line));
-                if (!seed)
-                    return RefuseLog(lineNumber, "the seed is not a number");
-                levelSeed = Contains(line, "：-") ? -*seed : *seed;
+                if (seed)
+                    levelSeed = Contains(line, "：-") ? -*seed : *seed;
+                else
+                    fault = "the seed is not a number";
             } else if (Contains(line, "关卡")) {
                 const std::optional<int> level = ParseNumber(GetLogNum(line));
-                if (!level)
-                    return RefuseLog(lineNumber, "the level is not a number");
-                levelID = *level;
+                if (level)
+                    levelID = *level;
+                else
+                    fault = "the level is not a number";
             }
-            continue;
+        } else {
+            fault = ReadOperation(line);
         }
-        const std::optional<int> step = GetOperationTime(line);
-        if (Contains(line, "互换位置")) {
-            const std::optional<Vector2Int> from = ParsePosition(SearchStr(line, "格子1【", "】"));
-            const std::optional<Vector2Int> to = ParsePosition(SearchStr(line, "格子2【", "】"));
-            if (!from || !to || !step)
-                return RefuseLog(lineNumber, "a swap needs two positions and a step");
-            _operationList.push_back({ *step, [from = *from, to = *to] { ReplaySwitch(from, to); } });
-        } else if (Contains(line, "双击格子")) {
-            const std::optional<Vector2Int> position = ParsePosition(SearchStr(line, "双击格子【", "】"));
-            if (!position || !step)
-                return RefuseLog(lineNumber, "a double tap needs a position and a step");
-            _operationList.push_back({ *step, [position = *position] { ReplayDoubleClick(position); } });
-        }
+        if (!fault.empty())
+            return RefuseLog(lineNumber, fault);
     }
     if (levelID == 0)
         return RefuseLog(lineNumber, "the log names no level");
     if (inHeader)
         return RefuseLog(lineNumber, "the log has no goal line");
     return true;
+}
+
+std::string LevelLog::ReadOperation(std::string_view line)
+{
+    const std::optional<int> step = GetOperationTime(line);
+    const bool swap = Contains(line, "互换位置");
+    if (!swap && !Contains(line, "双击格子"))
+        return {};
+    if (step && (*step < 0 || *step > MAX_OPERATION_STEP))
+        return "step " + std::to_string(*step) + " is beyond what a level reaches (0-"
+            + std::to_string(MAX_OPERATION_STEP) + ")";
+    if (swap) {
+        const std::optional<Vector2Int> from = ParsePosition(SearchStr(line, "格子1【", "】"));
+        const std::optional<Vector2Int> to = ParsePosition(SearchStr(line, "格子2【", "】"));
+        if (!from || !to || !step)
+            return "a swap needs two positions and a step";
+        _operationList.push_back({ *step, [from = *from, to = *to] { ReplaySwitch(from, to); } });
+    } else {
+        const std::optional<Vector2Int> position = ParsePosition(SearchStr(line, "双击格子【", "】"));
+        if (!position || !step)
+            return "a double tap needs a position and a step";
+        _operationList.push_back({ *step, [position = *position] { ReplayDoubleClick(position); } });
+    }
+    return {};
 }
 
 bool LevelLog::RefuseLog(int lineNumber, std::string_view what)

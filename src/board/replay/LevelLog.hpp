@@ -27,6 +27,9 @@ namespace MatchCore::Log {
 // replays it on the level started with its seed. Main thread only.
 class LevelLog final : public Singleton<LevelLog> {
 public:
+    // The latest physics step an operation may name: an hour of play at 50 steps a second.
+    static constexpr int MAX_OPERATION_STEP = 180000;
+
     LevelLog();
     ~LevelLog() override;
 
@@ -60,9 +63,12 @@ public:
 
     // Turns a stored log into the replay queue and gives its level id and seed (0 when a header
     // line is missing). An empty text changes nothing. A log without its level or goal line, or
-    // with a step or position that is not a number, is logged with its line number and leaves
-    // the queue empty. False in both cases.
+    // with a step or position that is not a number, or a step beyond MAX_OPERATION_STEP, is
+    // logged with its line number and leaves the queue empty. False in both cases. A last line
+    // that has no line end and does not read (a write cut short) is logged and ignored.
     bool TestLevelByLog(std::string_view levelLog, int& levelID, int& levelSeed);
+    // The last TestLevelByLog ignored a last line that was cut short.
+    bool TornLastLine() const { return tornLastLine_; }
     // Why the last TestLevelByLog refused its log ("line 4: ..."); empty after one that parsed.
     const std::string& ParseError() const { return parseError_; }
     // At the end of every frame (a frame is one physics step headless), where scripted input
@@ -94,6 +100,9 @@ private:
     void Save(std::string_view errorText = "关卡日志写入错误：");
     // A parse failure at `lineNumber`: logged, the queue emptied; false.
     bool RefuseLog(int lineNumber, std::string_view what);
+    // Queues the swap or double tap of an operation line (other lines are skipped); the fault of
+    // a line that does not read, else empty.
+    std::string ReadOperation(std::string_view line);
     // The replayed operations, on the board in play.
     static Square* SquareInPlay(Vector2Int position);
     static void ReplaySwitch(Vector2Int from, Vector2Int to);
@@ -104,6 +113,7 @@ private:
     std::string builder_;
     bool Open_ = true;
     std::string parseError_;
+    bool tornLastLine_ = false;
     std::deque<LogOperation> _operationList;
     bool _operationRuning = false;
 };

@@ -17,6 +17,9 @@ DataFolders::DataFolders(Runtime& runtime)
     , data_(runtime.Options().dataDir)
     , cache_(runtime.Options().cacheDir)
 {
+    // A run killed in the middle of a save leaves its temporary file behind; the next one tidies.
+    Files::RemoveLeftoverTemporaries(data_);
+    Files::RemoveLeftoverTemporaries(cache_);
 }
 
 DataFolders& DataFolders::Instance()

@@ -2,11 +2,14 @@
 
 #include "engine/core/Log.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <system_error>
 #include <unistd.h>
@@ -24,6 +27,33 @@ std::atomic<unsigned> tempCounter { 0 };
 std::filesystem::path TempPathFor(const std::filesystem::path& path)
 {
     return path.string() + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(tempCounter++);
+}
+
+// The pid of a temporary file name "<name>.tmp.<pid>.<n>", or 0 when the name is not one.
+long TemporaryOwner(const std::string& name)
+{
+    const std::size_t tag = name.rfind(".tmp.");
+    if (tag == std::string::npos || tag == 0)
+        return 0;
+    const std::string rest = name.substr(tag + 5);
+    const std::size_t dot = rest.find('.');
+    const auto allDigits = [](std::string_view s) {
+        return !s.empty() && s.size() <= 18
+            && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dot == std::string::npos || !allDigits(std::string_view(rest).substr(0, dot))
+        || !allDigits(std::string_view(rest).substr(dot + 1)))
+        return 0;
+    return std::stol(rest.substr(0, dot));
+}
+
+bool ProcessIsGone(long pid)
+{
+    if (pid == ::getpid())
+        return false;
+    if (pid > std::numeric_limits<pid_t>::max())
+        return true;
+    return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool WriteAll(int fd, std::string_view text)
@@ -90,6 +120,32 @@ bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view 
     return ok;
 }
 
+int Files::RemoveLeftoverTemporaries(const std::filesystem::path& folder)
+{
+    int removed = 0;
+    std::error_code ec;
+    std::filesystem::recursive_directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        // The game's own files lie at most four folders down (bundles/<name>/<hash>/__data);
+        // a data folder given by hand may hold much else, which is left unvisited.
+        if (it.depth() >= 3)
+            it.disable_recursion_pending();
+        if (!it->is_regular_file(ec))
+            continue;
+        const long owner = TemporaryOwner(it->path().filename().string());
+        if (owner <= 0 || !ProcessIsGone(owner))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) {
+            Debug::LogWarning("removed " + it->path().string() + ", left by a write that was cut short");
+            ++removed;
+        } else if (removeError) {
+            LogFailure("cannot remove", it->path(), removeError.message());
+        }
+    }
+    return removed;
+}
+
 bool Files::CreateFolder(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -98,6 +154,17 @@ bool Files::CreateFolder(const std::filesystem::path& path)
         return true;
     LogFailure("cannot create folder", path, ec ? ec.message() : "a file is in the way");
     return false;
+}
+
+bool Files::DeleteFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (ec) {
+        LogFailure("cannot delete", path, ec.message());
+        return false;
+    }
+    return true;
 }
 
 bool Files::DeleteFolder(const std::filesystem::path& path)

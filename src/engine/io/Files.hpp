@@ -20,6 +20,13 @@ public:
     // Returns false (and logs, and leaves no temporary file) when any step failed.
     static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
 
+    // Removes what interrupted atomic writes left in `folder` and up to three folders below it:
+    // files named "<name>.tmp.<pid>.<n>" whose process is gone. Returns how many were removed (each logged).
+    static int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
+    // Deletes one file. True when it is gone afterwards (also when it never existed).
+    static bool DeleteFile(const std::filesystem::path& path);
+
     // Creates the folder and its parents. True when it exists afterwards.
     static bool CreateFolder(const std::filesystem::path& path);
 

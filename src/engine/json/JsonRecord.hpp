@@ -8,14 +8,20 @@
 // A missing key keeps the field's default; a value of the wrong type keeps the default and logs
 // the document, the key and what was found. Numbers may arrive as strings ("1.5") and strings as
 // numbers. Records nest: a field of a record type, a vector, a map or an optional of one is read
-// through the same rules. Writing (to_json) is exact.
+// through the same rules. A number outside the field's range (or NaN or infinite) is logged and
+// keeps the default. Writing (to_json) is exact.
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine::Json {
@@ -39,8 +45,54 @@ void ReportBadField(std::string_view key, std::string_view problem);
 // How a value looks in an error line ("string \"x\"", "array", ...).
 std::string Describe(const nlohmann::json& value);
 
-// Parses text; on failure logs with the document name and returns a discarded value.
+// The deepest nesting of arrays and objects a document may have. Deeper documents are refused
+// before they are parsed: reading, copying, dumping and destroying a value all recurse.
+inline constexpr int kMaxDepth = 256;
+
+// True when the nesting of arrays and objects in `text` stays within `maxDepth` (strings are
+// skipped, so brackets inside them do not count). Cheap: one pass, no allocation.
+bool WithinDepth(std::string_view text, int maxDepth = kMaxDepth);
+
+// Parses text. Text that is not JSON, holds a number no double can hold or nests deeper than
+// kMaxDepth is logged with the document name and gives a discarded value; nothing throws.
 nlohmann::json Parse(std::string_view text, std::string_view documentName);
+// The same, keeping the order of object members.
+nlohmann::ordered_json ParseOrdered(std::string_view text, std::string_view documentName);
+
+// Converts a JSON number (or a number parsed from text) to T when it fits: integers must lie in
+// T's range (a fraction is cut off), reals must be finite and, for float, within float's range.
+template <class T> std::optional<T> NumberAs(double d)
+{
+    if (!std::isfinite(d))
+        return std::nullopt;
+    if constexpr (std::is_integral_v<T>) {
+        // Both bounds are exact doubles: min is 0 or a power of two, max + 1 a power of two.
+        if (d <= static_cast<double>(std::numeric_limits<T>::min()) - 1.0
+            || d >= static_cast<double>(std::numeric_limits<T>::max()) + 1.0)
+            return std::nullopt;
+        return static_cast<T>(d);
+    } else {
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max()))
+            return std::nullopt;
+        return static_cast<T>(d);
+    }
+}
+template <class T> std::optional<T> NumberAs(const nlohmann::json& value)
+{
+    if constexpr (std::is_integral_v<T>) {
+        if (value.is_number_unsigned()) {
+            const auto v = value.get<std::uint64_t>();
+            return std::in_range<T>(v) ? std::optional<T>(static_cast<T>(v)) : std::nullopt;
+        }
+        if (value.is_number_integer()) {
+            const auto v = value.get<std::int64_t>();
+            return std::in_range<T>(v) ? std::optional<T>(static_cast<T>(v)) : std::nullopt;
+        }
+    }
+    if (!value.is_number())
+        return std::nullopt;
+    return NumberAs<T>(value.get<double>());
+}
 
 template <class T> struct IsVector : std::false_type {
 };
@@ -99,28 +151,30 @@ template <class T> bool ReadValue(const nlohmann::json& value, std::string_view 
         }
         return false;
     } else if constexpr (std::is_arithmetic_v<T>) {
-        if (value.is_number()) {
-            if constexpr (std::is_integral_v<T>) {
-                if (value.is_number_float()) {
-                    out = static_cast<T>(value.get<double>());
-                    return true;
+        if (value.is_number() || value.is_string()) {
+            std::optional<T> number;
+            if (value.is_number()) {
+                number = NumberAs<T>(value);
+            } else {
+                const auto& s = value.get_ref<const std::string&>();
+                char* end = nullptr;
+                const double d = std::strtod(s.c_str(), &end);
+                if (s.empty() || !end || *end != '\0') {
+                    ReportBadField(key, "unexpected " + Describe(value));
+                    return false;
                 }
+                number = NumberAs<T>(d);
             }
-            out = value.get<T>();
+            if (!number) {
+                ReportBadField(key, "number out of range: " + Describe(value));
+                return false;
+            }
+            out = *number;
             return true;
         }
         if (value.is_boolean()) {
             out = value.get<bool>() ? 1 : 0;
             return true;
-        }
-        if (value.is_string()) {
-            const auto& s = value.get_ref<const std::string&>();
-            char* end = nullptr;
-            double d = std::strtod(s.c_str(), &end);
-            if (!s.empty() && end && *end == '\0') {
-                out = static_cast<T>(d);
-                return true;
-            }
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (value.is_string()) {

@@ -16,11 +16,6 @@ CURLM* Multi(void* multi)
     return static_cast<CURLM*>(multi);
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 } // namespace
 
 struct HttpClient::Transfer {
@@ -30,7 +25,21 @@ struct HttpClient::Transfer {
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string received;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // Takes the next part of the body; past the request's bound, aborts the transfer.
+    static size_t AppendBody(char* data, size_t size, size_t count, void* target)
+    {
+        auto& self = *static_cast<Transfer*>(target);
+        const size_t n = size * count;
+        if (self.request.maxBodyBytes > 0 && self.received.size() + n > self.request.maxBodyBytes) {
+            self.tooLarge = true;
+            return 0; // libcurl ends the transfer with a write error
+        }
+        self.received.append(data, n);
+        return n;
+    }
 
     ~Transfer()
     {
@@ -53,7 +62,9 @@ struct HttpClient::Transfer {
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_WRITEFUNCTION, &AppendBody);
-        set(CURLOPT_WRITEDATA, &received);
+        set(CURLOPT_WRITEDATA, this);
+        if (request.maxBodyBytes > 0) // refused at once when the reply announces its length
+            set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
         if (request.timeoutSeconds > 0.0)
             set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::ceil(request.timeoutSeconds * 1000.0)));
         if (request.method == HttpMethod::Post) {
@@ -76,6 +87,9 @@ struct HttpClient::Transfer {
         HttpResponse response;
         if (result != CURLE_OK) {
             response.error = errorText[0] ? errorText : curl_easy_strerror(result);
+            if (tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+                response.error = "the reply is larger than " + std::to_string(request.maxBodyBytes)
+                    + " bytes; transfer aborted";
             response.timedOut = result == CURLE_OPERATION_TIMEDOUT;
             response.connectionFailed = result == CURLE_COULDNT_CONNECT
                 || result == CURLE_COULDNT_RESOLVE_HOST || result == CURLE_COULDNT_RESOLVE_PROXY;
@@ -130,6 +144,20 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Callback onDone)
     }
     active_.emplace(id, std::move(transfer));
     return id;
+}
+
+std::optional<HttpClient::Progress> HttpClient::TransferProgress(RequestId id) const
+{
+    auto it = active_.find(id);
+    if (it == active_.end())
+        return std::nullopt;
+    Progress progress;
+    progress.received = it->second->received.size();
+    curl_off_t expected = -1;
+    if (curl_easy_getinfo(it->second->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected) == CURLE_OK
+        && expected >= 0)
+        progress.expected = static_cast<std::size_t>(expected);
+    return progress;
 }
 
 bool HttpClient::Cancel(RequestId id)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace Engine {
 
@@ -36,6 +37,15 @@ public:
     // Stops the transfer; its callback will not run. False when the id is not pending (finished,
     // delivered or cancelled already).
     bool Cancel(RequestId id);
+
+    // How far a transfer has come: body bytes received so far and, once the reply has announced
+    // it, the whole body's length.
+    struct Progress {
+        std::size_t received = 0;
+        std::optional<std::size_t> expected;
+    };
+    // The progress of a transfer still running; none when the id is not running.
+    std::optional<Progress> TransferProgress(RequestId id) const;
 
     // Transfers sent and not yet delivered to their callbacks.
     std::size_t PendingCount() const { return active_.size() + finished_.size(); }

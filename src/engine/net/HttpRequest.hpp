@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,11 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers; // name, value
     std::string body; // sent with a POST
     double timeoutSeconds = 0.0; // whole transfer, real seconds; 0 = none
+    // The largest body taken: a longer reply is aborted and ends as an error, with no body.
+    // The default suits API replies; downloads of tables and bundles set their own.
+    std::size_t maxBodyBytes = kDefaultMaxBodyBytes;
+
+    static constexpr std::size_t kDefaultMaxBodyBytes = 4u << 20;
 };
 
 } // namespace Engine

@@ -4,10 +4,13 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/json/JsonRecord.hpp"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 namespace Engine {
@@ -20,6 +23,12 @@ bool FitsInt(const nlohmann::json& v)
         return v.get<std::int64_t>() >= std::numeric_limits<int>::min()
             && v.get<std::int64_t>() <= std::numeric_limits<int>::max();
     return false;
+}
+
+const char* TypeName(const std::variant<int, float, std::string>& value)
+{
+    static constexpr const char* names[] = { "an int", "a float", "a string" };
+    return names[value.index()];
 }
 } // namespace
 
@@ -45,6 +54,8 @@ int PlayerPrefs::GetInt(const std::string& key, int defaultValue) const
     if (it == values_.end())
         return defaultValue;
     const int* value = std::get_if<int>(&it->second);
+    if (!value)
+        ReportWrongType(key, it->second, "an int");
     return value ? *value : defaultValue;
 }
 
@@ -54,6 +65,8 @@ float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) const
     if (it == values_.end())
         return defaultValue;
     const float* value = std::get_if<float>(&it->second);
+    if (!value)
+        ReportWrongType(key, it->second, "a float");
     return value ? *value : defaultValue;
 }
 
@@ -63,6 +76,8 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& de
     if (it == values_.end())
         return defaultValue;
     const std::string* value = std::get_if<std::string>(&it->second);
+    if (!value)
+        ReportWrongType(key, it->second, "a string");
     return value ? *value : defaultValue;
 }
 
@@ -72,6 +87,10 @@ void PlayerPrefs::SetInt(const std::string& key, int value)
 }
 void PlayerPrefs::SetFloat(const std::string& key, float value)
 {
+    if (!std::isfinite(value)) {
+        Debug::LogError("preferences: \"" + key + "\" cannot hold " + std::to_string(value) + "; not set");
+        return;
+    }
     Set(key, value);
 }
 void PlayerPrefs::SetString(const std::string& key, const std::string& value)
@@ -106,9 +125,11 @@ bool PlayerPrefs::Save()
         return false;
     }
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&](const auto& v) { document[key] = v; }, value);
-    if (!Files::WriteTextAtomic(path_, document.dump(1, '\t')))
+    for (const auto& entry : values_)
+        std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
+    // A string set from outside may not be UTF-8: such bytes are written replaced, not thrown on.
+    if (!Files::WriteTextAtomic(
+            path_, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace)))
         return false;
     dirty_ = false;
     return true;
@@ -130,7 +151,8 @@ void PlayerPrefs::Load()
             MoveAside("cannot be read");
         return;
     }
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    // Parse bounds the nesting, so a file nested too deep is moved aside like any unreadable one.
+    const nlohmann::json document = Json::Parse(*text, path_.string());
     if (document.is_discarded() || !document.is_object()) {
         MoveAside(document.is_discarded() ? "is not valid JSON" : "is not a JSON object");
         return;
@@ -139,14 +161,23 @@ void PlayerPrefs::Load()
         const auto& v = it.value();
         if (FitsInt(v))
             values_[it.key()] = v.get<int>();
-        else if (v.is_number_float())
-            values_[it.key()] = static_cast<float>(v.get<double>());
+        else if (const std::optional<float> real
+            = v.is_number_float() ? Json::NumberAs<float>(v) : std::nullopt)
+            values_[it.key()] = *real;
         else if (v.is_string())
             values_[it.key()] = v.get<std::string>();
         else
             Debug::LogWarning("preferences " + path_.string() + ": key \"" + it.key()
-                + "\" has an unusable value " + v.dump() + "; dropped");
+                + "\" has an unusable value " + Json::Describe(v) + "; dropped");
     }
+}
+
+void PlayerPrefs::ReportWrongType(const std::string& key, const Value& held, const char* wanted) const
+{
+    if (!wrongTypeReported_.insert(key).second)
+        return;
+    Debug::LogWarning("preferences: \"" + key + "\" holds " + TypeName(held) + ", read as " + wanted
+        + "; the default is used");
 }
 
 void PlayerPrefs::MoveAside(const std::string& reason)

@@ -22,10 +22,12 @@ void ReadVector(const nlohmann::json& node, const char* key, Vector3& out)
         Json::ReportBadField(key, "expected [x, y] or [x, y, z], found " + Json::Describe(*it));
         return;
     }
-    out.x = (*it)[0].get<float>();
-    out.y = (*it)[1].get<float>();
-    if (it->size() == 3)
-        out.z = (*it)[2].get<float>();
+    Vector3 read = out;
+    float* axes[] = { &read.x, &read.y, &read.z };
+    for (std::size_t i = 0; i < it->size(); ++i)
+        if (!Json::ReadValue((*it)[i], key, *axes[i]))
+            return;
+    out = read;
 }
 
 void ReadLayer(const nlohmann::json& node, int& out)
@@ -37,7 +39,7 @@ void ReadLayer(const nlohmann::json& node, int& out)
     if (it->is_string())
         layer = Layers::NameToLayer(it->get_ref<const std::string&>());
     else if (it->is_number_integer())
-        layer = it->get<int>();
+        layer = Json::NumberAs<int>(*it).value_or(-1);
     if (layer < 0 || layer >= Layers::kCount) {
         Json::ReportBadField("layer", "no such layer: " + Json::Describe(*it));
         return;

@@ -219,7 +219,10 @@ Engine::Routine AssetBundleManager::DownloadRoutine(Task task)
         LogManager::Log("Start Download：" + task->BundlePath);
         // Named, not temporaries: g++ 12 may destroy a temporary of a looping co_await twice.
         BundleCache::Request request { task->BundlePath, task->BundleName, task->Hash, task->CRC,
-            static_cast<double>(task->TimeOut) };
+            static_cast<double>(task->TimeOut), [this](float received) {
+                if (ProgressAction progress = DownLoadProgressChanged)
+                    progress(received);
+            } };
         std::string error;
         Engine::Routine download = cache_.Download(std::move(request), error);
         co_await std::move(download);

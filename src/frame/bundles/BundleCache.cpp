@@ -7,6 +7,7 @@
 #include "frame/bundles/BundleName.hpp"
 #include "frame/runtime/LogManager.hpp"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -82,12 +83,20 @@ Engine::Routine BundleCache::Fetch(
     Engine::HttpRequest http;
     http.url = request.address;
     http.timeoutSeconds = request.timeoutSeconds;
+    http.maxBodyBytes = kMaxBundleBytes;
     Engine::HttpClient& client = Engine::HttpClient::Instance();
     PendingTransfer transfer { client,
         client.Send(std::move(http), [reply](const Engine::HttpResponse& r) { *reply = r; }) };
-    // A named awaiter: g++ 12 may destroy a temporary one twice.
-    Engine::WaitUntil answered([reply] { return reply->has_value(); });
-    co_await answered;
+    while (!reply->has_value()) {
+        if (request.onProgress)
+            if (const auto progress = client.TransferProgress(transfer.id);
+                progress && progress->expected && *progress->expected > 0)
+                request.onProgress(std::min(
+                    1.f, static_cast<float>(progress->received) / static_cast<float>(*progress->expected)));
+        // A named awaiter: g++ 12 may destroy a temporary one of a looping co_await twice.
+        auto frame = Engine::NextFrame();
+        co_await frame;
+    }
     const Engine::HttpResponse& response = **reply;
     if (!response.Ok()) {
         error = response.error.empty() ? "HTTP status " + std::to_string(response.status) : response.error;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,7 +22,12 @@ public:
         std::string hash; // 32 lowercase hexadecimal digits; the zero hash checks nothing
         std::uint32_t crc = 0; // 0 checks nothing
         double timeoutSeconds = 0; // of the network transfer; 0 = none
+        // Each frame of a network transfer whose length is known: the share received, 0 to 1.
+        std::function<void(float)> onProgress;
     };
+
+    // The largest bundle taken from the network: a longer reply is aborted and nothing written.
+    static constexpr std::size_t kMaxBundleBytes = 256u << 20;
 
     explicit BundleCache(std::filesystem::path root);
 

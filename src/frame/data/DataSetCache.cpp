@@ -12,7 +12,8 @@ const std::string* DataSetCache::StoredText(const std::string& name)
 
 void DataSetCache::ReportNotLoaded(const std::string& name)
 {
-    Engine::Debug::LogError(name + ": asked for before its data was loaded; the table is empty");
+    Engine::Debug::LogError(
+        name + ": asked for before its data was loaded; not built, an empty table is used");
 }
 
 } // namespace GameDataModule

@@ -16,8 +16,10 @@ namespace GameDataModule {
 // with equal rows. Main thread only.
 class DataSetCache final {
 public:
-    // The table of type T, built and indexed on the first call; the same object afterwards, valid
-    // until Clear. A table whose text is not loaded yet is logged and built empty (and kept).
+    // The table of type T, built and indexed on the first call once its text is loaded; the same
+    // object afterwards, valid until Clear. Asked for before its text is loaded, the table cannot
+    // be built: that is logged and an empty table of T is handed out (one per type, kept apart),
+    // and the table is built at the first call after the text arrives.
     template <class T> T& Get()
     {
         const std::string name(T::TypeName);
@@ -25,27 +27,36 @@ public:
             assert(dynamic_cast<T*>(it->second.get()) && "a cached table of another type");
             return static_cast<T&>(*it->second);
         }
-        std::unique_ptr<T> table;
-        if (const std::string* text = StoredText(name)) {
-            table = BuildDataSet<T>(*text);
-        } else {
+        const std::string* text = StoredText(name);
+        if (!text) {
             ReportNotLoaded(name);
-            table = std::make_unique<T>();
-            table->OnLoadFinished();
+            auto& empty = unbuilt_[name];
+            if (!empty) {
+                empty = std::make_unique<T>();
+                empty->OnLoadFinished();
+            }
+            return static_cast<T&>(*empty);
         }
+        std::unique_ptr<T> table = BuildDataSet<T>(*text);
         T& built = *table;
         tables_.emplace(name, std::move(table));
         return built;
     }
 
     // Drops every table; references handed out before dangle. Nothing in the game calls it.
-    void Clear() { tables_.clear(); }
+    void Clear()
+    {
+        tables_.clear();
+        unbuilt_.clear();
+    }
 
 private:
     static const std::string* StoredText(const std::string& name);
     static void ReportNotLoaded(const std::string& name);
 
     std::unordered_map<std::string, std::unique_ptr<CallbackScriptableObject>> tables_;
+    // The empty stand-ins handed out for tables asked for too early; never filled.
+    std::unordered_map<std::string, std::unique_ptr<CallbackScriptableObject>> unbuilt_;
 };
 
 } // namespace GameDataModule

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/json/JsonRecord.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
@@ -127,9 +128,40 @@ void CheckReady()
         state.loadDataFinish();
 }
 
-void OnTableText(const std::string& name, std::string text)
+void OnTableText(const std::string& name, std::string text, Source from);
+
+// A table from the server or the cache must read as a JSON object before it is taken: a broken
+// one is never kept in the cache folder, so "JsonVersion" cannot come to vouch for it. A broken
+// cached table is deleted and fetched again; a broken download fails like a failed transfer.
+// A packaged table is taken as it is (its problems are logged when it is built).
+bool Readable(const std::string& name, const std::string& text, Source from)
 {
     State& state = Current();
+    if (from == Source::Package)
+        return true;
+    const std::string fileName = name + ".json";
+    const nlohmann::json document = Engine::Json::Parse(text, fileName);
+    if (!document.is_discarded() && document.is_object())
+        return true;
+    if (!document.is_discarded())
+        LogManager::LogError(fileName + ": not a JSON object");
+    Engine::Files::DeleteFile(state.localSavePath / fileName);
+    if (from == Source::Cache) {
+        LogManager::LogError(fileName + ": the cached table does not read; fetching it again");
+        DownloadToCache(
+            fileName, [name](std::string again) { OnTableText(name, std::move(again), Source::Server); });
+    } else {
+        LogManager::LogError(fileName + ": the downloaded table does not read; not kept");
+        Fail();
+    }
+    return false;
+}
+
+void OnTableText(const std::string& name, std::string text, Source from)
+{
+    State& state = Current();
+    if (!Readable(name, text, from))
+        return;
     GameDataManager::CacheDataSet(name, std::move(text));
     for (auto& [listed, arrived] : state.loaded)
         if (listed == name)
@@ -143,9 +175,11 @@ void FetchTables()
     state.loaded.clear();
     for (const auto& [name, revision] : state.gameDataVersion->dataVersionDict)
         state.loaded.emplace_back(name, false);
-    for (const auto& [name, revision] : state.gameDataVersion->dataVersionDict) {
+    for (const auto& listed : state.gameDataVersion->dataVersionDict) {
+        const std::string& name = listed.first;
         const std::string fileName = name + ".json";
-        auto onText = [name](std::string text) { OnTableText(name, std::move(text)); };
+        auto onText
+            = [name, from = state.source](std::string text) { OnTableText(name, std::move(text), from); };
         switch (state.source) {
         case Source::Package:
             ReadLocal(GameDataSettings::PackagePath() / fileName, onText);

@@ -15,33 +15,33 @@ void Report(std::string_view document, const std::string& problem)
 std::optional<GameDataVersion> GameDataVersion::Parse(std::string_view text, std::string_view documentName)
 {
     // Ordered: the members' order is the order of the requests.
-    nlohmann::ordered_json document;
-    try {
-        document = nlohmann::ordered_json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::parse_error& e) {
-        Report(documentName, std::string("not valid JSON: ") + e.what());
+    const nlohmann::ordered_json document = Engine::Json::ParseOrdered(text, documentName);
+    if (document.is_discarded())
         return std::nullopt;
-    }
     if (!document.is_object() || !document.contains("dataVersionDict")
-        || !document["dataVersionDict"].is_object()) {
+        || !document.at("dataVersionDict").is_object()) {
         Report(documentName, "no dataVersionDict object");
         return std::nullopt;
     }
     GameDataVersion version;
-    for (const auto& [name, revision] : document["dataVersionDict"].items()) {
+    for (const auto& [name, revision] : document.at("dataVersionDict").items()) {
         if (!DataSetNames::IsKnown(name)) {
             Report(documentName, "dataVersionDict: unknown table \"" + name + "\"; skipped");
             continue;
         }
-        int value = 0;
+        std::optional<int> value;
         if (revision.is_number_integer())
-            value = revision.get<int>();
-        else
-            Report(documentName, "dataVersionDict: " + name + ": revision is not an integer");
-        version.dataVersionDict.emplace_back(name, value);
+            value = Engine::Json::NumberAs<int>(revision.get<double>());
+        if (!value)
+            Report(documentName, "dataVersionDict: " + name + ": revision is not a 32-bit integer");
+        version.dataVersionDict.emplace_back(name, value.value_or(0));
     }
-    if (auto it = document.find("gameDataVersion"); it != document.end() && it->is_number_integer())
-        version.gameDataVersion = it->get<int>();
+    if (auto it = document.find("gameDataVersion"); it != document.end() && it->is_number_integer()) {
+        if (const std::optional<int> value = Engine::Json::NumberAs<int>(it->get<double>()))
+            version.gameDataVersion = *value;
+        else
+            Report(documentName, "gameDataVersion: not a 32-bit integer");
+    }
     return version;
 }
 

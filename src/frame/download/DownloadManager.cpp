@@ -62,6 +62,7 @@ Engine::Routine DownloadManager::RequestRoutine(Task task)
         Engine::HttpRequest request;
         request.url = task->URL;
         request.timeoutSeconds = task->TimeOut;
+        request.maxBodyBytes = MaxReplyBytes;
         Engine::HttpClient::Instance().Send(
             std::move(request), [answer](const Engine::HttpResponse& response) { *answer = response; });
         // A named awaiter: g++ 12 may destroy a temporary one of a looping co_await twice.

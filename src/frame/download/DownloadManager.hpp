@@ -26,6 +26,9 @@ public:
     int MaxDownloadingCount = 5;
     int RetryTime = 1; // extra attempts after a failed one
     int Timeout = 15; // seconds per attempt
+    // The longest text taken (tables and version files): a longer reply fails the attempt and
+    // nothing of it is written.
+    std::size_t MaxReplyBytes = 16u << 20;
 
     // Queues a plain download. `success` receives the response text, `fail` the address.
     void Download(const std::string& url, Action success, Action fail);

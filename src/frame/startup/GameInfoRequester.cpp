@@ -65,7 +65,8 @@ void GameInfoRequester::StartReq()
                                            : GameDataModule::RequestInterfaceCatalog::SendReq);
 
     auto& bus = Engine::MessageBus::Instance();
-    for (const auto& [className, ackName] : self.ReqList) {
+    for (const auto& row : self.ReqList) {
+        const std::string& ackName = row.second;
         const bool listening = std::any_of(self._listeners.begin(), self._listeners.end(),
             [&](const auto& entry) { return entry.first == ackName; });
         if (!listening) {
@@ -85,7 +86,9 @@ void GameInfoRequester::StartReq()
     for (const auto& row : rows) {
         try {
             GetAndExecuteMethod(row.first, methodName, {});
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
+            LogManager::LogError(
+                "GameInfoRequester: " + row.first + "." + methodName + " failed: " + std::string(e.what()));
             if (State()._batch == batch && !State()._ended)
                 State().Fail();
             return;
