@@ -37,7 +37,9 @@ public:
         Engine::HttpRequest request;
         request.url = Engine::QueryString::Append(root + StatisticsRequest::Path, query);
         request.timeoutSeconds = kTimeoutSeconds;
-        std::map<std::string, std::string> sent(query.begin(), query.end());
+        ParamMap sent;
+        for (const auto& [key, value] : query)
+            sent.Add(key, value);
         Engine::HttpClient::Instance().Send(std::move(request),
             [ops = args.ops, sent = std::move(sent)](const Engine::HttpResponse& response) {
                 if (!response.Ok()) {
@@ -49,7 +51,7 @@ public:
                 StatisticsNetReq({ ops, {} }).GetAck(response.body, sent);
             });
     }
-    void GetAck(const std::string& /*res*/, const std::map<std::string, std::string>& /*param*/) override
+    void GetAck(const std::string& /*res*/, const ParamMap& /*param*/) override
     {
         Engine::MessageBus::Instance().Broadcast(StatisticsRequest::AddStatistics_ACK);
     }
@@ -61,7 +63,7 @@ public:
 class StatisticsLocalReq final : public IGameRequest {
 public:
     void SendReq() override { }
-    void GetAck(const std::string& /*res*/, const std::map<std::string, std::string>& /*param*/) override { }
+    void GetAck(const std::string& /*res*/, const ParamMap& /*param*/) override { }
 };
 
 } // namespace
