@@ -180,6 +180,9 @@ void CoreManager::ClearLevel()
     if (Engine::GameObject* background = _background.Get())
         background->SetActive(false);
     BoardContext::Instance().ClearLevel();
+    // The level's routines (resolutions, power-up effects, falls' landing checks, delayed calls)
+    // hold board objects: every one of them dies here, with every other scheduler routine, so
+    // none resumes on a cleared board.
     CoroutineManager::KillAllDelayToDo();
     Engine::TweenEngine::Instance().KillAll();
 }

@@ -57,7 +57,8 @@ public:
     void RestartLevel();
     // Forgets the level: every board is cleared, every pooled object hidden, the per-step event,
     // the field listeners, the goals and the bonus emptied, the armed booster dropped, every
-    // scheduler routine (delayed calls included) and every tween killed.
+    // scheduler routine (delayed calls included) and every tween killed: no routine of the level
+    // outlives it, so none reaches a square of a cleared board.
     void ClearLevel();
     // The attempt is lost (Lose, or the player gives up in the leave-level pop-up): stops the
     // board-at-rest check, hides the board and sends the lost finish-level request.
