@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/render/RenderManager.hpp"
@@ -13,6 +14,7 @@
 #include "map/MainMapCreator.hpp"
 #include "map/MainMapLevelButton.hpp"
 #include "map/MapMoveControl.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -32,6 +34,7 @@ void MainWindow::GetChild()
     UIWindow::GetChild();
     _levelText = FindChild<Engine::UI::Text>("LevelText");
     AddButtonListener(FindChild<Engine::UI::Button>("_PlayButton"), [this] { OnPlayButton(); });
+    ResourcesBarManager::CreatResourcesBar("MainWindow", true, true, true);
 }
 
 void MainWindow::TakeMapCanvas()
@@ -49,8 +52,11 @@ void MainWindow::TakeMapCanvas()
 void MainWindow::Show(std::any data)
 {
     if (Engine::UI::Text* level = _levelText.Get())
-        level->SetText("Level " + std::to_string(PersistantData::CurrentLevel()));
+        level->SetText(
+            Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("LevelName"),
+                std::to_string(PersistantData::CurrentLevel())));
     UIWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(true);
     if (MainMapCreator::GetGenMapState() == GenMapState::GenerateFinish)
@@ -71,6 +77,7 @@ Engine::Routine MainWindow::WaitForMapThenSetUp()
 void MainWindow::Hide()
 {
     UIWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
     MapMoveControl::Instance().SetMainWindowShowState(false);
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(false);

@@ -21,6 +21,7 @@ class MainWindow final : public UIWindow {
 public:
     // `data` is not read.
     void Show(std::any data) override;
+    // Hides, and lets the resource bar go for the main screen.
     void Hide() override;
     void OnPlayButton();
 

@@ -5,10 +5,10 @@
 #include "board/score/ScoreManager.hpp"
 #include "board/scoreui/ScoreUIManger.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -17,6 +17,7 @@
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -24,6 +25,8 @@ namespace HotfixModule {
 namespace {
 
 constexpr float kSpeedUp = 0.5f;
+// How long the moves counter takes to count up.
+constexpr float kCountUpSeconds = 0.5f;
 
 Engine::Vector2 WorldXY(const Engine::ObjectRef& object)
 {
@@ -39,19 +42,25 @@ void LevelWindow::GetChild()
     UIWindow::GetChild();
     _levelNumberText = FindChild<Engine::UI::Text>("LevelNumberText");
     _levelLimitText = FindChild<Engine::UI::Text>("LevelLimitText");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
     _top = FindChildObject("_Top");
+    _addItemCountNormalEffect = FindChildObject("ui_tongyong_zengjia_xiao");
+    addItemCountFinishEffect = FindChildObject("ui_tongyong_zengjia_da");
+    for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
+        if (Engine::GameObject* live = effect->Get())
+            live->SetActive(false);
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
-    auto* skip = FindChild<Engine::UI::Button>("SkipWinButton");
+    auto* skip = FindChild<UIButton>("SkipWinButton");
     _skipWinAnimTF = skip ? &skip->gameObject() : nullptr;
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
     AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_OptionButton"), [this] { OnOptionButton(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_SpeedButton"), [this] { OnSpeedButton(); });
+    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<UIButton>("_SpeedButton"), [this] { OnSpeedButton(); });
 }
 
 void LevelWindow::Init()
@@ -83,6 +92,11 @@ void LevelWindow::Init()
 void LevelWindow::Show(std::any data)
 {
     UIWindow::Show(std::move(data));
+    // A pop-up of the last level may have sent the HUD away; each level starts with it shown.
+    if (Engine::GameObject* top = _top.Get())
+        top->SetActive(true);
+    _counting = false;
+    ShowStep(0);
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
         return hud && hud->IsVisible() ? hud : nullptr;
@@ -100,14 +114,67 @@ void LevelWindow::Refresh()
 
 void LevelWindow::UpdateLimit()
 {
+    const int target = MatchCore::CoreManager::Instance().Limit();
+    if (target - _currentStep == 1 || _currentStep - target == 1) {
+        // One move used or given: at once, leaving a running count alone.
+        ShowStep(target);
+        return;
+    }
+    _countTarget = target;
+    _counting = target != _currentStep;
+    _countElapsed = 0.f;
+    // Up: one step each 0.5 s / delta, so the count takes 0.5 s; down: one a frame.
+    const int delta = target - _currentStep;
+    _countWait = delta > 0 ? kCountUpSeconds / static_cast<float>(delta) : 0.f;
+    _flashesOffIn = 0.f;
+}
+
+void LevelWindow::FrameUpdate()
+{
+    UIWindow::FrameUpdate();
+    const float dt = Engine::Time::Instance().UnscaledDeltaTime();
+    if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
+        for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
+            if (Engine::GameObject* live = effect->Get())
+                live->SetActive(false);
+    if (!_counting)
+        return;
+    _countElapsed += dt;
+    while (_counting && (_countWait <= 0.f || _countElapsed >= _countWait)) {
+        _countElapsed -= _countWait;
+        const bool up = _countTarget > _currentStep;
+        ShowStep(_currentStep + (up ? 1 : -1));
+        if (up)
+            Flash(_addItemCountNormalEffect);
+        if (_currentStep == _countTarget) {
+            _counting = false;
+            Flash(addItemCountFinishEffect);
+            _flashesOffIn = kCountUpSeconds;
+        }
+        if (_countWait <= 0.f)
+            break;
+    }
+}
+
+void LevelWindow::ShowStep(int step)
+{
+    _currentStep = step;
     if (Engine::UI::Text* limit = _levelLimitText.Get())
-        limit->SetText(std::to_string(MatchCore::CoreManager::Instance().Limit()));
+        limit->SetText(std::to_string(step));
+}
+
+void LevelWindow::Flash(const Engine::ObjectRef& effect)
+{
+    if (Engine::GameObject* live = effect.Get()) {
+        live->SetActive(false);
+        live->SetActive(true);
+    }
 }
 
 void LevelWindow::UpdateTargets()
 {
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
 }
 
 void LevelWindow::UpdateScoreUI()

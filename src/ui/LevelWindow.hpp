@@ -3,6 +3,7 @@
 #include "board/scoreui/IScoreWindow.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/BusListener.hpp"
+#include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
@@ -15,15 +16,16 @@ class Text;
 
 namespace HotfixModule {
 
-// The in-level HUD (UIWindows::LevelWindow): level number, moves left, the goals still to
-// collect, the score and its star bar; the pause button opens the leave-level pop-up while
-// playing with no booster armed, the speed button switches the game speed-up between 0.5 and 0,
-// the skip button (shown only during the end-of-level bonus) skips it. It follows the level
+// The in-level HUD (UIWindows::LevelWindow): level number, moves left, one icon per goal kind
+// with what is still to collect over all boards, the score and its star bar; the pause button opens the
+// leave-level pop-up while playing with no booster armed, the speed button switches the game speed-up between
+// 0.5 and 0, the skip button (shown only during the end-of-level bonus) skips it. It follows the level
 // controller's events, answers its request for the moves panel's position and hands itself to
 // the score display when it opens. Main thread only.
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
     void Show(std::any data) override;
+    void FrameUpdate() override;
     // The current level score into the score text and the star bar.
     void UpdateScoreUI() override;
     // The star bar's scale from the level row's star scores (its last one fills the bar).
@@ -35,7 +37,11 @@ protected:
 
 private:
     void Refresh();
+    // The moves counter: a change of one shows at once, a larger one counts (up in 0.5 s with a
+    // flash each step and a last flash at the end, down one a frame).
     void UpdateLimit();
+    void ShowStep(int step);
+    static void Flash(const Engine::ObjectRef& effect);
     void UpdateTargets();
     void SendWindowPos();
     void OnOptionButton();
@@ -43,14 +49,23 @@ private:
 
     Engine::ComponentRef<Engine::UI::Text> _levelNumberText;
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
     Engine::ComponentRef<Engine::UI::Text> curScoreText;
     Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
     int _fullStarScore = 0;
     Engine::ObjectRef _top;
+    Engine::ObjectRef _addItemCountNormalEffect;
+    Engine::ObjectRef addItemCountFinishEffect;
+    int _currentStep = 0;
+    // The running count of the moves counter.
+    bool _counting = false;
+    int _countTarget = 0;
+    float _countWait = 0.f;
+    float _countElapsed = 0.f;
+    float _flashesOffIn = 0.f;
     Engine::ObjectRef _skipWinAnimTF;
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;
+    TargetIconList _targetList;
     std::array<BusListener, 8> _listeners;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/io/Resources.hpp"
 #include "engine/json/JsonRecord.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/Localization.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -89,6 +90,7 @@ void GameManager::SetLanguage()
     Engine::Debug::Log("regionInfo.Name: " + region);
     LanguageName = GameLanguageName(
         region == "TW" || region == "HK" ? GameLanguage::ChineseTraditional : Settings().gameLanguage);
+    Engine::UI::Localization::Instance().SetLanguage(LanguageName);
 }
 
 const ::ConfigSettings& GameManager::Settings() const
