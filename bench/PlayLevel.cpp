@@ -2,8 +2,9 @@
 // takes the hinted move, with the game's pieces, records and tables and the level runner's
 // recording bridge answering for the pop-ups. One physics step per frame. "steps/s" counts the
 // physics steps played per second of this core, "plays/s" whole plays (start to win or loss),
-// "step" the time of one whole game step (one frame), "allocs/step" the heap allocations of a
-// frame; the level's set-up before its first frame counts in neither.
+// "step" the processor time of one whole game step (one frame), "allocs/step" the heap
+// allocations of a frame; the level's set-up before its first frame counts in neither. The
+// benchmark's own time is the whole play, set-up included.
 
 #include "board/level/CoreManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -63,7 +65,8 @@ public:
     }
 
     // Level `levelID` from its start to its end; the result of the play.
-    LevelTest::HintBot::Result Play(int levelID, long& frameAllocations)
+    // Adds the processor seconds and heap allocations of the play's frames to the totals.
+    LevelTest::HintBot::Result Play(int levelID, double& frameSeconds, long& frameAllocations)
     {
         MatchCore::StartLevelData data;
         data.LevelID = levelID;
@@ -72,9 +75,11 @@ public:
         core.StartLevel();
         LevelTest::HintBot bot;
         return bot.PlayToEnd(
-            [&frameAllocations] {
+            [&] {
                 const long before = BenchSupport::Allocations();
+                const double start = ThreadSeconds();
                 Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime);
+                frameSeconds += ThreadSeconds() - start;
                 frameAllocations += BenchSupport::Allocations() - before;
             },
             kMaxFrames);
@@ -82,6 +87,13 @@ public:
 
 private:
     static constexpr int kMaxFrames = 30000;
+
+    static double ThreadSeconds()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+    }
 
     static Engine::RuntimeOptions Options()
     {
@@ -104,8 +116,9 @@ void BM_PlayLevel(benchmark::State& state)
     const int level = static_cast<int>(state.range(0));
     std::int64_t steps = 0, plays = 0, moves = 0, wins = 0;
     long allocations = 0;
+    double frameSeconds = 0.0;
     for (auto _ : state) {
-        const LevelTest::HintBot::Result result = session.Play(level, allocations);
+        const LevelTest::HintBot::Result result = session.Play(level, frameSeconds, allocations);
         steps += result.frames;
         moves += result.movesMade;
         wins += result.won ? 1 : 0;
@@ -113,8 +126,7 @@ void BM_PlayLevel(benchmark::State& state)
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["plays/s"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
-    state.counters["step"] = benchmark::Counter(
-        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["step"] = benchmark::Counter(frameSeconds / static_cast<double>(steps));
     state.counters["allocs/step"]
         = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(steps));
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(plays));

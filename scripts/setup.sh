@@ -37,5 +37,10 @@ shift || true
 if [[ ! -f "$BUILD_DIR/build.ninja" ]]; then
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
-cmake --build "$BUILD_DIR" -j "$(nproc)" | grep -v '^\[' || true
-test "${PIPESTATUS[0]}" -eq 0
+# The build's own progress lines are dropped; its status is the script's.
+log="$(mktemp)"
+status=0
+cmake --build "$BUILD_DIR" -j "$(nproc)" >"$log" 2>&1 || status=$?
+grep -v '^\[' "$log" || true
+rm -f "$log"
+exit "$status"

@@ -166,7 +166,8 @@ void MapBlock::UpdateBlockAllObjState(float bandTop, float bandBottom)
     }
     const auto inBand = [&](float y) { return y >= bandBottom && y <= bandTop; };
     std::vector<MainMapLevelButton*> leaving;
-    for (const auto& [levelId, anchor] : _allBtnWorldPosDic) {
+    for (const auto& [anchorLevel, anchor] : _allBtnWorldPosDic) {
+        const int levelId = anchorLevel; // a structured binding cannot be captured by clang 14
         const auto held = std::find_if(
             _curUsedMapBtnList.begin(), _curUsedMapBtnList.end(), [levelId](const MainMapLevelButton* b) {
                 return b->LevelData() && b->LevelData()->id == levelId;

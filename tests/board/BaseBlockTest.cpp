@@ -1,5 +1,6 @@
 #include "board/entity/BaseBlock.hpp"
 
+#include "board/data/DataLoader.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/eliminate/EliminateResult.hpp"
 #include "board/entity/BoardContext.hpp"
@@ -42,6 +43,8 @@ protected:
             { "NearDestroyResult", r.nearDestroyResult }, { "CanDestroy", r.canDestroy },
             { "IsBreaker", r.isBreaker }, { "CanCollect", r.canCollect } };
         WriteAsset("MatchCoreJsonDatas/Block/Box.json", record.dump());
+        // Records are read once per run: this one changes from case to case.
+        Data::DataLoader::ReadKindRecordsAgain();
         auto box = std::make_shared<Box>();
         EXPECT_TRUE(box->LoadData({}));
         box->InitCoreEntity(7, nullptr);

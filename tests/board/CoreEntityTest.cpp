@@ -18,6 +18,8 @@
 
 #include "support/BoardModelSupport.hpp"
 
+#include "engine/scene/Layers.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace MatchCore;
@@ -229,6 +231,23 @@ TEST_F(CoreEntityTest, RenderersTakeConsecutiveOrdersThatCanBeShiftedAndRestored
     piece->ResetRenderer();
     EXPECT_EQ(back->sortingOrder(), 30);
     EXPECT_EQ(front->sortingOrder(), 31);
+}
+
+TEST_F(CoreEntityTest, RenderersOnTheEffectLayerDrawAtTheEffectOrderOutsideTheCount)
+{
+    auto piece = Make<Piece>();
+    Engine::GameObject* root = piece->sceneObject();
+    Engine::GameObject* glow = Engine::SceneGraph::Instance().CreateGameObject("Glow", root);
+    glow->SetLayer(Engine::Layers::NameToLayer("Effect"));
+    auto* effect = glow->AddComponent<Engine::SpriteRenderer>();
+    Engine::GameObject* icon = Engine::SceneGraph::Instance().CreateGameObject("Icon", root);
+    auto* front = icon->AddComponent<Engine::SpriteRenderer>();
+
+    piece->SetRendererOrder(30);
+    EXPECT_EQ(effect->sortingOrder(), MatchGlobalData::SortingOrder_Effect);
+    EXPECT_EQ(front->sortingOrder(), 30);
+    piece->AddRendererSortOrder(171);
+    EXPECT_EQ(effect->sortingOrder(), MatchGlobalData::SortingOrder_Effect);
 }
 
 TEST_F(CoreEntityTest, ScoreMessageIsWeighedByTheDestroyType)

@@ -6,15 +6,24 @@
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/input/CoreTouchHandler.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/ItemRegistry.hpp"
 #include "board/level/LevelFlow.hpp"
+#include "board/pool/BaseEffect.hpp"
+#include "board/pool/BaseObjectPool.hpp"
+#include "board/pool/ObjectPoolManager.hpp"
 #include "board/replay/LevelLog.hpp"
+#include "board/show/SetBackground.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/LayerMask.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/scene/Layers.hpp"
 #include "engine/tween/TweenEngine.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataCache.hpp"
@@ -271,6 +280,40 @@ TEST_F(CoreManagerTest, ListenersAddedTwiceAreLoggedAndKeptTwiceAndARemovalTakes
     EXPECT_EQ(context.FieldListeners().size(), before);
     StepSeconds(0.2);
     EXPECT_TRUE(Core().IsFieldStatic());
+}
+
+TEST_F(CoreManagerTest, APictureOfTheBackgroundAtlasFillsTheCameraHeightBehindTheBoardWhileALevelLasts)
+{
+    PlayLevel1();
+    SetBackground* background = Core().BgController();
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(background->gameObject().activeInHierarchy());
+    ASSERT_TRUE(background->Renderer() && background->Renderer()->sprite());
+    const Engine::Sprite& picture = *background->Renderer()->sprite();
+    EXPECT_TRUE(picture.name == "1" || picture.name == "2") << picture.name;
+    const Engine::Camera& camera = *RenderManager::Instance().MainCamera();
+    const Engine::Vector3 at = background->transform().position();
+    EXPECT_FLOAT_EQ(at.x, MainCameraPosition().x);
+    EXPECT_FLOAT_EQ(at.y, MainCameraPosition().y);
+    EXPECT_FLOAT_EQ(at.z, 0.f);
+    const float height = picture.rect.height / picture.pixelsPerUnit * background->transform().localScale().y;
+    EXPECT_NEAR(height, camera.orthographicSize * 2.f, 1e-3f);
+    EXPECT_LT(background->Renderer()->sortingOrder(), 0) << "behind the squares";
+    EXPECT_TRUE(
+        Engine::LayerMask::Contains(camera.cullingMask, background->Renderer()->gameObject().layer()));
+
+    Core().ClearLevel();
+    EXPECT_FALSE(background->gameObject().activeInHierarchy());
+}
+
+TEST_F(CoreManagerTest, TheSelectionMarkerShowsOnTheBoardsEffectLayer)
+{
+    PlayLevel1();
+    Core().GetSquare(3, 3)->OnSingleClick(false);
+    const BaseObjectPool* markers
+        = ObjectPoolManager::Instance().GetPool("MatchCoreEffects/prop_piece_Select_reminder");
+    ASSERT_TRUE(markers && markers->spawnObjects().size() == 1u);
+    EXPECT_EQ(markers->spawnObjects().front()->gameObject().layer(), Engine::Layers::NameToLayer("Effect"));
 }
 
 TEST_F(CoreManagerTest, AReleasedEntityRestartsTheRunningBoardAtRestCheck)

@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
 using MatchCore::Data::DataLoader;
+using MatchCore::Data::FairyInfoData;
 
 namespace {
 
@@ -185,6 +187,30 @@ TEST_F(DataLoaderTest, KindRecordsLoadByNameWithTheirDefaults)
     TestSupport::LogCapture log;
     EXPECT_FALSE(DataLoader::LoadBlock("Box").has_value());
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "MatchCoreJsonDatas/Block/Box", "not found" }));
+}
+
+TEST_F(DataLoaderTest, KindRecordsAreReadOnceOnTheFirstAskAndShared)
+{
+    WriteAsset("MatchCoreJsonDatas/Fairy/Blue.json", R"({"IconName": "fairy_lan", "FairyType": 2})");
+    WriteAsset("MatchCoreJsonDatas/Prop/Bomb.json", R"({"PropType": 1, "Bouns": 2})");
+    const FairyInfoData* blue = DataLoader::FairyRecord("Blue");
+    ASSERT_NE(blue, nullptr);
+    EXPECT_EQ(DataLoader::FairyRecord("Blue"), blue) << "one record for every ask";
+
+    // Every named kind was read with the first: later asks need no file.
+    std::filesystem::remove_all(assetsDir() / "MatchCoreJsonDatas");
+    ASSERT_NE(DataLoader::PropRecord("Bomb"), nullptr);
+    EXPECT_EQ(DataLoader::LoadProp("Bomb")->Bouns, 2);
+
+    // A record that was missing is found once it is written; a changed one after a new read.
+    WriteAsset("MatchCoreJsonDatas/Block/Box.json", R"({"Order": 3})");
+    WriteAsset("MatchCoreJsonDatas/Fairy/Blue.json", R"({"IconName": "blue", "FairyType": 2})");
+    ASSERT_NE(DataLoader::BlockRecord("Box"), nullptr);
+    EXPECT_EQ(DataLoader::BlockRecord("Box")->Order, 3);
+    EXPECT_EQ(blue->IconName, "fairy_lan");
+    DataLoader::ReadKindRecordsAgain();
+    EXPECT_EQ(blue->IconName, "blue") << "a record handed out stays where it is";
+    EXPECT_EQ(DataLoader::PropRecord("Bomb"), nullptr) << "its file is gone";
 }
 
 TEST_F(DataLoaderTest, KindNamesCannotLeaveTheAssetsFolder)

@@ -105,10 +105,11 @@ TEST_F(LevelLogTest, FileFailuresAreLoggedAndTheGameGoesOn)
         EXPECT_TRUE(capture.Has(Engine::LogType::Log, { "当前关卡：1\n当前关卡种子：2" }));
     }
 
-    // A folder where the file should be: every save fails, the text still grows.
+    // A folder where the file should be: every write fails, the text still grows.
     std::filesystem::remove(log.Path());
     std::filesystem::create_directory(log.Path());
     TestSupport::LogCapture capture;
+    log.NewLog(1, 2, { "Red" });
     log.AIEnd();
     EXPECT_TRUE(capture.Has(Engine::LogType::Error, { "关卡日志写入错误：", "LevelLog.txt" }));
     EXPECT_EQ(log.GetLog(), "当前关卡：1\n当前关卡种子：2\n当前关卡目标：Red \n测试结束\n");
@@ -117,6 +118,11 @@ TEST_F(LevelLogTest, FileFailuresAreLoggedAndTheGameGoesOn)
     // A new log that cannot be written says so in its own words.
     log.NewLog(3, 4, { "Blue" });
     EXPECT_TRUE(capture.Has(Engine::LogType::Error, { "新建日志错误:", "LevelLog.txt" }));
+
+    // Once the folder is gone the next line writes the whole text.
+    std::filesystem::remove(log.Path());
+    log.AIEnd();
+    EXPECT_EQ(FileText(), log.GetLog());
 }
 
 TEST(LevelLogTextTest, FieldsAreCutOutOfALine)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using MatchCore::StepEvent;
@@ -54,4 +55,55 @@ TEST(StepEventTest, ClearDuringACallStopsThePass)
     event.Invoke();
     EXPECT_EQ(calls, "a");
     EXPECT_EQ(event.Count(), 0u);
+}
+
+namespace {
+// Steps through a plain pointer and writes its tag; may remove itself or another while it steps.
+class Stepper final : public MatchCore::IStepHandler {
+public:
+    Stepper(std::string& trace, char tag)
+        : trace_(trace)
+        , tag_(tag)
+    {
+    }
+    void OnStep() override
+    {
+        trace_ += tag_;
+        if (onStep)
+            onStep();
+    }
+    std::function<void()> onStep;
+
+private:
+    std::string& trace_;
+    char tag_;
+};
+} // namespace
+
+TEST(StepEventTest, PointerHandlersKeepTheOrderAndRulesOfFunctionHandlers)
+{
+    StepEvent event;
+    std::string trace;
+    Stepper a(trace, 'a'), c(trace, 'c');
+    const StepEvent::Token tokenA = event.Add(a);
+    event.Add([&] { trace += 'b'; });
+    const StepEvent::Token tokenC = event.Add(c);
+    event.Invoke();
+    EXPECT_EQ(trace, "abc");
+
+    // a takes c out and itself, and adds one more pointer handler: that one waits a pass.
+    Stepper d(trace, 'd');
+    a.onStep = [&] {
+        event.Remove(tokenC);
+        event.Remove(tokenA);
+        event.Add(d);
+    };
+    trace.clear();
+    event.Invoke();
+    EXPECT_EQ(trace, "ab");
+    trace.clear();
+    event.Invoke();
+    EXPECT_EQ(trace, "bd");
+    EXPECT_FALSE(event.Remove(tokenC));
+    EXPECT_EQ(event.Count(), 2u);
 }

@@ -1,5 +1,6 @@
 // Every shipped level can be won: a player who always takes the hinted move wins it within its
-// moves, on the level's own seed, with a score that earns at least one star.
+// moves, on the level's own seed, with a score that earns at least one star; every template and
+// effect the board asks for on the way is there.
 
 #include "board/data/EnumNames.hpp"
 #include "board/entity/BoardContext.hpp"
@@ -10,6 +11,8 @@
 
 #include "HintBot.hpp"
 #include "support/LevelRunner.hpp"
+
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +59,7 @@ protected:
 TEST_P(ShippedLevelWinTest, IsWonWithinItsMovesByTakingTheHints)
 {
     const int level = GetParam();
+    TestSupport::LogCapture log;
     ASSERT_TRUE(Play(level));
     LevelTest::HintBot bot;
     const LevelTest::HintBot::Result result = bot.PlayToEnd([this] { StepFrames(1); }, kMaxFrames);
@@ -71,6 +75,8 @@ TEST_P(ShippedLevelWinTest, IsWonWithinItsMovesByTakingTheHints)
     ASSERT_NE(row, nullptr);
     ASSERT_FALSE(row->starNeedScoreList.empty());
     EXPECT_GE(result.score, row->starNeedScoreList.front()) << summary;
+    for (const TestSupport::LogCapture::Line& line : log.lines)
+        EXPECT_EQ(line.text.find("no template"), std::string::npos) << "level " << level << ": " << line.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelWinTest, ::testing::Range(1, kLevelsPlayed + 1),

@@ -27,15 +27,15 @@ std::shared_ptr<const Engine::Sprite> SpriteManager::GetLevelTargetSprite(LevelT
 {
     const std::string name = EnumName(kind);
     if (Target::LevelTargetTool::IsFairyTarget(kind)) {
-        const auto record = Data::DataLoader::LoadFairy(name);
+        const auto record = Data::DataLoader::FairyRecord(name);
         return record ? LoadSprite(record->IconName) : nullptr;
     }
     if (Target::LevelTargetTool::IsPropTarget(kind)) {
-        const auto record = Data::DataLoader::LoadProp(name);
+        const auto record = Data::DataLoader::PropRecord(name);
         return record ? LoadSprite(record->IconName) : nullptr;
     }
     if (Target::LevelTargetTool::IsBlockTarget(kind)) {
-        const auto record = Data::DataLoader::LoadBlock(name);
+        const auto record = Data::DataLoader::BlockRecord(name);
         if (!record)
             return nullptr;
         if (auto sprite = LoadSprite(record->IconName))

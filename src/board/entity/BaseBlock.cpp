@@ -24,10 +24,10 @@ namespace MatchCore {
 bool BaseBlock::LoadData(const Data::EntityAdditionalAttribute&)
 {
     const std::string name = EnumName(BlockType());
-    std::optional<Data::BlockInfoData> record = Data::DataLoader::LoadBlock(name);
+    const Data::BlockInfoData* record = Data::DataLoader::BlockRecord(name);
     if (!record)
         return false;
-    BlockData_ = std::move(*record);
+    BlockData_ = *record;
     SetOrder(BlockData_.Order);
     SetIconName(BlockData_.IconName);
     SetPrefabPath(BlockData_.PrefabName);

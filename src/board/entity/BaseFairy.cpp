@@ -86,10 +86,10 @@ std::string_view BaseFairy::GetColorStrByFairyType(MatchCore::FairyType fairyTyp
 
 bool BaseFairy::LoadData(const Data::EntityAdditionalAttribute&)
 {
-    std::optional<Data::FairyInfoData> record = Data::DataLoader::LoadFairy(EnumName(FairyType()));
+    const Data::FairyInfoData* record = Data::DataLoader::FairyRecord(EnumName(FairyType()));
     if (!record)
         return false;
-    FairyData_ = std::move(*record);
+    FairyData_ = *record;
     SetIconName(FairyData_.IconName);
     SetPrefabPath(FairyData_.PrefabName);
     SetLevelTargetType(Target::LevelTargetTool::GetLevelTargetType(FairyType()));

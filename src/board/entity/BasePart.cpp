@@ -8,10 +8,10 @@ namespace MatchCore {
 
 bool BasePart::LoadData(const Data::EntityAdditionalAttribute&)
 {
-    std::optional<Data::PartInfoData> record = Data::DataLoader::LoadPart(EnumName(PartType()));
+    const Data::PartInfoData* record = Data::DataLoader::PartRecord(EnumName(PartType()));
     if (!record)
         return false;
-    PartData_ = std::move(*record);
+    PartData_ = *record;
     SetIconName(PartData_.IconName);
     SetPrefabPath(PartData_.PrefabName);
     return true;

@@ -71,10 +71,10 @@ std::string_view BaseProp::GetColorStrByPropType(MatchCore::PropType propType)
 
 bool BaseProp::LoadData(const Data::EntityAdditionalAttribute&)
 {
-    std::optional<Data::PropInfoData> record = Data::DataLoader::LoadProp(EnumName(PropType()));
+    const Data::PropInfoData* record = Data::DataLoader::PropRecord(EnumName(PropType()));
     if (!record)
         return false;
-    PropData_ = std::move(*record);
+    PropData_ = *record;
     SetIconName(PropData_.IconName);
     SetPrefabPath(PropData_.PrefabName);
     SetLevelTargetType(Target::LevelTargetTool::GetLevelTargetType(PropType()));

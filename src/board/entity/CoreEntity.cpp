@@ -11,6 +11,7 @@
 #include "board/score/EliminateScoreArgs.hpp"
 #include "engine/anim/Animation.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Layers.hpp"
@@ -62,6 +63,14 @@ Engine::Transform* CoreEntity::AnimatorTweenerTrans() const
 
 // --- virtual operations
 
+CoreEntity::~CoreEntity()
+{
+    // The step event calls through a plain pointer: an entity that goes while still stepping
+    // (its level forgotten at once) leaves it first.
+    if (stepToken_ != 0 && Engine::Runtime::Exists() && Engine::Runtime::Current().Has<BoardContext>())
+        BoardContext::Instance().onFixedUpdateEvent.Remove(stepToken_);
+}
+
 void CoreEntity::Relase()
 {
     BoardContext& context = BoardContext::Instance();
@@ -101,6 +110,16 @@ void CoreEntity::GetAnimtor()
 }
 
 void CoreEntity::OnFixedUpdate() { }
+
+void CoreEntity::OnStep()
+{
+    // Kept for the call: a landing may release the entity (and the last hold on it) and its
+    // Moveable.
+    const std::shared_ptr<CoreEntity> self = shared_from_this();
+    OnFixedUpdate();
+    if (const std::shared_ptr<Moveable> moveable = moveable_)
+        moveable->OnFixedUpdate();
+}
 
 void CoreEntity::SetRendererOrder(int startOrder)
 {
@@ -328,15 +347,7 @@ void CoreEntity::InitCoreEntity(int id, Square* square)
     SetSquare(square);
     BoardContext& context = BoardContext::Instance();
     context.onFixedUpdateEvent.Remove(stepToken_);
-    stepToken_ = context.onFixedUpdateEvent.Add([weak = weak_from_this()] {
-        const auto self = weak.lock();
-        if (!self)
-            return;
-        self->OnFixedUpdate();
-        // Kept for the call: a landing may release the entity and its Moveable.
-        if (const std::shared_ptr<Moveable> moveable = self->moveable_)
-            moveable->OnFixedUpdate();
-    });
+    stepToken_ = context.onFixedUpdateEvent.Add(static_cast<IStepHandler&>(*this));
     context.AddFieldListener(shared_from_this());
     ResetState();
     GetChild();

@@ -43,10 +43,11 @@ class Square;
 // before InitCoreEntity. Main thread only; entities never throw for game conditions.
 class CoreEntity : public IEliminateable,
                    public IFieldListener,
+                   private IStepHandler,
                    public std::enable_shared_from_this<CoreEntity> {
 public:
     CoreEntity() = default;
-    ~CoreEntity() override = default;
+    ~CoreEntity() override;
     CoreEntity(const CoreEntity&) = delete;
     CoreEntity& operator=(const CoreEntity&) = delete;
 
@@ -202,6 +203,8 @@ protected:
     void SetMaskLevel(MatchCore::MaskLevel level) { _curMaskLevel = level; }
 
 private:
+    // The per-step call while initialised: OnFixedUpdate, then the fall motion.
+    void OnStep() override;
     void CancelReturnIdle();
     const char* IdleClipName() const;
 

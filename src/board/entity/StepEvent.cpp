@@ -7,19 +7,26 @@ namespace MatchCore {
 StepEvent::Token StepEvent::Add(Handler handler)
 {
     const Token token = nextToken_++;
-    entries_.push_back(std::make_unique<Entry>(Entry { token, std::move(handler) }));
+    entries_.push_back(Entry { token, nullptr, std::make_unique<Handler>(std::move(handler)) });
+    return token;
+}
+
+StepEvent::Token StepEvent::Add(IStepHandler& handler)
+{
+    const Token token = nextToken_++;
+    entries_.push_back(Entry { token, &handler, nullptr });
     return token;
 }
 
 bool StepEvent::Remove(Token token)
 {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-        [token](const auto& e) { return e->token == token && !e->removed; });
-    if (it == entries_.end())
+    auto it = std::lower_bound(
+        entries_.begin(), entries_.end(), token, [](const Entry& e, Token t) { return e.token < t; });
+    if (it == entries_.end() || it->token != token || it->removed)
         return false;
     if (invoking_ > 0) {
         // It may be running: it goes when the pass is over.
-        (*it)->removed = true;
+        it->removed = true;
         ++removedWhileRunning_;
     } else {
         entries_.erase(it);
@@ -32,9 +39,14 @@ void StepEvent::Invoke()
     ++invoking_;
     const std::size_t end = entries_.size();
     for (std::size_t i = 0; i < end && i < entries_.size(); ++i) {
-        Entry& entry = *entries_[i];
-        if (!entry.removed && entry.handler)
-            entry.handler();
+        // Read afresh each time: a handler may add entries and move the list.
+        const Entry& entry = entries_[i];
+        if (entry.removed)
+            continue;
+        if (IStepHandler* target = entry.target)
+            target->OnStep();
+        else if (Handler* handler = entry.handler.get(); handler && *handler)
+            (*handler)();
     }
     --invoking_;
     Compact();
@@ -46,9 +58,9 @@ void StepEvent::Clear()
         entries_.clear();
         return;
     }
-    for (const auto& entry : entries_) {
-        if (!entry->removed) {
-            entry->removed = true;
+    for (Entry& entry : entries_) {
+        if (!entry.removed) {
+            entry.removed = true;
             ++removedWhileRunning_;
         }
     }
@@ -58,7 +70,7 @@ void StepEvent::Compact()
 {
     if (invoking_ > 0 || removedWhileRunning_ == 0)
         return;
-    std::erase_if(entries_, [](const auto& e) { return e->removed; });
+    std::erase_if(entries_, [](const Entry& e) { return e.removed; });
     removedWhileRunning_ = 0;
 }
 

@@ -5,6 +5,7 @@
 #include "board/data/DataLoader.hpp"
 #include "board/data/FillType.hpp"
 #include "board/data/LevelDataChecker.hpp"
+#include "board/data/MatchGlobalData.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/data/StartLevelData.hpp"
 #include "board/effects/EffectManager.hpp"
@@ -21,10 +22,13 @@
 #include "board/pool/ObjectTool.hpp"
 #include "board/replay/LevelLog.hpp"
 #include "board/score/ScoreManager.hpp"
+#include "board/show/SetBackground.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/routine/RoutineWaits.hpp"
+#include "engine/scene/GameObject.hpp"
 #include "engine/tween/TweenEngine.hpp"
+#include "frame/assets/ResourceManager.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataCache.hpp"
 #include "frame/data/LevelDataSet.hpp"
@@ -87,6 +91,16 @@ void CoreManager::Init(std::function<void()> InitFinish)
         if (const auto* args = std::any_cast<Native::LevelWindowUIPosArgs>(&payload))
             _limitUIViewport = { args->LimitViewport.x, args->LimitViewport.y };
     });
+    // The picture behind the board; the game goes on without one.
+    if (Engine::GameObject* background = ResourceManager::AssetLoader().LoadObj(
+            std::string(MatchGlobalData::PREFAB_FOLDER) + "Background", true)) {
+        _background = Engine::ObjectRef(background);
+        background->SetActive(false);
+        if (SetBackground* fit = background->GetComponent<SetBackground>()) {
+            _bgController = Engine::ComponentRef<SetBackground>(fit);
+            fit->BGAdpter();
+        }
+    }
     ObjectPoolManager::Instance().Init(
         [InitFinish = std::move(InitFinish)] { CoroutineManager::DelayToDo(kInitFinishDelay, InitFinish); });
     CoreTouchHandler::Instance().Init();
@@ -168,7 +182,12 @@ void CoreManager::ClearLevel()
     CombineManager::Instance().Clear();
     ObjectPoolManager::Instance().HideAllObject();
     LevelTargetAnimTool::Instance().Clear();
+    if (Engine::GameObject* background = _background.Get())
+        background->SetActive(false);
     BoardContext::Instance().ClearLevel();
+    // The level's routines (resolutions, power-up effects, falls' landing checks, delayed calls)
+    // hold board objects: every one of them dies here, with every other scheduler routine, so
+    // none resumes on a cleared board.
     CoroutineManager::KillAllDelayToDo();
     Engine::TweenEngine::Instance().KillAll();
 }
@@ -353,6 +372,10 @@ void CoreManager::GenLevel()
     SetCurrentSubLevel(0);
     Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, goalNames);
     PlaceCameraAtLastField();
+    // The picture stands behind the boards while the level lasts; it is fitted to the camera in
+    // PrePlay.
+    if (Engine::GameObject* background = _background.Get())
+        background->SetActive(true);
 }
 
 void CoreManager::SetCurrentSubLevel(int subLevelID)

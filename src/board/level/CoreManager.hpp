@@ -11,6 +11,8 @@
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
+#include "engine/scene/ComponentRef.hpp"
+#include "engine/scene/ObjectRef.hpp"
 #include "frame/runtime/MonoSingleton.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 
@@ -26,6 +28,7 @@ namespace MatchCore {
 class BaseItem;
 class Field;
 class IWinAfterAward;
+class SetBackground;
 class Square;
 struct StartLevelData;
 
@@ -54,7 +57,8 @@ public:
     void RestartLevel();
     // Forgets the level: every board is cleared, every pooled object hidden, the per-step event,
     // the field listeners, the goals and the bonus emptied, the armed booster dropped, every
-    // scheduler routine (delayed calls included) and every tween killed.
+    // scheduler routine (delayed calls included) and every tween killed: no routine of the level
+    // outlives it, so none reaches a square of a cleared board.
     void ClearLevel();
     // The attempt is lost (Lose, or the player gives up in the leave-level pop-up): stops the
     // board-at-rest check, hides the board and sends the lost finish-level request.
@@ -92,6 +96,8 @@ public:
     const std::optional<Data::LevelAssetData>& CurrentLevelData() const { return _currentLevelData; }
     // The board being played; null when no board is built.
     Field* CurrentField() const;
+    // The picture behind the board; null when its template is missing.
+    SetBackground* BgController() const { return _bgController.Get(); }
     const std::vector<std::unique_ptr<Field>>& FieldList() const { return _fieldList; }
     // The squares of the board in play (Field's queries); none or empty without a board.
     Square* GetSquare(int col, int row) const;
@@ -262,6 +268,9 @@ private:
     int _limitWhenWin = 0;
     Engine::Vector2 _limitUIViewport;
     std::shared_ptr<IWinAfterAward> _winAfterAward;
+    // The background object (its SetBackground), made by the first Init, kept for the run.
+    Engine::ObjectRef _background;
+    Engine::ComponentRef<SetBackground> _bgController;
     // A won level's finish request went out and its reply has not come.
     bool _awaitingFinishLevelAck = false;
     Data::DebugSettingData _debugSetting;

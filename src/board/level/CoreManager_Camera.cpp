@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/show/SetBackground.hpp"
+
 namespace MatchCore {
 
 namespace {
@@ -75,6 +77,8 @@ void CoreManager::SetCameraAttribute()
         effect->orthographicSize = size;
         Follow(effect, *main);
     }
+    if (SetBackground* background = _bgController.Get())
+        background->BGAdpter();
 }
 
 void CoreManager::MoveCamera()
@@ -91,14 +95,19 @@ void CoreManager::MoveCamera()
     }
     const Engine::Vector2 target = field->GetPosition();
     const Engine::ComponentRef<Engine::Camera> leader(main);
+    const Engine::ComponentRef<SetBackground> background = _bgController;
     TweenManager::Move(
         main->gameObject().transform(), { target.x, target.y, kCameraZ },
         static_cast<float>(_fieldList.size()), 0.f, {}, arrive,
-        [leader] {
+        [leader, background] {
             if (const Engine::Camera* camera = leader.Get()) {
                 RenderManager& render = RenderManager::Instance();
                 Follow(render.EffectCamera(), *camera);
                 Follow(render.UICamera(), *camera);
+                if (SetBackground* picture = background.Get()) {
+                    const Engine::Vector3 at = camera->gameObject().transform().position();
+                    picture->SetPos(at.x, at.y);
+                }
             }
         },
         Engine::Ease::Linear);

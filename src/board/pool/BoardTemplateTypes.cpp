@@ -5,6 +5,7 @@
 #include "board/input/TouchArea.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
+#include "board/show/SetBackground.hpp"
 
 namespace MatchCore {
 
@@ -15,6 +16,7 @@ void RegisterBoardTemplateTypes(Engine::ComponentFactory& factory)
     SampleEffectButler::RegisterTemplateType(factory);
     TouchArea::RegisterTemplateType(factory);
     UVAnimator::RegisterTemplateType(factory);
+    SetBackground::RegisterTemplateType(factory);
 }
 
 } // namespace MatchCore

@@ -107,6 +107,7 @@ void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goa
     if (!Open_)
         return;
     builder_.clear();
+    mirrored_ = false;
     std::string goals = "当前关卡目标：";
     for (std::size_t i = 0; i < goalNames.size(); ++i)
         goals += goalNames[i] + (i + 1 < goalNames.size() ? "," : " ");
@@ -114,7 +115,7 @@ void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goa
     builder_ += "当前关卡种子：" + std::to_string(seed) + "\n";
     builder_ += goals + "\n";
     _operationRuning = true;
-    Save("新建日志错误:");
+    Write(builder_, "新建日志错误:");
 }
 
 void LevelLog::MoveItem(const Square& self, const Square& other)
@@ -131,29 +132,35 @@ void LevelLog::WinOrLose(bool isWin, int activeCount)
 {
     if (!Open_)
         return;
+    const std::size_t start = builder_.size();
     builder_ += std::string(isWin ? "游戏胜利" : "游戏失败") + "\n";
     builder_ += "结果统计：\n";
     builder_ += "行动步数：" + std::to_string(activeCount) + "\n";
-    Save();
+    Write(std::string_view(builder_).substr(start));
+    file_.Flush();
 }
 
 void LevelLog::AIEnd()
 {
     AppendLine("测试结束");
+    if (Open_)
+        file_.Flush();
 }
 
 void LevelLog::AppendLine(std::string_view line)
 {
     if (!Open_)
         return;
+    const std::size_t start = builder_.size();
     builder_ += line;
     builder_ += "\n";
-    Save();
+    Write(std::string_view(builder_).substr(start));
 }
 
-void LevelLog::Save(std::string_view errorText)
+void LevelLog::Write(std::string_view added, std::string_view errorText)
 {
-    if (!Engine::Files::WriteTextAtomic(path_, builder_))
+    mirrored_ = mirrored_ ? file_.Append(added) : file_.OpenEmpty(path_) && file_.Append(builder_);
+    if (!mirrored_)
         LogManager::LogError(std::string(errorText) + "cannot write " + path_.string());
 }
 

@@ -4,6 +4,7 @@
 #include "board/data/Vector2Int.hpp"
 #include "board/replay/LogOperation.hpp"
 #include "engine/core/FrameHooks.hpp"
+#include "engine/io/AppendFile.hpp"
 #include "frame/runtime/Singleton.hpp"
 
 #include <deque>
@@ -21,10 +22,12 @@ namespace MatchCore::Log {
 
 // The replay log of the level attempt in play: the level, its seed and goals, every swap and
 // double tap with the physics step and the random-draw count at that moment, and the result.
-// The whole text is rewritten to "LevelLog.txt" in the persistent data folder after every line,
-// through a temporary file, so the file always holds a complete log. Write failures are logged
-// and the game goes on. A stored log can be turned back into a queue of timed operations that
-// replays it on the level started with its seed. Main thread only.
+// The file "LevelLog.txt" in the persistent data folder holds the text: a new log empties it and
+// each line is appended as it happens, so a crash of the program loses at most an unfinished
+// last line; the file goes to the disk at the level's end (the result), at the end of an
+// automatic run and when the log goes away with the program. Write failures are logged and the
+// game goes on; the next line tries again with the whole text. A stored log can be turned back into a queue
+// of timed operations that replays it on the level started with its seed. Main thread only.
 class LevelLog final : public Singleton<LevelLog> {
 public:
     // The latest physics step an operation may name: an hour of play at 50 steps a second.
@@ -56,8 +59,12 @@ public:
 
     // The current text, each line ended by "\n".
     const std::string& GetLog() const { return builder_; }
-    // Empties the text; the file is left as it is.
-    void ClearLog() { builder_.clear(); }
+    // Empties the text; the file is left as it is until the next line.
+    void ClearLog()
+    {
+        builder_.clear();
+        mirrored_ = false;
+    }
     // Writes the file's content to the log output ("日志不存在" when there is none).
     void ShowLog() const;
 
@@ -96,8 +103,10 @@ public:
 
 private:
     void AppendLine(std::string_view line);
-    // Writes the whole text; a failure logs `errorText` and the file.
-    void Save(std::string_view errorText = "关卡日志写入错误：");
+    // Puts `added`, the end of the text, in the file: appended when the file holds the text
+    // before it, else the file is emptied and takes the whole text. A failure logs `errorText`
+    // and the file.
+    void Write(std::string_view added, std::string_view errorText = "关卡日志写入错误：");
     // A parse failure at `lineNumber`: logged, the queue emptied; false.
     bool RefuseLog(int lineNumber, std::string_view what);
     // Queues the swap or double tap of an operation line (other lines are skipped); the fault of
@@ -110,7 +119,9 @@ private:
 
     Engine::FrameHooks::HookId hook_ = 0;
     std::filesystem::path path_;
+    Engine::AppendFile file_;
     std::string builder_;
+    bool mirrored_ = false; // the file holds exactly builder_
     bool Open_ = true;
     std::string parseError_;
     bool tornLastLine_ = false;

@@ -5,11 +5,12 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, int>, 5> kNamed { {
+constexpr std::array<std::pair<std::string_view, int>, 6> kNamed { {
     { "Default", Layers::kDefault },
     { "UI", Layers::kUI },
     { "Item", Layers::kItem },
     { "RT", Layers::kRT },
+    { "Effect", Layers::kEffect },
     { "Unrender", Layers::kUnrender },
 } };
 } // namespace

@@ -14,6 +14,8 @@ public:
     static constexpr int kUI = 5;
     static constexpr int kItem = 8;
     static constexpr int kRT = 12;
+    // Effects on board objects (drawn with the board).
+    static constexpr int kEffect = 13;
     static constexpr int kUnrender = 31;
 
     // The layer number of a name; -1 for a name the table does not hold. Case-sensitive.

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kCameraZ = -10.f;
 constexpr float kSceneSize = 5.f;
-constexpr std::uint32_t kGameSceneMask = 0x6100; // layers 8, 13, 14
+constexpr std::uint32_t kGameSceneMask = 0x6100; // layers 8 (Item), 13 (Effect), 14
 constexpr std::uint32_t kMainSceneMask = 7168; // layers 10, 11, 12
 constexpr std::uint32_t kMainSceneItemMask = 7424; // layers 8, 10, 11, 12
 constexpr int kBoardLayer = 8;
