@@ -1,7 +1,9 @@
 // Whole shipped levels played headless from their start to their end by a player who always
 // takes the hinted move, with the game's pieces, records and tables and the level runner's
 // recording bridge answering for the pop-ups. One physics step per frame. "steps/s" counts the
-// physics steps played per second of this core, "plays/s" whole plays (start to win or loss).
+// physics steps played per second of this core, "plays/s" whole plays (start to win or loss),
+// "step" the time of one whole game step (one frame), "allocs/step" the heap allocations of a
+// frame; the level's set-up before its first frame counts in neither.
 
 #include "board/level/CoreManager.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
@@ -15,6 +17,8 @@
 
 #include "pieces/HintBot.hpp"
 #include "support/LevelRunner.hpp"
+
+#include "AllocationCounter.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -59,7 +63,7 @@ public:
     }
 
     // Level `levelID` from its start to its end; the result of the play.
-    LevelTest::HintBot::Result Play(int levelID)
+    LevelTest::HintBot::Result Play(int levelID, long& frameAllocations)
     {
         MatchCore::StartLevelData data;
         data.LevelID = levelID;
@@ -68,7 +72,12 @@ public:
         core.StartLevel();
         LevelTest::HintBot bot;
         return bot.PlayToEnd(
-            [] { Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime); }, kMaxFrames);
+            [&frameAllocations] {
+                const long before = BenchSupport::Allocations();
+                Engine::MainLoop::Instance().RunFrame(Engine::Time::kFixedDeltaTime);
+                frameAllocations += BenchSupport::Allocations() - before;
+            },
+            kMaxFrames);
     }
 
 private:
@@ -94,8 +103,9 @@ void BM_PlayLevel(benchmark::State& state)
     Session session;
     const int level = static_cast<int>(state.range(0));
     std::int64_t steps = 0, plays = 0, moves = 0, wins = 0;
+    long allocations = 0;
     for (auto _ : state) {
-        const LevelTest::HintBot::Result result = session.Play(level);
+        const LevelTest::HintBot::Result result = session.Play(level, allocations);
         steps += result.frames;
         moves += result.movesMade;
         wins += result.won ? 1 : 0;
@@ -103,6 +113,10 @@ void BM_PlayLevel(benchmark::State& state)
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
     state.counters["plays/s"] = benchmark::Counter(static_cast<double>(plays), benchmark::Counter::kIsRate);
+    state.counters["step"] = benchmark::Counter(
+        static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs/step"]
+        = benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(steps));
     state.counters["steps"] = benchmark::Counter(static_cast<double>(steps) / static_cast<double>(plays));
     state.counters["moves"] = benchmark::Counter(static_cast<double>(moves) / static_cast<double>(plays));
     state.counters["won"] = benchmark::Counter(static_cast<double>(wins) / static_cast<double>(plays));

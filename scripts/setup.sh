@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev libsqlite3-dev
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-wqy-microhei
 )

@@ -5,5 +5,7 @@
 
 void AnalyticsTypes::Register()
 {
-    ServiceSlot<IAnalyticsServices>::Register(std::make_shared<AnalyticsServices>());
+    auto services = std::make_shared<AnalyticsServices>();
+    ServiceSlot<IAnalyticsServices>::Register(services);
+    ServiceSlot<ILoginStepAnalytics>::Register(services);
 }

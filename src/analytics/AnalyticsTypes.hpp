@@ -1,6 +1,7 @@
 #pragma once
 
-// Registers the analytics subsystem with the current Runtime (ServiceSlot<IAnalyticsServices>).
+// Registers the analytics subsystem with the current Runtime (ServiceSlot<IAnalyticsServices> and
+// ServiceSlot<ILoginStepAnalytics>).
 // Once per Runtime.
 class AnalyticsTypes final {
 public:

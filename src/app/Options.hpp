@@ -21,8 +21,13 @@ struct Options final {
     std::filesystem::path screenshot;
     // A stored level log to play back and check (its level replaces --level); empty for none.
     std::filesystem::path replay;
+    // The backend: empty for the embedded service, "local" for the local save type, otherwise the
+    // root of another server (its version address is the root followed by the version path).
+    std::string server;
     // Show the art demo scene instead of the game.
     bool demo = false;
+    // Print the usage and quit.
+    bool help = false;
 
     // Reads argv[1..argc-1]. An unknown option, a missing value or a value that is not a
     // non-negative whole number gives nullopt and sets `error` to what was wrong.

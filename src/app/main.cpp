@@ -1,15 +1,20 @@
 #include "app/ArtDemo.hpp"
+#include "app/EmbeddedBackend.hpp"
 #include "app/Options.hpp"
 #include "app/Replay.hpp"
 #include "backend/BackendTypes.hpp"
+#include "blockers/BlockerKinds.hpp"
 #include "board/level/LevelFlow.hpp"
 #include "board/pool/BoardTemplateTypes.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
+#include "engine/io/Files.hpp"
 #include "engine/loop/MainLoop.hpp"
+#include "engine/net/HttpClient.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "frame/data/LevelDataSet.hpp"
 #include "frame/localui/LocalWindowsService.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderTemplateTypes.hpp"
@@ -31,17 +36,23 @@ namespace {
 // does not try to catch up with hundreds of fixed steps at once.
 constexpr float kMaxFrameDelta = 0.25f;
 constexpr std::chrono::duration<double> kFramePeriod(1.0 / 60.0);
+constexpr int kNetworkWaitMilliseconds = 20;
 
 bool MoreFrames(const App::Options& options, std::int64_t done, const Engine::MainLoop& loop)
 {
     return !loop.HasQuit() && (options.frames < 0 || done < options.frames);
 }
 
-// Headless: every frame is one fixed step long and follows the last at once.
+// Headless: every frame is one fixed step long and follows the last at once, except that while
+// a request is on its way a frame first waits (a little) for the network, so that a reply takes a
+// few frames rather than hundreds.
 std::int64_t RunHeadless(const App::Options& options, Engine::MainLoop& loop)
 {
     std::int64_t done = 0;
+    Engine::HttpClient& http = Engine::HttpClient::Instance();
     for (; MoreFrames(options, done, loop); ++done) {
+        if (http.PendingCount() != 0)
+            http.WaitForActivity(kNetworkWaitMilliseconds);
         loop.RunFrame(Engine::Time::kFixedDeltaTime);
         // Routines that hop to a worker (file reads) resume in a later frame: let the workers run.
         std::this_thread::yield();
@@ -65,22 +76,47 @@ std::int64_t RunRealTime(const App::Options& options, Engine::MainLoop& loop)
     return done;
 }
 
+int Refuse(const std::string& error)
+{
+    std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
+        App::Options::Usage().data());
+    return 2;
+}
+
+// Whether the level table shipped in `assetsDir` holds level `id`.
+bool LevelTableHolds(const std::filesystem::path& assetsDir, int id)
+{
+    const std::optional<std::string> text = Engine::Files::ReadText(assetsDir / "JsonData/LevelDataSet.json");
+    if (!text)
+        return false;
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (document.is_discarded())
+        return false;
+    GameDataModule::LevelDataSet table;
+    table.ReadJson(document);
+    table.OnLoadFinished();
+    return table.GetLevelDataByID(id) != nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     std::string error;
     const auto options = App::Options::Parse(argc, argv, error);
-    if (!options) {
-        std::fprintf(stderr, "game: %s\n%.*s", error.c_str(), static_cast<int>(App::Options::Usage().size()),
-            App::Options::Usage().data());
-        return 2;
+    if (!options)
+        return Refuse(error);
+    if (options->help) {
+        std::fwrite(App::Options::Usage().data(), 1, App::Options::Usage().size(), stdout);
+        return 0;
     }
 
     Engine::RuntimeOptions runtimeOptions;
     runtimeOptions.headless = options->headless;
     runtimeOptions.dataDir = options->dataDir;
     Engine::Runtime runtime(runtimeOptions);
+    if (options->level > 0 && !LevelTableHolds(runtime.Options().assetsDir, options->level))
+        return Refuse("--level: the level table holds no level " + std::to_string(options->level));
     App::Replay replay;
     if (!options->replay.empty() && !replay.Load(options->replay))
         return 2;
@@ -90,15 +126,23 @@ int main(int argc, char** argv)
     AtlasManager::Init();
     RegisterRenderTemplateTypes(Engine::ComponentFactory::Instance());
     std::optional<App::ArtDemo> demo;
+    App::EmbeddedBackend backend;
     if (options->demo) {
         demo.emplace();
     } else {
+        if (!backend.Start(options->server, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
         BackendTypes::Register();
         InterfaceServices::Register();
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();
+        MatchCore::RegisterBlockerKinds();
         MatchCore::LevelFlow::Register();
+        // The configuration the start scene holds: the package file's.
+        GameManager::Instance().ConfigSettings = GameManager::LoadConfigSettings();
         GameManager::Instance().DirectEnterLevelID
             = options->replay.empty() ? options->level : replay.LevelID();
         StartScene::Open();

@@ -2,9 +2,11 @@
 
 #include "backend/BuffManager.hpp"
 #include "backend/ChannelHelper.hpp"
+#include "backend/EnergyManager.hpp"
 #include "backend/GameVersionController.hpp"
 #include "backend/LoginController.hpp"
 #include "backend/PersistantData.hpp"
+#include "engine/core/Log.hpp"
 
 void BackendServices::InitChannel(const std::string& bundleIdentifier, int appID)
 {
@@ -105,4 +107,19 @@ bool BackendServices::HasBuff(int itemEffectType)
 void BackendServices::TakeBuff(int itemEffectType)
 {
     BuffManager::TakeBuff(itemEffectType);
+}
+
+void BackendServices::InitNetwork()
+{
+    Engine::Debug::Log("GameProtocol Init! ");
+}
+
+void BackendServices::InitEnergy()
+{
+    EnergyManager::Init();
+}
+
+void BackendServices::InitBuff()
+{
+    BuffManager::Init();
 }

@@ -18,11 +18,10 @@ public:
     int JsonVersion() override;
     int BundleVersion() override;
     std::string AssetsURL() override;
-    // The request protocol, the lives countdown and the buffs have nothing to start on the
-    // device: every request family answers locally.
-    void InitNetwork() override { }
-    void InitEnergy() override { }
-    void InitBuff() override { }
+    // NetworkManager.Init: writes "GameProtocol Init! " to the engine log.
+    void InitNetwork() override;
+    void InitEnergy() override;
+    void InitBuff() override;
     int GetFailedCount(int levelId) override;
     int GetLevelStar(int levelId) override;
     const std::vector<LevelInfoData>& allLevelInfoList() override;

@@ -1,14 +1,18 @@
 #include "backend/BuffManager.hpp"
 
 #include "backend/PersistantData.hpp"
+#include "engine/bus/MessageBus.hpp"
+#include "engine/core/Runtime.hpp"
 #include "frame/data/BuffDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
+#include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/DateTime.hpp"
 #include "frame/tools/DateTimeConvertor.hpp"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,32 @@ bool IsRunning(const BuffSaveData& record)
 }
 
 } // namespace
+
+void BuffManager::Init()
+{
+    struct Listening {
+        bool on = false;
+    };
+    auto& listening = Engine::Service<Listening>();
+    if (std::exchange(listening.on, true))
+        return;
+    Engine::MessageBus::Instance().AddListener(
+        Native::GameEvent::SendGetUnlimitBuffInfoReq, &SendUnlimitBuffInfo);
+}
+
+void BuffManager::SendUnlimitBuffInfo(const std::any& /*message*/)
+{
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetUnlimitBuffInfoReq,
+        UnlimitedBuffArgs { GetBuffEndTime(BuffEffect::UnlimitedLife) });
+}
+
+DateTime BuffManager::GetBuffEndTime(BuffEffect effect)
+{
+    const BuffSaveData record = GetBuff(effect);
+    if (record.buffID == 0)
+        return DateTime::Now();
+    return DateTimeConvertor::TimeStampToDateTime(record.endTime);
+}
 
 bool BuffManager::HasBuff(BuffEffect effect)
 {

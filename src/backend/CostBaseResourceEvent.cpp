@@ -1,54 +1,34 @@
 #include "backend/CostBaseResourceEvent.hpp"
 
 #include "backend/PersistantData.hpp"
-#include "backend/RequestVariant.hpp"
-#include "engine/bus/MessageBus.hpp"
-#include "engine/core/Log.hpp"
+#include "backend/ReplyBlocks.hpp"
+#include "backend/ReplyReader.hpp"
 
 #include <algorithm>
 
-namespace {
-
-void Acknowledge()
+void CostBaseResourceEvent::AddParams(const Args& args, ParamMap& param)
 {
-    Engine::MessageBus::Instance().Broadcast(CostBaseResourceEvent::CostBaseResource_ACK);
+    param.Add("userId", args.userId);
+    param.Add("coin", args.coin);
+    param.Add("diamond", args.diamond);
+    param.Add("life", args.life);
+    param.Add("star", args.star);
 }
 
-class CostBaseResourceLocalReq final : public IGameRequest {
-public:
-    static constexpr const char* Family = CostBaseResourceEvent::ClassName;
-
-    explicit CostBaseResourceLocalReq(CostBaseResourceArgs a)
-        : args(std::move(a))
-    {
-    }
-
-    void SendReq() override
-    {
-        PersistantData::coin(std::max(PersistantData::coin() - args.coin, 0));
-        PersistantData::diamond(std::max(PersistantData::diamond() - args.diamond, 0));
-        PersistantData::life(std::max(PersistantData::life() - args.life, 0));
-        PersistantData::star(std::max(PersistantData::star() - args.star, 0));
-        AnswerLater(Acknowledge);
-    }
-    // Logs the reply and broadcasts the acknowledgement, at once.
-    void GetAck(const std::string& res, const std::map<std::string, std::string>& /*param*/) override
-    {
-        Engine::Debug::Log(std::string(CostBaseResourceEvent::CostBaseResource_ACK) + " resJsonString" + res);
-        Acknowledge();
-    }
-
-    CostBaseResourceArgs args;
-};
-
-} // namespace
-
-std::unique_ptr<IGameRequest> CostBaseResourceEvent::CreateRequest(CostBaseResourceArgs args)
+void CostBaseResourceEvent::OnReply(const Args& /*args*/, const std::string& res, const ParamMap& /*param*/)
 {
-    return CreateLocalOrNetRequest<CostBaseResourceLocalReq>(std::move(args));
+    const ReplyReader reply("CostBaseResourceAck resJsonString", res, ReplyReader::Test::Strict,
+        ReplyReader::FailureLog::MessageJson);
+    if (reply.Success())
+        ReplyBlocks::User(ClassName, reply.Data());
+    Engine::MessageBus::Instance().Broadcast(ACK);
 }
 
-void CostBaseResourceEvent::Send(CostBaseResourceArgs args)
+void CostBaseResourceEvent::AnswerLocally(const Args& args)
 {
-    CreateRequest(std::move(args))->SendReq();
+    PersistantData::coin(std::max(PersistantData::coin() - args.coin, 0));
+    PersistantData::diamond(std::max(PersistantData::diamond() - args.diamond, 0));
+    PersistantData::life(std::max(PersistantData::life() - args.life, 0));
+    PersistantData::star(std::max(PersistantData::star() - args.star, 0));
+    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK); });
 }

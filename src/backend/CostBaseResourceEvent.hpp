@@ -1,8 +1,7 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
+#include "backend/RequestFamily.hpp"
 
-#include <memory>
 #include <string>
 
 struct CostBaseResourceArgs {
@@ -13,14 +12,23 @@ struct CostBaseResourceArgs {
     int star = 0;
 };
 
-// The spend-resources request. Its offline variant takes the amounts from the profile at once
-// (never below 0; coins, diamonds and lives through their setters, so their change events go
-// out) and broadcasts "CostBaseResourceAck" (no payload) in a later pass. Main thread only.
-class CostBaseResourceEvent final {
+// Spends coins, diamonds, lives and stars; the server refuses a cost the balance cannot pay. The
+// reply's user goes into the profile and "CostBaseResourceAck" (no payload) is broadcast. The local
+// save type takes the amounts from the profile at once (never below 0) and acknowledges in a
+// later pass. Main thread only.
+class CostBaseResourceEvent final : public FamilyEntries<CostBaseResourceEvent, CostBaseResourceArgs> {
 public:
     static constexpr const char* ClassName = "CostBaseResourceEvent";
     static constexpr const char* CostBaseResource_ACK = "CostBaseResourceAck";
+    static constexpr const char* ACK = CostBaseResource_ACK;
+    static constexpr RequestType Method = RequestType::Post;
+    static constexpr ServerRoot Root = ServerRoot::R;
+    static constexpr const char* Path = "base/costBaseResource";
 
-    static std::unique_ptr<IGameRequest> CreateRequest(CostBaseResourceArgs args);
-    static void Send(CostBaseResourceArgs args);
+    static void AddParams(const Args& args, ParamMap& param);
+    static void OnReply(const Args& args, const std::string& res, const ParamMap& param);
+    static void AnswerLocally(const Args& args);
 };
+
+using CostBaseResourceNetReq = NetReqOf<CostBaseResourceEvent>;
+using CostBaseResourceLocalReq = LocalReqOf<CostBaseResourceEvent>;

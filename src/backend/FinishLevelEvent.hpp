@@ -1,8 +1,7 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
+#include "backend/RequestFamily.hpp"
 
-#include <memory>
 #include <string>
 
 struct FinishLevelArgs {
@@ -14,18 +13,28 @@ struct FinishLevelArgs {
     int levelStar = 0;
 };
 
-// The finish-level request, reached through the bridge as "FinishLevelEvent"."SendEvent". Its
-// offline variant keeps the result in the profile's level record at once: a win counts one more
-// won play, keeps the better score and star count and adds the bonus coins; a loss counts one
-// more failed play. In a later pass it broadcasts "FinishLevelAck" with the win flag (bool), then
-// "HideLoadingMask". Main thread only.
-class FinishLevelEvent final {
+// The finish-level request, reached through the bridge as "FinishLevelEvent"."SendEvent". On
+// success the reply's level, buffs, items and user go into the profile, in that order, and
+// "FinishLevelAck" is broadcast with the sent win flag (bool); "HideLoadingMask" follows in every
+// case. The local save type keeps the result in the profile at once (a win counts a won play,
+// keeps the better score and stars and adds the bonus coins; a loss counts a failed play) and
+// acknowledges in a later pass. Main thread only.
+class FinishLevelEvent final : public FamilyEntries<FinishLevelEvent, FinishLevelArgs> {
 public:
     static constexpr const char* ClassName = "FinishLevelEvent";
     static constexpr const char* FinishLevel_ACK = "FinishLevelAck";
+    static constexpr const char* ACK = FinishLevel_ACK;
+    static constexpr RequestType Method = RequestType::Post;
+    static constexpr ServerRoot Root = ServerRoot::R;
+    static constexpr const char* Path = "/base/finishLevel";
 
-    static std::unique_ptr<IGameRequest> CreateRequest(FinishLevelArgs args);
-    static void Send(FinishLevelArgs args);
     // Send for the profile's user id.
     static void SendEvent(int level, int bonus, int scoreValue, bool isWin, int levelStar);
+
+    static void AddParams(const Args& args, ParamMap& param);
+    static void OnReply(const Args& args, const std::string& res, const ParamMap& param);
+    static void AnswerLocally(const Args& args);
 };
+
+using FinishLevelNetReq = NetReqOf<FinishLevelEvent>;
+using FinishLevelLocalReq = LocalReqOf<FinishLevelEvent>;

@@ -1,5 +1,6 @@
 #include "backend/GameVersionController.hpp"
 
+#include "backend/GameServerSettings.hpp"
 #include "backend/GetVersionInfoEvent.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Runtime.hpp"
@@ -77,6 +78,14 @@ void GameVersionController::ProcessVersionInfo(const GameVersionInfoCallBackArgs
     const int serverType = entry->second.serverType;
     if (serverType < 0 || serverType >= static_cast<int>(args.ServerInfos.size())) {
         LogManager::LogError("version answer: serverType " + std::to_string(serverType) + " names no server");
+        Run(self._initFailedAction);
+        ShowEnforceWindow(false);
+        return;
+    }
+    const ::ServerInfo& chosen = args.ServerInfos[static_cast<std::size_t>(serverType)];
+    if (GameServerSettings::saveType() == SaveType::Network
+        && !GameServerSettings::IsAllowedRoot(chosen.serverURL)) {
+        LogManager::LogError("version answer: the server root is neither HTTPS nor on this machine; refused");
         Run(self._initFailedAction);
         ShowEnforceWindow(false);
         return;

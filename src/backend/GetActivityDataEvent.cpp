@@ -1,32 +1,17 @@
 #include "backend/GetActivityDataEvent.hpp"
 
-#include "backend/PersistantData.hpp"
-#include "backend/RequestVariant.hpp"
-#include "backend/UserInfoLocalReq.hpp"
-#include "engine/bus/MessageBus.hpp"
-#include "frame/runtime/LogManager.hpp"
+#include "frame/events/Native/GetActivityDataAckArgs.hpp"
 
-std::unique_ptr<IGameRequest> GetActivityDataEvent::CreateRequest(GetActivityDataArgs args)
+void GetActivityDataEvent::Acknowledge(const ReplyReader& reply)
 {
-    return CreateLocalOrNetRequest<UserInfoLocalReq<GetActivityDataEvent, GetActivityDataArgs>>(
-        std::move(args));
+    Native::GetActivityDataAckArgs args;
+    if (reply.Success()) {
+        const auto it = reply.Data().find("activityData");
+        if (it != reply.Data().end() && it->is_object())
+            Native::FromJsonLenient(*it, args);
+        else
+            LogManager::LogError("GetActivityDataEvent: the reply has no activityData");
+        args.result = true;
+    }
+    Engine::MessageBus::Instance().Broadcast(ACK, args);
 }
-
-void GetActivityDataEvent::Send(GetActivityDataArgs args)
-{
-    CreateRequest(std::move(args))->SendReq();
-}
-
-void GetActivityDataEvent::SendReq()
-{
-    Send({ PersistantData::userId() });
-}
-
-void GetActivityDataEvent::GetDefaultAck()
-{
-    LogManager::Log("新玩家第一次登陆：GetActivityDataNetReq");
-    FillFromDevice();
-    Engine::MessageBus::Instance().Broadcast(ACK);
-}
-
-void GetActivityDataEvent::FillFromDevice() { }

@@ -1,29 +1,26 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
-
-#include <memory>
-#include <string>
+#include "backend/ReplyBlocks.hpp"
+#include "backend/UserInfoFamily.hpp"
 
 struct GetActivityDataArgs {
     std::string userId;
 };
 
-// The request family GetActivityDataEvent: the activity counters. Reached by name by the start-up request
-// batch. Main thread only.
-class GetActivityDataEvent final {
+// The start-up information family of the activity counters.
+class GetActivityDataEvent final : public UserInfoFamily<GetActivityDataEvent, GetActivityDataArgs> {
 public:
     static constexpr const char* ClassName = "GetActivityDataEvent";
     static constexpr const char* GetActivityData_ACK = "GetActivityDataAck";
     static constexpr const char* ACK = GetActivityData_ACK;
+    static constexpr const char* NetReqName = "GetActivityDataNetReq";
+    static constexpr const char* Path = "/activity/getActivityData";
 
-    // The variant for the configured save type, built on `args`.
-    static std::unique_ptr<IGameRequest> CreateRequest(GetActivityDataArgs args);
-    static void Send(GetActivityDataArgs args);
-    // Send for the profile's user id.
-    static void SendReq();
-    // A new player's values, no request; the acknowledgement is broadcast at once.
-    static void GetDefaultAck();
-    // What the device keeps of this part of the profile; it keeps nothing yet, so a new player's values.
-    static void FillFromDevice();
+    static void FillDefaults() { }
+    static void ApplyReply(const nlohmann::json& /*data*/) { }
+    // The acknowledgement carries the activity counters, result false when the reply failed.
+    static void Acknowledge(const ReplyReader& reply);
 };
+
+using GetActivityDataNetReq = NetReqOf<GetActivityDataEvent>;
+using GetActivityDataLocalReq = LocalReqOf<GetActivityDataEvent>;

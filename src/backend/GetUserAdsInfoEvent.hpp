@@ -1,29 +1,24 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
-
-#include <memory>
-#include <string>
+#include "backend/ReplyBlocks.hpp"
+#include "backend/UserInfoFamily.hpp"
 
 struct GetUserAdsInfoArgs {
     std::string userId;
 };
 
-// The request family GetUserAdsInfoEvent: the ad-watch records. Reached by name by the start-up request
-// batch. Main thread only.
-class GetUserAdsInfoEvent final {
+// The start-up information family of the ad-watch records.
+class GetUserAdsInfoEvent final : public UserInfoFamily<GetUserAdsInfoEvent, GetUserAdsInfoArgs> {
 public:
     static constexpr const char* ClassName = "GetUserAdsInfoEvent";
     static constexpr const char* GetUserAdsInfo_ACK = "GetUserAdsInfoAck";
     static constexpr const char* ACK = GetUserAdsInfo_ACK;
+    static constexpr const char* NetReqName = "GetUserAdsInfoNetReq";
+    static constexpr const char* Path = "/base/ads";
 
-    // The variant for the configured save type, built on `args`.
-    static std::unique_ptr<IGameRequest> CreateRequest(GetUserAdsInfoArgs args);
-    static void Send(GetUserAdsInfoArgs args);
-    // Send for the profile's user id.
-    static void SendReq();
-    // A new player's values, no request; the acknowledgement is broadcast at once.
-    static void GetDefaultAck();
-    // What the device keeps of this part of the profile; it keeps nothing yet, so a new player's values.
-    static void FillFromDevice();
+    static void FillDefaults() { }
+    static void ApplyReply(const nlohmann::json& data) { ReplyBlocks::Ads(ClassName, data); }
 };
+
+using GetUserAdsInfoNetReq = NetReqOf<GetUserAdsInfoEvent>;
+using GetUserAdsInfoLocalReq = LocalReqOf<GetUserAdsInfoEvent>;

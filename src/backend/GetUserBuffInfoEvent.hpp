@@ -1,29 +1,24 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
-
-#include <memory>
-#include <string>
+#include "backend/ReplyBlocks.hpp"
+#include "backend/UserInfoFamily.hpp"
 
 struct GetUserBuffInfoArgs {
     std::string userId;
 };
 
-// The request family GetUserBuffInfoEvent: the running buffs. Reached by name by the start-up request batch.
-// Main thread only.
-class GetUserBuffInfoEvent final {
+// The start-up information family of the buffs.
+class GetUserBuffInfoEvent final : public UserInfoFamily<GetUserBuffInfoEvent, GetUserBuffInfoArgs> {
 public:
     static constexpr const char* ClassName = "GetUserBuffInfoEvent";
     static constexpr const char* GetUserBuffInfo_ACK = "GetUserBuffInfoAck";
     static constexpr const char* ACK = GetUserBuffInfo_ACK;
+    static constexpr const char* NetReqName = "GetUserBuffInfoNetReq";
+    static constexpr const char* Path = "/base/buffs";
 
-    // The variant for the configured save type, built on `args`.
-    static std::unique_ptr<IGameRequest> CreateRequest(GetUserBuffInfoArgs args);
-    static void Send(GetUserBuffInfoArgs args);
-    // Send for the profile's user id.
-    static void SendReq();
-    // A new player's values, no request; the acknowledgement is broadcast at once.
-    static void GetDefaultAck();
-    // What the device keeps of this part of the profile; it keeps nothing yet, so a new player's values.
-    static void FillFromDevice();
+    static void FillDefaults() { }
+    static void ApplyReply(const nlohmann::json& data) { ReplyBlocks::Buffs(ClassName, data); }
 };
+
+using GetUserBuffInfoNetReq = NetReqOf<GetUserBuffInfoEvent>;
+using GetUserBuffInfoLocalReq = LocalReqOf<GetUserBuffInfoEvent>;

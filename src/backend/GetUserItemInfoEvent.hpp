@@ -1,29 +1,25 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
-
-#include <memory>
-#include <string>
+#include "backend/NewPlayerDefaults.hpp"
+#include "backend/ReplyBlocks.hpp"
+#include "backend/UserInfoFamily.hpp"
 
 struct GetUserItemInfoArgs {
     std::string userId;
 };
 
-// The request family GetUserItemInfoEvent: the items. Reached by name by the start-up request batch. Main
-// thread only.
-class GetUserItemInfoEvent final {
+// The start-up information family of the items (a new player gets the package "RegisterWithPackageID").
+class GetUserItemInfoEvent final : public UserInfoFamily<GetUserItemInfoEvent, GetUserItemInfoArgs> {
 public:
     static constexpr const char* ClassName = "GetUserItemInfoEvent";
     static constexpr const char* GetUserItemInfo_ACK = "GetUserItemInfoAck";
     static constexpr const char* ACK = GetUserItemInfo_ACK;
+    static constexpr const char* NetReqName = "GetUserItemInfoNetReq";
+    static constexpr const char* Path = "/base/items";
 
-    // The variant for the configured save type, built on `args`.
-    static std::unique_ptr<IGameRequest> CreateRequest(GetUserItemInfoArgs args);
-    static void Send(GetUserItemInfoArgs args);
-    // Send for the profile's user id.
-    static void SendReq();
-    // A new player's values, no request; the acknowledgement is broadcast at once.
-    static void GetDefaultAck();
-    // What the device keeps of this part of the profile; it keeps nothing yet, so a new player's values.
-    static void FillFromDevice();
+    static void FillDefaults() { NewPlayerDefaults::GetUserItemInfo(); }
+    static void ApplyReply(const nlohmann::json& data) { ReplyBlocks::Items(ClassName, data); }
 };
+
+using GetUserItemInfoNetReq = NetReqOf<GetUserItemInfoEvent>;
+using GetUserItemInfoLocalReq = LocalReqOf<GetUserItemInfoEvent>;

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "backend/IGameRequest.hpp"
-
-#include <memory>
-#include <string>
+#include "backend/ReplyBlocks.hpp"
+#include "backend/UserInfoFamily.hpp"
 
 struct GetUserLevelInfoArgs {
     std::string userId;
 };
 
-// The request family GetUserLevelInfoEvent: the level records. Reached by name by the start-up request batch.
-// Main thread only.
-class GetUserLevelInfoEvent final {
+// The start-up information family of the level records.
+class GetUserLevelInfoEvent final : public UserInfoFamily<GetUserLevelInfoEvent, GetUserLevelInfoArgs> {
 public:
     static constexpr const char* ClassName = "GetUserLevelInfoEvent";
     static constexpr const char* GetUserLevelInfo_ACK = "GetUserLevelInfoAck";
     static constexpr const char* ACK = GetUserLevelInfo_ACK;
+    static constexpr const char* NetReqName = "GetUserLevelInfoNetReq";
+    static constexpr const char* Path = "/base/levels";
 
-    // The variant for the configured save type, built on `args`.
-    static std::unique_ptr<IGameRequest> CreateRequest(GetUserLevelInfoArgs args);
-    static void Send(GetUserLevelInfoArgs args);
-    // Send for the profile's user id.
-    static void SendReq();
-    // A new player's values, no request; the acknowledgement is broadcast at once.
-    static void GetDefaultAck();
-    // What the device keeps of this part of the profile; it keeps nothing yet, so a new player's values.
-    static void FillFromDevice();
+    static void FillDefaults() { }
+    static void ApplyReply(const nlohmann::json& data) { ReplyBlocks::Levels(ClassName, data); }
 };
+
+using GetUserLevelInfoNetReq = NetReqOf<GetUserLevelInfoEvent>;
+using GetUserLevelInfoLocalReq = LocalReqOf<GetUserLevelInfoEvent>;

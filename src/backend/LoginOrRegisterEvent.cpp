@@ -1,53 +1,47 @@
 #include "backend/LoginOrRegisterEvent.hpp"
 
 #include "backend/PersistantData.hpp"
-#include "backend/RequestVariant.hpp"
-#include "engine/bus/MessageBus.hpp"
-#include "engine/core/Log.hpp"
+#include "backend/ReplyReader.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "frame/events/Native/NetReqErrorArgs.hpp"
+#include "frame/startup/ILocalWindows.hpp"
+#include "frame/startup/ServiceSlot.hpp"
 
-namespace {
-
-class LoginOrRegisterLocalReq final : public IGameRequest {
-public:
-    static constexpr const char* Family = LoginOrRegisterEvent::ClassName;
-
-    explicit LoginOrRegisterLocalReq(LoginOrRegisterArgs a)
-        : args(std::move(a))
-    {
-    }
-
-    void SendReq() override
-    {
-        auto& prefs = Engine::PlayerPrefs::Instance();
-        const bool isRegister = !prefs.HasKey(LoginOrRegisterEvent::kLocalAccountKey);
-        if (isRegister) {
-            prefs.SetString(LoginOrRegisterEvent::kLocalAccountKey, "local-" + args.machineCode);
-            prefs.Save();
-        }
-        PersistantData::userId() = prefs.GetString(LoginOrRegisterEvent::kLocalAccountKey);
-        PersistantData::IsRegister() = isRegister;
-        Engine::MessageBus::Instance().Broadcast(LoginOrRegisterEvent::LoginOrRegister_ACK, isRegister);
-    }
-
-    // Logs the reply and broadcasts the acknowledgement without a payload.
-    void GetAck(const std::string& res, const std::map<std::string, std::string>& /*param*/) override
-    {
-        Engine::Debug::Log(std::string(LoginOrRegisterEvent::LoginOrRegister_ACK) + " resJsonString" + res);
-        Engine::MessageBus::Instance().Broadcast(LoginOrRegisterEvent::LoginOrRegister_ACK);
-    }
-
-    LoginOrRegisterArgs args;
-};
-
-} // namespace
-
-std::unique_ptr<IGameRequest> LoginOrRegisterEvent::CreateRequest(LoginOrRegisterArgs args)
+// A login that fails leaves no account to go on with: the network-error window offers to log in
+// again, and start-up waits for that instead of going on without a user id.
+void LoginOrRegisterEvent::OnReply(const Args& args, const std::string& res, const ParamMap& /*param*/)
 {
-    return CreateLocalOrNetRequest<LoginOrRegisterLocalReq>(std::move(args));
+    const ReplyReader reply("LoginOrRegisterAck resJsonString", res, ReplyReader::Test::Lenient,
+        ReplyReader::FailureLog::MessageJson);
+    const auto& data = reply.Data();
+    const auto userId = data.find("userId");
+    if (!reply.Success() || userId == data.end() || ReplyReader::TextOf(*userId).empty()) {
+        if (reply.Success())
+            LogManager::LogError("LoginOrRegisterAck: the reply holds no user id");
+        PersistantData::IsRegister() = false;
+        Native::NetReqErrorArgs retry;
+        retry.ContentTextKey = "NetErrorTryAgain_Content";
+        retry.ConfirmBtnAction = [args] { Send(args); };
+        if (ILocalWindows* windows = ServiceSlot<ILocalWindows>::Get("The network-error window"))
+            windows->ShowLocalWindow(LocalUIWindows::LocalEnforceNetReqErrorWindow, std::move(retry));
+        return;
+    }
+    PersistantData::userId() = ReplyReader::TextOf(*userId);
+    const auto registered = data.find("isRegister");
+    const bool isRegister = registered != data.end() && ReplyReader::TextOf(*registered) == "1";
+    PersistantData::IsRegister() = isRegister;
+    Engine::MessageBus::Instance().Broadcast(ACK, isRegister);
 }
 
-void LoginOrRegisterEvent::Send(LoginOrRegisterArgs args)
+void LoginOrRegisterEvent::AnswerLocally(const Args& args)
 {
-    CreateRequest(std::move(args))->SendReq();
+    auto& prefs = Engine::PlayerPrefs::Instance();
+    const bool isRegister = !prefs.HasKey(kLocalAccountKey);
+    if (isRegister) {
+        prefs.SetString(kLocalAccountKey, "local-" + args.machineCode);
+        prefs.Save();
+    }
+    PersistantData::userId() = prefs.GetString(kLocalAccountKey);
+    PersistantData::IsRegister() = isRegister;
+    Engine::MessageBus::Instance().Broadcast(ACK, isRegister);
 }

@@ -7,6 +7,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LifeChangeArgs.hpp"
 
+#include <algorithm>
+
 namespace {
 
 PersistantData& State()
@@ -33,6 +35,10 @@ std::string& PersistantData::userId()
 {
     return State().userId_;
 }
+int& PersistantData::currentSelectLevel()
+{
+    return State().currentSelectLevel_;
+}
 bool& PersistantData::IsRegister()
 {
     return State().isRegister_;
@@ -41,17 +47,57 @@ std::int64_t& PersistantData::lifesRegainStamp()
 {
     return State().lifesRegainStamp_;
 }
+float& PersistantData::MusicValue()
+{
+    return State().musicValue_;
+}
+float& PersistantData::SoundValue()
+{
+    return State().soundValue_;
+}
 std::map<int, int>& PersistantData::itemDict()
 {
     return State().itemDict_;
+}
+std::map<int, AdsInfoData>& PersistantData::adsDataDict()
+{
+    return State().adsDataDict_;
+}
+std::map<int, GuideInfoData>& PersistantData::guideDataDict()
+{
+    return State().guideDataDict_;
 }
 std::map<int, LevelInfoData>& PersistantData::levelDataDict()
 {
     return State().levelDataDict_;
 }
+std::map<int, RewardInfoData>& PersistantData::rewardDataDict()
+{
+    return State().rewardDataDict_;
+}
 std::map<int, BuffSaveData>& PersistantData::buffDict()
 {
     return State().buffDict_;
+}
+int& PersistantData::Code()
+{
+    return State().code_;
+}
+std::string& PersistantData::Message()
+{
+    return State().message_;
+}
+std::vector<ItemInfo>& PersistantData::itemList()
+{
+    return State().itemList_;
+}
+std::vector<SdkData>& PersistantData::SDKList()
+{
+    return State().sdkList_;
+}
+std::string& PersistantData::BindUserId()
+{
+    return State().bindUserId_;
 }
 
 const std::vector<LevelInfoData>& PersistantData::allLevelInfoList()
@@ -105,15 +151,22 @@ void PersistantData::InitData()
     life(5);
     self.lifesRegainStamp_ = 0;
     self.buffDict_.clear();
+    self.adsDataDict_.clear();
+    self.guideDataDict_.clear();
     self.levelDataDict_.clear();
+    self.rewardDataDict_.clear();
 }
 
 int PersistantData::CurrentLevel()
 {
-    const auto& levels = levelDataDict();
+    auto& self = State();
+    const auto& levels = self.levelDataDict_;
     if (levels.empty())
         return 1;
-    const int highest = std::max(levels.rbegin()->first, 1);
+    self.vs_.clear();
+    for (const auto& [id, record] : levels)
+        self.vs_.push_back(id);
+    const int highest = std::max(*std::max_element(self.vs_.begin(), self.vs_.end()), 1);
     const auto it = levels.find(highest);
     if (it == levels.end())
         return highest;
@@ -123,6 +176,13 @@ int PersistantData::CurrentLevel()
     if (record.winCount >= 1 && !rows.empty() && record.id + 1 <= rows.back().id)
         return record.id + 1;
     return record.id;
+}
+
+int PersistantData::FailedCount()
+{
+    const auto& levels = levelDataDict();
+    const auto it = levels.find(CurrentLevel());
+    return it == levels.end() ? 0 : it->second.failedCount;
 }
 
 bool PersistantData::IsUserWhoNotCompletedFirstLevelAndLifeIsCompleted()

@@ -1,6 +1,9 @@
 #include "backend/SDKManager.hpp"
 
+#include "backend/LogRedaction.hpp"
+
 #include "engine/core/Log.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 
 #include <random>
@@ -23,7 +26,17 @@ std::string SDKManager::MachineCode()
 void SDKManager::GetMachineCode(const GetMachineCodeCallBack& callBack)
 {
     const std::string code = MachineCode();
-    Engine::Debug::Log("MAC地址 == " + code);
+    Engine::Debug::Log("MAC地址 == " + LogRedaction::Id(code));
     if (callBack)
         callBack(code);
+}
+
+bool SDKManager::CheckNetworkConnected()
+{
+    return !Engine::Service<SDKManager>().unreachable_;
+}
+
+void SDKManager::SetNetworkReachable(bool reachable)
+{
+    Engine::Service<SDKManager>().unreachable_ = !reachable;
 }

@@ -13,6 +13,13 @@ public:
     static void GetMachineCode(const GetMachineCodeCallBack& callBack);
     // The identifier, made (16 random hexadecimal digits) and stored when the device has none.
     static std::string MachineCode();
+    // Whether the device can reach a network. The desktop stand-in is always reachable unless
+    // switched off (SetNetworkReachable), as a test does to play a device without a network.
+    static bool CheckNetworkConnected();
+    static void SetNetworkReachable(bool reachable);
 
     static constexpr const char* kIdentityKey = "UserID";
+
+private:
+    bool unreachable_ = false;
 };

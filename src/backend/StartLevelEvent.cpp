@@ -1,55 +1,42 @@
 #include "backend/StartLevelEvent.hpp"
 
 #include "backend/PersistantData.hpp"
-#include "backend/RequestVariant.hpp"
-#include "engine/bus/MessageBus.hpp"
-#include "engine/core/Log.hpp"
+#include "backend/ReplyBlocks.hpp"
+#include "backend/ReplyReader.hpp"
 #include "frame/events/Native/GameEvent.hpp"
-#include "frame/runtime/LogManager.hpp"
-
-namespace {
-
-void Acknowledge()
-{
-    auto& bus = Engine::MessageBus::Instance();
-    bus.Broadcast(StartLevelEvent::StartLevel_ACK);
-    bus.Broadcast(Native::GameEvent::HideLoadingMask);
-}
-
-class StartLevelLocalReq final : public IGameRequest {
-public:
-    static constexpr const char* Family = StartLevelEvent::ClassName;
-
-    explicit StartLevelLocalReq(StartLevelArgs a)
-        : args(std::move(a))
-    {
-    }
-
-    void SendReq() override { AnswerLater(Acknowledge); }
-    // Logs the reply and acknowledges as the offline send does, at once.
-    void GetAck(const std::string& res, const std::map<std::string, std::string>& /*param*/) override
-    {
-        Engine::Debug::Log(std::string(StartLevelEvent::StartLevel_ACK) + " resJsonString" + res);
-        Acknowledge();
-    }
-
-    StartLevelArgs args;
-};
-
-} // namespace
-
-std::unique_ptr<IGameRequest> StartLevelEvent::CreateRequest(StartLevelArgs args)
-{
-    return CreateLocalOrNetRequest<StartLevelLocalReq>(std::move(args));
-}
-
-void StartLevelEvent::Send(StartLevelArgs args)
-{
-    CreateRequest(std::move(args))->SendReq();
-}
 
 void StartLevelEvent::SendEvent(int levelId)
 {
     LogManager::Log("<color=red>StartLevelEvent SendEvent</color>");
     Send({ PersistantData::userId(), levelId });
+}
+
+void StartLevelEvent::AddParams(const Args& args, ParamMap& param)
+{
+    param.Add("userId", args.userId);
+    param.Add("levelId", args.levelId);
+}
+
+void StartLevelEvent::OnReply(const Args& /*args*/, const std::string& res, const ParamMap& /*param*/)
+{
+    const ReplyReader reply(
+        "StartLevelAck resJsonString", res, ReplyReader::Test::Strict, ReplyReader::FailureLog::MessageText);
+    auto& bus = Engine::MessageBus::Instance();
+    if (reply.Success()) {
+        ReplyBlocks::User(ClassName, reply.Data());
+        ReplyBlocks::Items(ClassName, reply.Data());
+        bus.Broadcast(ACK);
+    }
+    bus.Broadcast(Native::GameEvent::HideLoadingMask);
+    if (reply.Malformed())
+        ShowReplyError();
+}
+
+void StartLevelEvent::AnswerLocally(const Args& /*args*/)
+{
+    AnswerLater([] {
+        auto& bus = Engine::MessageBus::Instance();
+        bus.Broadcast(ACK);
+        bus.Broadcast(Native::GameEvent::HideLoadingMask);
+    });
 }

@@ -1,10 +1,12 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "board/combine/CombineRules.hpp"
+#include "board/entity/BaseProp.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
 #include "pieces/combine/BaseFairyCombineAction.hpp"
 #include "pieces/combine/BaseFairyEliminateAction.hpp"
 #include "pieces/combine/PropCombineChecker.hpp"
+#include "pieces/effects/BasePropAction.hpp"
 #include "pieces/fairy/BlueFairy.hpp"
 #include "pieces/fairy/BreadFairy.hpp"
 #include "pieces/fairy/GreenFairy.hpp"
@@ -36,6 +38,9 @@ void RegisterPieceKinds()
     CombineRules::Instance().Register([] { return std::make_unique<PropCombineChecker>(); },
         [] { return std::make_shared<BaseFairyEliminateAction>(); },
         [] { return std::make_shared<BaseFairyCombineAction>(); });
+    BaseProp::SetPropEffectFactory([](PropType kind) -> std::shared_ptr<IPropAction> {
+        return BasePropAction::GenPropEffectByPropType(kind);
+    });
 }
 
 } // namespace MatchCore

@@ -3,12 +3,14 @@
 #include "backend/PersistantData.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/ResourcesBarWidget.hpp"
+#include "ui/UIButton.hpp"
 
 #include <algorithm>
 
@@ -23,7 +25,7 @@ void EnforceCompletedWindow::GetChild()
     _curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _bestScoreText = FindChild<Engine::UI::Text>("_BestScoreText");
     _curLevelText = FindChild<Engine::UI::Text>("TitleText");
-    AddButtonListener(FindChild<Engine::UI::Button>("_NextButton"), [this] { OnClickEnterBtn(); });
+    AddButtonListener(FindChild<UIButton>("_NextButton"), [this] { OnClickEnterBtn(); });
 }
 
 void EnforceCompletedWindow::Show(std::any data)
@@ -41,10 +43,20 @@ void EnforceCompletedWindow::Show(std::any data)
     if (Engine::UI::Text* text = _curScoreText.Get())
         text->SetText(std::to_string(current));
     if (Engine::UI::Text* best = _bestScoreText.Get())
-        best->SetText("Best " + std::to_string(std::max(score.GetScoreByLevelId(_levelId), current)));
+        best->SetText(
+            Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("BestScore"),
+                std::to_string(std::max(score.GetScoreByLevelId(_levelId), current))));
     if (Engine::UI::Text* title = _curLevelText.Get())
-        title->SetText("Level " + std::to_string(_levelId));
+        title->SetText(Engine::UI::Localization::Format(
+            Engine::UI::Localization::Instance().GetText("LevelName"), std::to_string(_levelId)));
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, true, false);
+}
+
+void EnforceCompletedWindow::Hide()
+{
+    EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
 }
 
 void EnforceCompletedWindow::OnClickEnterBtn()

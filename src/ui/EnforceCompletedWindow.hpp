@@ -24,6 +24,8 @@ class EnforceCompletedWindow final : public EnforceWindow {
 public:
     // `data`: the level id (int).
     void Show(std::any data) override;
+    // Closes, and lets the resource bar go for this pop-up.
+    void Hide() override;
     void OnClickEnterBtn();
 
 protected:

@@ -3,7 +3,7 @@
 #include "backend/PersistantData.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/LogManager.hpp"
@@ -11,6 +11,7 @@
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -19,9 +20,10 @@ void EnforceFailedWindow::GetChild()
 {
     EnforceWindow::GetChild();
     _levelLabel = FindChild<Engine::UI::Text>("TitleText");
-    _targetLabel = FindChild<Engine::UI::Text>("TargetText");
-    AddButtonListener(FindChild<Engine::UI::Button>("StartGameButton"), [this] { StartLevelButtonClick(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("CloseButton"), [this] { CloseButtonClick(); });
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
+    AddButtonListener(FindChild<UIButton>("StartGameButton"), [this] { StartLevelButtonClick(); });
+    AddButtonListener(FindChild<UIButton>("CloseButton"), [this] { CloseButtonClick(); });
 }
 
 void EnforceFailedWindow::Show(std::any data)
@@ -29,9 +31,11 @@ void EnforceFailedWindow::Show(std::any data)
     startLevelData = {};
     startLevelData.LevelID = PersistantData::CurrentLevel();
     if (Engine::UI::Text* title = _levelLabel.Get())
-        title->SetText("Level " + std::to_string(startLevelData.LevelID));
-    if (Engine::UI::Text* goals = _targetLabel.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+        title->SetText(
+            Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("LevelName"),
+                std::to_string(startLevelData.LevelID)));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::Count);
     _startLevelAck.Listen(Native::GameEvent::StartLevelAck, [this](const std::any&) { StartLevelAck(); });
     EnforceWindow::Show(std::move(data));
 }

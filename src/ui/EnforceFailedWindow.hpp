@@ -4,6 +4,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/TargetIcon.hpp"
 
 namespace Engine::UI {
 class Text;
@@ -31,7 +32,7 @@ private:
 
     MatchCore::StartLevelData startLevelData;
     Engine::ComponentRef<Engine::UI::Text> _levelLabel;
-    Engine::ComponentRef<Engine::UI::Text> _targetLabel;
+    TargetIconList _targetList;
     BusListener _startLevelAck;
 };
 

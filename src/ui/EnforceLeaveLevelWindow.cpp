@@ -4,13 +4,13 @@
 #include "board/level/CoreManager.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -18,17 +18,22 @@ namespace HotfixModule {
 void EnforceLeaveLevelWindow::GetChild()
 {
     EnforceWindow::GetChild();
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     for (const char* back : { "_EnterButton", "_CloseButton" })
-        AddButtonListener(
-            FindChild<Engine::UI::Button>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
+        AddButtonListener(FindChild<UIButton>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
+    AddButtonListener(FindChild<UIButton>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
 }
 
 void EnforceLeaveLevelWindow::Show(std::any data)
 {
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    // Each goal shows its tick when nothing of it is left on the board in play, else its cross.
+    const auto& level = MatchCore::CoreManager::Instance();
+    std::vector<TargetIconList::Goal> goals;
+    for (const auto& [kind, count] : LevelTargetText::CurrentGoalList())
+        goals.push_back({ kind, count,
+            level.GetCurrentFieldTargetCount(static_cast<MatchCore::LevelTargetType>(kind)) <= 0 });
+    _targetList.Show(goals, TargetIconList::Mode::TickOrCross);
     EnforceWindow::Show(std::move(data));
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowDisappearAni);
     MatchCore::CoreManager::Instance().ChangeGameState(MatchCore::GameState::Pause);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/TargetIcon.hpp"
 
 namespace Engine::UI {
 class Text;
@@ -23,7 +24,7 @@ protected:
     void GetChild() override;
 
 private:
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
+    TargetIconList _targetList;
 };
 
 } // namespace HotfixModule

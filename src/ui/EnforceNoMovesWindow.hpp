@@ -8,7 +8,7 @@ namespace HotfixModule {
 // (EnforceWindows::EnforceNoMovesWindow); it hides by itself after kShowTime. Main thread only.
 class EnforceNoMovesWindow final : public EnforceWindow {
 public:
-    static constexpr float kShowTime = 1.2f; // game seconds
+    static constexpr float kShowTime = 1.2f; // real seconds
 
 protected:
     void DoShowAnimation() override;

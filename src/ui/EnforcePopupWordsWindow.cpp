@@ -1,8 +1,10 @@
 #include "ui/EnforcePopupWordsWindow.hpp"
 
 #include "engine/bus/MessageBus.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIManager.hpp"
 
 #include <string>
@@ -24,8 +26,9 @@ void EnforcePopupWordsWindow::Show(std::any data)
             || (literal && *literal && std::string(*literal) == "Completed");
     }
     if (Engine::UI::Text* text = _wordsText.Get())
-        text->SetText(isSuccess ? "Completed" : "");
+        text->SetText(isSuccess ? Engine::UI::Localization::Instance().GetText("Completed") : "");
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::HideResourcesBar(WindowName);
 }
 
 void EnforcePopupWordsWindow::DoShowAnimation()

@@ -14,7 +14,7 @@ namespace HotfixModule {
 // data was "Completed" (without data the last answer stands). Main thread only.
 class EnforcePopupWordsWindow final : public EnforceWindow {
 public:
-    static constexpr float ALL_ANI_NEED_TIME = 1.f; // game seconds
+    static constexpr float ALL_ANI_NEED_TIME = 1.f; // real seconds
 
     // `data`: the text "Completed" for the success words.
     void Show(std::any data) override;

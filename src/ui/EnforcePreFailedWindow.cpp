@@ -6,7 +6,7 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -15,6 +15,8 @@
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/ResourcesBarWidget.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 #include <algorithm>
@@ -40,12 +42,13 @@ void EnforcePreFailedWindow::Init()
 void EnforcePreFailedWindow::GetChild()
 {
     EnforceWindow::GetChild();
-    auto* pay = FindChild<Engine::UI::Button>("_PayCoinButton");
+    auto* pay = FindChild<UIButton>("_PayCoinButton");
     AddButtonListener(pay, [this] { OnClickPayCoinBtn(); });
     costText = LabelOf(pay);
-    AddButtonListener(FindChild<Engine::UI::Button>("_CloseButton"), [this] { OnClickCloseBtn(); });
+    AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { OnClickCloseBtn(); });
     descText = FindChild<Engine::UI::Text>("ContentText2");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     // No ad network is wired in: the moves-for-an-ad offer stays hidden.
     _enterAdsBtn = FindChildObject("_WatchAdsButton");
     if (Engine::GameObject* ads = _enterAdsBtn.Get())
@@ -62,19 +65,24 @@ void EnforcePreFailedWindow::Show(std::any data)
             : ContinueTable().GetContinueGameItemDataByID(curAddStepByCostCoin);
     continueGameItemId = row ? row->id : 0;
     if (Engine::UI::Text* cost = costText.Get())
-        cost->SetText(row ? std::to_string(row->cost) + " coins" : "");
+        cost->SetText(row ? std::to_string(row->cost) : "");
     if (Engine::UI::Text* desc = descText.Get())
-        desc->SetText(row ? "+" + std::to_string(row->step) + " moves" : "");
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+        desc->SetText(row ? Engine::UI::Localization::Format(
+                          Engine::UI::Localization::Instance().GetText("PreFailedWindow_Desc"),
+                          std::to_string(row->step))
+                          : "");
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
     _costAck.Listen(
         CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, false, true);
 }
 
 void EnforcePreFailedWindow::Hide()
 {
     EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
     _costAck.Stop();
 }
 

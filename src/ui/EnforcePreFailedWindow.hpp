@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/TargetIcon.hpp"
 
 namespace Engine::UI {
 class Button;
@@ -35,7 +36,7 @@ private:
     int continueGameItemId = 0; // the row on offer; 0 for none
     Engine::ComponentRef<Engine::UI::Text> costText;
     Engine::ComponentRef<Engine::UI::Text> descText;
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
+    TargetIconList _targetList;
     Engine::ObjectRef _enterAdsBtn;
     BusListener _finishLevelAck;
     BusListener _costAck;

@@ -15,13 +15,14 @@ namespace HotfixModule {
 void EnforcePrePlayWindow::GetChild()
 {
     EnforceWindow::GetChild();
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
 }
 
 void EnforcePrePlayWindow::Show(std::any data)
 {
-    if (Engine::UI::Text* text = _targetText.Get())
-        text->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::Count);
     EnforceWindow::Show(std::move(data));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/TargetIcon.hpp"
 
 namespace Engine::UI {
 class Text;
@@ -15,7 +16,7 @@ namespace HotfixModule {
 // level's tutorials. Main thread only.
 class EnforcePrePlayWindow final : public EnforceWindow {
 public:
-    // How long the goals stay up, in game seconds.
+    // How long the goals stay up, in real seconds.
     static constexpr float kShowTime = 1.5f;
 
     // `data` is not read.
@@ -27,7 +28,7 @@ protected:
     void OnShowAnimFinish() override;
 
 private:
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
+    TargetIconList _targetList;
 };
 
 } // namespace HotfixModule

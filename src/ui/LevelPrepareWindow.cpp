@@ -3,7 +3,7 @@
 #include "backend/PersistantData.hpp"
 #include "board/goals/LevelTargetTool.hpp"
 #include "engine/scene/GameObject.hpp"
-#include "engine/ui/Button.hpp"
+#include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/LevelDataSet.hpp"
@@ -11,6 +11,8 @@
 #include "frame/scene/MacroSceneManager.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/ResourcesBarWidget.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -22,11 +24,12 @@ void LevelPrepareWindow::GetChild()
     for (std::size_t i = 0; i < _starGetList.size(); ++i)
         _starGetList[i] = FindChildObject(stars[i]);
     _titleText = FindChild<Engine::UI::Text>("TitleText");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
-    auto* start = FindChild<Engine::UI::Button>("_StartButton");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
+    auto* start = FindChild<UIButton>("_StartButton");
     AddButtonListener(start, [this] { StartLevelButtonClick(); });
     _startText = LabelOf(start);
-    AddButtonListener(FindChild<Engine::UI::Button>("_CloseButton"), [this] { CloseBtnClick(); });
+    AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { CloseBtnClick(); });
 }
 
 void LevelPrepareWindow::Show(std::any data)
@@ -39,14 +42,20 @@ void LevelPrepareWindow::Show(std::any data)
     _isInLevel = MacroSceneManager::Instance().IsInLevelScene();
     _currentLevel = args->enterLevelId;
     if (Engine::UI::Text* title = _titleText.Get())
-        title->SetText("Level " + std::to_string(_currentLevel));
+        title->SetText(Engine::UI::Localization::Format(
+            Engine::UI::Localization::Instance().GetText("LevelName"), std::to_string(_currentLevel)));
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             _currentLevel);
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(row ? LevelTargetText::Describe(
-                           MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
-                           : std::string());
+    // The level file's goals summed per kind over all its boards.
+    std::vector<std::pair<int, int>> goals;
+    if (row)
+        for (const auto& [kind, count] :
+            MatchCore::Target::LevelTargetTool::GetTargetDataForUI(row->levelAssetId))
+            goals.emplace_back(static_cast<int>(kind), count);
+    else
+        LogManager::LogError("LevelPrepareWindow: level " + std::to_string(_currentLevel) + " has no row");
+    _targetList.Show(TargetIconList::FromCounts(goals), TargetIconList::Mode::Count);
     const auto& records = PersistantData::levelDataDict();
     const auto record = records.find(_currentLevel);
     const int stars = record == records.end() ? 0 : record->second.levelStar;
@@ -55,11 +64,18 @@ void LevelPrepareWindow::Show(std::any data)
             star->SetActive(static_cast<int>(i) < stars);
     if (Engine::UI::Text* label = _startText.Get()) {
         if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::TryAgain))
-            label->SetText("Try again");
+            label->SetText(Engine::UI::Localization::Instance().GetText("TryAgain"));
         else if (args->levelPrepareType == static_cast<int>(Native::LevelPrepareType::Play))
-            label->SetText("Play");
+            label->SetText(Engine::UI::Localization::Instance().GetText("Play"));
     }
     EnforceWindow::Show(std::move(data));
+    ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
+}
+
+void LevelPrepareWindow::Hide()
+{
+    EnforceWindow::Hide();
+    ResourcesBarManager::HideResourcesBar(WindowName);
 }
 
 void LevelPrepareWindow::StartLevelButtonClick()

@@ -4,6 +4,7 @@
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "ui/EnforceWindow.hpp"
 #include "ui/LevelEntry.hpp"
+#include "ui/TargetIcon.hpp"
 
 #include <array>
 
@@ -22,6 +23,8 @@ class LevelPrepareWindow final : public EnforceWindow {
 public:
     // `data`: a Native::LevelPrepareWindowArgs.
     void Show(std::any data) override;
+    // Closes, and lets the resource bar go for this pop-up.
+    void Hide() override;
     void StartLevelButtonClick();
     void CloseBtnClick();
 
@@ -35,7 +38,7 @@ private:
     bool _isInLevel = false;
     std::array<Engine::ObjectRef, 3> _starGetList; // lit at 1, 2 and 3 stars
     Engine::ComponentRef<Engine::UI::Text> _titleText;
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
+    TargetIconList _targetList;
     Engine::ComponentRef<Engine::UI::Text> _startText;
     LevelEntry _levelEntry;
 };

@@ -3,25 +3,24 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
 
+#include <algorithm>
+
 namespace HotfixModule {
 
-std::string LevelTargetText::Describe(const std::map<MatchCore::LevelTargetType, int>& goals)
+std::vector<std::pair<int, int>> LevelTargetText::CurrentGoalList()
 {
-    std::string text;
-    for (const auto& [kind, count] : goals) {
-        if (!text.empty())
-            text += "\n";
-        text += MatchCore::EnumName(kind) + (count > 0 ? " ×" + std::to_string(count) : " done");
-    }
-    return text;
-}
-
-std::map<MatchCore::LevelTargetType, int> LevelTargetText::CurrentGoals()
-{
-    std::map<MatchCore::LevelTargetType, int> goals;
+    std::vector<std::pair<int, int>> goals;
     for (const auto* field : MatchCore::BoardContext::Instance().LevelTargetCounter().GetAllFieldTargets())
-        for (const auto& target : field->CurrentLevelTargets())
-            goals[target.LevelTargetType()] += std::max(target.CurrentTargetCount(), 0);
+        for (const auto& target : field->CurrentLevelTargets()) {
+            const int kind = static_cast<int>(target.LevelTargetType());
+            const int count = std::max(target.CurrentTargetCount(), 0);
+            const auto it = std::find_if(
+                goals.begin(), goals.end(), [kind](const auto& entry) { return entry.first == kind; });
+            if (it == goals.end())
+                goals.emplace_back(kind, count);
+            else
+                it->second += count;
+        }
     return goals;
 }
 

@@ -9,15 +9,14 @@
 
 namespace HotfixModule {
 
-// The goal lines the level-flow windows show: one "kind ×count" line per goal kind.
+// The level's goals as the level-flow windows show and report them.
 class LevelTargetText final {
 public:
     LevelTargetText() = delete;
 
-    // One line per kind in kind order; a kind with nothing left reads "done".
-    static std::string Describe(const std::map<MatchCore::LevelTargetType, int>& goals);
-    // The goals still to collect on every board of the level, summed per kind.
-    static std::map<MatchCore::LevelTargetType, int> CurrentGoals();
+    // The goals still to collect on every board of the level, summed per kind, as
+    // (LevelTargetType number, count) pairs, kinds in the order they first appear.
+    static std::vector<std::pair<int, int>> CurrentGoalList();
     // Every goal of every board as analytics reports it, boards in order.
     static std::vector<MatchCore::Statistics::LevelTargetInfo> AnalyticsGoals();
 };

@@ -8,7 +8,6 @@
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
@@ -17,6 +16,7 @@
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "ui/LevelTargetText.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -39,19 +39,20 @@ void LevelWindow::GetChild()
     UIWindow::GetChild();
     _levelNumberText = FindChild<Engine::UI::Text>("LevelNumberText");
     _levelLimitText = FindChild<Engine::UI::Text>("LevelLimitText");
-    _targetText = FindChild<Engine::UI::Text>("TargetText");
+    if (Engine::GameObject* list = FindChildObject("TargetList"))
+        _targetList.Bind(&list->transform());
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
     _top = FindChildObject("_Top");
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
-    auto* skip = FindChild<Engine::UI::Button>("SkipWinButton");
+    auto* skip = FindChild<UIButton>("SkipWinButton");
     _skipWinAnimTF = skip ? &skip->gameObject() : nullptr;
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
     AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_OptionButton"), [this] { OnOptionButton(); });
-    AddButtonListener(FindChild<Engine::UI::Button>("_SpeedButton"), [this] { OnSpeedButton(); });
+    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<UIButton>("_SpeedButton"), [this] { OnSpeedButton(); });
 }
 
 void LevelWindow::Init()
@@ -83,6 +84,9 @@ void LevelWindow::Init()
 void LevelWindow::Show(std::any data)
 {
     UIWindow::Show(std::move(data));
+    // A pop-up of the last level may have sent the HUD away; each level starts with it shown.
+    if (Engine::GameObject* top = _top.Get())
+        top->SetActive(true);
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
         return hud && hud->IsVisible() ? hud : nullptr;
@@ -106,8 +110,8 @@ void LevelWindow::UpdateLimit()
 
 void LevelWindow::UpdateTargets()
 {
-    if (Engine::UI::Text* goals = _targetText.Get())
-        goals->SetText(LevelTargetText::Describe(LevelTargetText::CurrentGoals()));
+    _targetList.Show(
+        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
 }
 
 void LevelWindow::UpdateScoreUI()

@@ -3,6 +3,7 @@
 #include "board/scoreui/IScoreWindow.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/BusListener.hpp"
+#include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
@@ -15,10 +16,10 @@ class Text;
 
 namespace HotfixModule {
 
-// The in-level HUD (UIWindows::LevelWindow): level number, moves left, the goals still to
-// collect, the score and its star bar; the pause button opens the leave-level pop-up while
-// playing with no booster armed, the speed button switches the game speed-up between 0.5 and 0,
-// the skip button (shown only during the end-of-level bonus) skips it. It follows the level
+// The in-level HUD (UIWindows::LevelWindow): level number, moves left, one icon per goal kind
+// with what is still to collect over all boards, the score and its star bar; the pause button opens the
+// leave-level pop-up while playing with no booster armed, the speed button switches the game speed-up between
+// 0.5 and 0, the skip button (shown only during the end-of-level bonus) skips it. It follows the level
 // controller's events, answers its request for the moves panel's position and hands itself to
 // the score display when it opens. Main thread only.
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
@@ -43,7 +44,6 @@ private:
 
     Engine::ComponentRef<Engine::UI::Text> _levelNumberText;
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
-    Engine::ComponentRef<Engine::UI::Text> _targetText;
     Engine::ComponentRef<Engine::UI::Text> curScoreText;
     Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
     int _fullStarScore = 0;
@@ -51,6 +51,7 @@ private:
     Engine::ObjectRef _skipWinAnimTF;
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;
+    TargetIconList _targetList;
     std::array<BusListener, 8> _listeners;
 };
 

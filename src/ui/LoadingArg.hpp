@@ -9,6 +9,9 @@ enum class ChangeSceneType : int {
     Start2Main = 0,
     Any2Game = 1,
     Game2Main = 2,
+    Main2Start = 3,
+    Game2Start = 4,
+    Start2Start = 5,
 };
 
 // A scene change handed to GameLoadingWindow: the scene to load ("GameScene", "MainScene"), the

@@ -5,13 +5,17 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Canvas.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/render/RenderManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/UIHelper.hpp"
+#include "ui/UIWidget.hpp"
 #include "ui/UIWindow.hpp"
 
-#include <type_traits>
+#include <algorithm>
 
 namespace HotfixModule {
 
@@ -23,6 +27,7 @@ UIManager& State()
 }
 
 constexpr const char* kToastWindowName = "EnforceToastWindow";
+constexpr std::size_t kMaxToast = 5;
 
 // Destroys and forgets every window of `dic` that is not Permanent.
 template <class Dic> void DestroyNotPermanent(Dic& dic)
@@ -79,10 +84,17 @@ void UIManager::Init()
         window->Destroy();
     for (const auto& [name, window] : self.EnforceWindowDic)
         window->Destroy();
+    for (const auto& [name, widget] : self.AllWidgetsDict)
+        widget->Destroy();
+    self.AllWidgetsDict.clear();
     self.CurrentUIWindow.reset();
     self.UIWindowDic.clear();
     self.EnforceWindowDic.clear();
     self._windowStack.clear();
+    for (const auto& toast : self._toastQueue)
+        toast->Destroy();
+    self._toastQueue.clear();
+    self.currentToast.reset();
 
     auto& bus = Engine::MessageBus::Instance();
     for (const auto& [name, id] : self.listeners_)
@@ -135,24 +147,18 @@ Engine::Transform* UIManager::Canvas(Engine::ObjectRef& canvas)
 }
 
 template <class W>
-void UIManager::Load(
-    const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, std::any data)
+bool UIManager::Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name)
 {
-    std::weak_ptr<W> weak = window;
-    window->Load(Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent,
-        [weak, name, data = std::move(data)] {
-            std::shared_ptr<W> loaded = weak.lock();
-            if (!loaded || !loaded->IsLoaded()) {
-                LogManager::LogError(name + " is not load");
-                return;
-            }
-            loaded->WindowName = name;
-            if constexpr (std::is_same_v<W, UIWindow>)
-                State().CurrentUIWindow = loaded;
-            loaded->Show(data);
-        });
-    if (!window->IsLoaded())
+    window->Load(
+        Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent, nullptr);
+    if (!window->IsLoaded()) {
         LogManager::LogError(name + " is not load");
+        return false;
+    }
+    window->WindowName = name;
+    // A window made while a shield reason is set starts shielded.
+    window->SetInteractiveState(IsCanUIOperation());
+    return true;
 }
 
 void UIManager::ShowWindow(UIWindows windowKey, std::any data)
@@ -163,14 +169,23 @@ void UIManager::ShowWindow(UIWindows windowKey, std::any data)
         UILog(" " + name + " is had open,please check code!");
         return;
     }
-    UIWindow* shown = GetUIWindow(windowKey);
-    std::shared_ptr<UIWindow> made;
-    if (!shown) {
-        made = Create<UIWindow>(name);
-        if (!made) {
+    std::shared_ptr<UIWindow> window;
+    if (GetUIWindow(windowKey)) {
+        window = self.UIWindowDic[name];
+    } else {
+        window = Create<UIWindow>(name);
+        if (!window) {
             LogManager::LogError("UIWindow not exist: " + name);
             return;
         }
+        LogManager::LogError("从硬盘中加载" + name);
+        if (!Load(window, self.UIWindowCanvas, name)) {
+            // The window below stays on screen and on top of the stack; the next request
+            // makes the window afresh.
+            self.UIWindowDic.erase(name);
+            return;
+        }
+        self.UIWindowDic[name] = window;
     }
     // The stack moves before the window shows: showing one may open the next (a scene change
     // opens the new scene's window).
@@ -183,20 +198,19 @@ void UIManager::ShowWindow(UIWindows windowKey, std::any data)
         if (UIWindow* previous = GetUIWindow(top))
             previous->Hide();
     }
+    // Going back to a window on the stack pops down to it, so the stack never grows beyond the
+    // windows there are.
+    if (const auto it = std::find(self._windowStack.begin(), self._windowStack.end(), windowKey);
+        it != self._windowStack.end())
+        self._windowStack.erase(it, self._windowStack.end());
     self._windowStack.push_back(windowKey);
     line += "\n 当前windowStack信息: ";
     for (const UIWindows key : self._windowStack)
         line += MatchCore::EnumName(key) + " => ";
     UILog(line);
 
-    if (shown) {
-        self.CurrentUIWindow = self.UIWindowDic[name];
-        shown->Show(std::move(data));
-        return;
-    }
-    LogManager::LogError("从硬盘中加载" + name);
-    self.UIWindowDic[name] = made;
-    Load(made, self.UIWindowCanvas, name, std::move(data));
+    self.CurrentUIWindow = window;
+    window->Show(std::move(data));
 }
 
 void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
@@ -218,8 +232,11 @@ void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
         LogManager::LogError("EnforceWindow not exist: " + name);
         return;
     }
+    // A pop-up whose template failed is not kept: the next request tries again.
+    if (!Load(made, self.EnforceWindowCanvas, name))
+        return;
     self.EnforceWindowDic[name] = made;
-    Load(made, self.EnforceWindowCanvas, name, std::move(data));
+    made->Show(std::move(data));
 }
 
 void UIManager::HideEnforceWindow(EnforceWindows windowKey)
@@ -254,9 +271,53 @@ bool UIManager::EnforceWindowIsShowing(EnforceWindows windowKey)
     return window && window->IsVisible();
 }
 
-void UIManager::ShowToast(const std::any&)
+void UIManager::ShowToast(const std::any& data)
 {
-    LogManager::LogError(std::string("UIWindow not exist: ") + kToastWindowName);
+    auto& self = State();
+    self.currentToast.reset();
+    if (self._toastQueue.size() >= kMaxToast) {
+        self.currentToast = self._toastQueue.front();
+        self._toastQueue.pop_front();
+    }
+    if (self.currentToast) {
+        if (!self.currentToast->IsLoaded())
+            return;
+        self.currentToast->IsVisible(true);
+        self.currentToast->Show(data);
+        self._toastQueue.push_back(self.currentToast);
+        return;
+    }
+    std::shared_ptr<UIWindow> toast = Create<UIWindow>(kToastWindowName);
+    if (!toast) {
+        LogManager::LogError(std::string("UIWindow not exist: ") + kToastWindowName);
+        return;
+    }
+    self._toastQueue.push_back(toast);
+    if (Load(toast, self.ToastCanvas, kToastWindowName))
+        toast->Show(data);
+}
+
+void UIManager::LoadWidget(const std::shared_ptr<UIWidget>& widget, const std::string& name,
+    Engine::Transform* parent, std::any data)
+{
+    widget->Load(parent, std::string(UIConfig::UIPrefabPath) + name, true, false, nullptr);
+    if (widget->IsLoaded()) {
+        if (Engine::GameObject* root = widget->sceneObject())
+            for (auto* canvas : root->GetComponentsInChildren<Engine::UI::Canvas>(true)) {
+                canvas->SetRenderMode(Engine::UI::Canvas::RenderMode::ScreenSpaceCamera);
+                canvas->SetWorldCamera(RenderManager::Instance().UICamera());
+            }
+        widget->SetInteractiveState(IsCanUIOperation());
+        widget->Show(std::move(data));
+    } else {
+        LogManager::LogError(name + " is not load");
+    }
+    State().AllWidgetsDict.emplace(name, widget);
+}
+
+Engine::Transform* UIManager::ResourcesBarParent()
+{
+    return Canvas(State().ResourcesBarCanvas);
 }
 
 void UIManager::Clear()
@@ -285,8 +346,16 @@ void UIManager::SetUIShieldInputState(const std::string& name, bool isShield)
         window->SetInteractiveState(can);
     for (const auto& [windowName, window] : self.EnforceWindowDic)
         window->SetInteractiveState(can);
+    for (const auto& [widgetName, widget] : self.AllWidgetsDict)
+        widget->SetInteractiveState(can);
+    UIHelper::Instance().SetOperationState(can);
     UILog(" <color=green>" + name + "</color>  <color=red>" + (isShield ? "屏蔽" : "开放")
         + "</color> 了玩家对自己的操作\n");
+}
+
+const std::deque<std::shared_ptr<UIWindow>>& UIManager::ToastQueue()
+{
+    return State()._toastQueue;
 }
 
 const std::vector<UIWindows>& UIManager::WindowStack()

@@ -1,6 +1,7 @@
 #include "ui/UITypes.hpp"
 
 #include "engine/reflect/TypeRegistry.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
@@ -8,10 +9,15 @@
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/EnforceToastWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
+#include "ui/PressedEvent.hpp"
+#include "ui/ToggleButton.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/UITagButton.hpp"
 
 namespace {
 
@@ -27,6 +33,11 @@ template <class W, class Key> void RegisterWindow(Engine::TypeRegistry& registry
 void UITypes::Register()
 {
     auto& registry = Engine::TypeRegistry::Instance();
+    auto& components = Engine::ComponentFactory::Instance();
+    UIButton::RegisterTemplateType(components);
+    ToggleButton::RegisterTemplateType(components);
+    UITagButton::RegisterTemplateType(components);
+    PressedEvent::RegisterTemplateType(components);
     RegisterWindow<LevelWindow>(registry, UIWindows::LevelWindow);
     RegisterWindow<GameLoadingWindow>(registry, UIWindows::GameLoadingWindow);
     RegisterWindow<EnforcePrePlayWindow>(registry, EnforceWindows::EnforcePrePlayWindow);
@@ -37,6 +48,13 @@ void UITypes::Register()
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
     RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
+    registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
+
+    registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {
+        GameLoadingWindow::ChangeSceneHidden(static_cast<ChangeSceneType>(Engine::Arg<int>(p, 0)),
+            Engine::Arg<std::string>(p, 1), p.size() > 2 ? p[2] : std::any());
+        return std::any();
+    });
 
     const std::string manager = "HotfixModule.UIManager";
     registry.RegisterStatic(manager, "Init", [](Engine::Arguments&) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
+#include "ui/UIButton.hpp"
 
 #include <string>
 
@@ -27,7 +28,13 @@ void UIView::AddButtonListener(Engine::UI::Button* button, std::function<void()>
         button->onClick().AddListener(std::move(call));
 }
 
-Engine::UI::Text* UIView::LabelOf(Engine::UI::Button* button)
+void UIView::AddButtonListener(UIButton* button, std::function<void()> call)
+{
+    if (button)
+        button->onClick().AddListener(std::move(call));
+}
+
+Engine::UI::Text* UIView::LabelOf(UIButton* button)
 {
     Engine::Transform* label
         = button ? TransformExt::FindTransform(button->gameObject().transform(), "Text") : nullptr;

@@ -14,6 +14,8 @@ class Text;
 
 namespace HotfixModule {
 
+class UIButton;
+
 // The base of every window and widget: made by class name through the TypeRegistry, it gets
 // its scene object from the interface manager. Windows bind their parts by child name (a
 // depth-first, case-insensitive search of the instance). Main thread only.
@@ -37,8 +39,9 @@ protected:
     }
     // Adds `call` to the button's clicks; nothing without a button.
     static void AddButtonListener(Engine::UI::Button* button, std::function<void()> call);
+    static void AddButtonListener(UIButton* button, std::function<void()> call);
     // The label of a button: the Text of its child "Text", or null.
-    static Engine::UI::Text* LabelOf(Engine::UI::Button* button);
+    static Engine::UI::Text* LabelOf(UIButton* button);
 
 private:
     void LogMissing(std::string_view name) const;

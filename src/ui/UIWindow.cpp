@@ -1,10 +1,12 @@
 #include "ui/UIWindow.hpp"
 
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "frame/render/RenderManager.hpp"
-#include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 
@@ -36,13 +38,26 @@ void UIWindow::GetChild()
             canvas->SetRenderMode(Engine::UI::Canvas::RenderMode::ScreenSpaceCamera);
             canvas->SetWorldCamera(RenderManager::Instance().UICamera());
         }
+        if (std::string_view(name) == "BackCanvas")
+            _backScaler = part ? part->gameObject().GetComponent<Engine::UI::CanvasScaler>() : nullptr;
     }
     _allGraphicRaycasterList.clear();
     CollectRaycasters(*root, _allGraphicRaycasterList);
+    SetBGAdapt(Engine::UI::Canvas::ScreenSize());
+}
+
+void UIWindow::SetBGAdapt(Engine::Vector2 screenSize)
+{
+    Engine::UI::CanvasScaler* scaler = _backScaler.Get();
+    if (!scaler || screenSize.x <= 0.f)
+        return;
+    scaler->SetMatchWidthOrHeight(screenSize.y / screenSize.x > 16.f / 9.f ? 1.f : 0.f);
 }
 
 void UIWindow::Show(std::any data)
 {
+    // A hide still running ends without hiding: the window is wanted again.
+    ++_showCount;
     UIView::Show(std::move(data));
     DoShowAnimation();
 }
@@ -79,12 +94,19 @@ void UIWindow::SetInteractiveState(bool isShow)
 
 void UIWindow::DoShowAnimation()
 {
+    if (Engine::Animator* animator = windowAni.Get(); animator && GetShowAniTime() > 0.f)
+        animator->SetTrigger("open");
     AfterSeconds(GetShowAniTime(), [](UIWindow& self) { self.OnShowAnimFinish(); });
 }
 
 void UIWindow::DoHideAnimation()
 {
-    AfterSeconds(GetHideAniTime(), [](UIWindow& self) { self.OnHideAnimFinish(); });
+    if (Engine::Animator* animator = windowAni.Get(); animator && GetHideAniTime() > 0.f)
+        animator->SetTrigger("close");
+    AfterSeconds(GetHideAniTime(), [shown = _showCount](UIWindow& self) {
+        if (self._showCount == shown)
+            self.OnHideAnimFinish();
+    });
 }
 
 void UIWindow::OnShowAnimFinish()
@@ -106,11 +128,28 @@ void UIWindow::AfterSeconds(float seconds, std::function<void(UIWindow&)> work)
         work(*this);
         return;
     }
-    std::weak_ptr<HotfixMono> self = weak_from_this();
-    CoroutineManager::DelayToDo(seconds, [self, work = std::move(work)] {
-        if (auto window = std::static_pointer_cast<UIWindow>(self.lock()); window && !window->IsWillDestroy())
-            work(*window);
-    });
+    _pending.push_back({ seconds, std::move(work) });
+}
+
+void UIWindow::FrameUpdate()
+{
+    if (_pending.empty())
+        return;
+    const float dt = Engine::Time::Instance().UnscaledDeltaTime();
+    // Work that comes due may add more; it waits for the next frame.
+    std::vector<Pending> due;
+    for (auto it = _pending.begin(); it != _pending.end();) {
+        it->seconds -= dt;
+        if (it->seconds <= 0.f) {
+            due.push_back(std::move(*it));
+            it = _pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (Pending& work : due)
+        if (!IsWillDestroy())
+            work.work(*this);
 }
 
 } // namespace HotfixModule

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "ui/UIView.hpp"
 
@@ -7,14 +8,19 @@
 #include <string>
 #include <vector>
 
-namespace Engine::UI {
-class GraphicRaycaster;
+namespace Engine {
+class Animator;
 }
+
+namespace Engine::UI {
+class CanvasScaler;
+class GraphicRaycaster;
+} // namespace Engine::UI
 
 namespace HotfixModule {
 
 // A full-screen window, and through EnforceWindow every pop-up: its canvases draw with the
-// interface camera; showing and hiding each run for the window's own time (game seconds, 0: at
+// interface camera; showing and hiding each run for the window's own time (real seconds, 0: at
 // once) before their finish work. A window stays active for its whole hide time. Main thread only.
 class UIWindow : public UIView {
 public:
@@ -23,7 +29,7 @@ public:
     // The window enumeration's member name, set by the interface manager after loading.
     std::string WindowName;
 
-    // Makes the window visible and starts its show time.
+    // Makes the window visible and starts its show time; a hide still running is called off.
     void Show(std::any data) override;
     // Starts the hide time; the window goes inactive when it ends.
     void Hide() override;
@@ -33,11 +39,16 @@ public:
     void AddHideAnimFinishListener(Action action);
     void ClearListener();
 
-    // The show and hide times in game seconds; 0 in the base.
+    // The show and hide times in real seconds; 0 in the base.
     virtual float GetShowAniTime() { return 0.f; }
     virtual float GetHideAniTime() { return 0.f; }
+    // Counts down the window's timed work; a window that overrides it calls this.
+    void FrameUpdate() override;
     // Switches pointer input on the window's raycasters (the input shield).
     virtual void SetInteractiveState(bool isShow);
+    // Background adaptation: the scaler of "BackCanvas" matches the height on a screen taller
+    // than 16:9, the width otherwise. Run when the window is loaded.
+    void SetBGAdapt(Engine::Vector2 screenSize);
 
 protected:
     // Finds the canvases "BackCanvas", "MiddleCanvas" and "FrontCanvas" (each may be absent), lets
@@ -50,14 +61,27 @@ protected:
     virtual void OnShowAnimFinish();
     // The end of the hide: deactivates the window, then runs and drops the hide listener.
     virtual void OnHideAnimFinish();
-    // Runs `work` on this window after `seconds` of game time (at once for 0), unless the window
-    // has gone by then.
+    // Runs `work` on this window after `seconds` of real time (at once for 0), unless the window
+    // has gone by then. The window's own frames count the time, so a scene change or a level
+    // restart (which stop every routine) cannot leave a window half shown or half hidden.
     void AfterSeconds(float seconds, std::function<void(UIWindow&)> work);
+
+    // The window's animator (its show and hide set the triggers "open" and "close"), bound by
+    // windows that animate; none in the base.
+    Engine::ComponentRef<Engine::Animator> windowAni;
 
 private:
     Action OnShowAnimFinishEvent;
     Action OnHideAnimFinishEvent;
     std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>> _allGraphicRaycasterList;
+    Engine::ComponentRef<Engine::UI::CanvasScaler> _backScaler;
+    struct Pending {
+        float seconds;
+        std::function<void(UIWindow&)> work;
+    };
+    std::vector<Pending> _pending;
+    // Counts the shows, so a hide that ends after a later show leaves the window shown.
+    unsigned _showCount = 0;
 };
 
 } // namespace HotfixModule

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # game --replay end to end: a level log replays to itself, a changed draw count is found with its
-# line, and a malformed or missing log is refused with exit code 2.
+# line, a replay that ends while a cascade still runs ends cleanly, and a malformed or missing log
+# is refused with exit code 2.
 set -uo pipefail
 game="$1"
 work="$(mktemp -d)"
@@ -28,6 +29,18 @@ sed '5s/\[[0-9]*\]$/[9999]/' logged.txt > changed.txt
 "$game" --headless --replay changed.txt --data-dir third > third.out 2>&1
 [[ $? == 1 ]] || fail "a changed draw count was not reported"
 grep -q "line 5 differs" third.out || fail "$(cat third.out)"
+
+# A matching swap, then a tap 40 steps later: the replay ends at the tap, while the board still
+# falls and refills, and the program quits from there (the sanitizer build sees any dangling read).
+{ cat header.txt
+  printf '将格子1【3,3】()和格子2【4,3】()互换位置时间【300】  [0]\n'
+  printf '双击格子【0,0】()时间【340】  [0]\n'; } > cascade-guessed.txt
+"$game" --headless --replay cascade-guessed.txt --data-dir cascade-first > cascade-first.out 2>&1
+[[ $? == 1 ]] || fail "made-up draw counts were not reported: $(cat cascade-first.out)"
+cp cascade-first/LevelLog.txt cascade.txt
+"$game" --headless --replay cascade.txt --data-dir cascade-second > cascade.out 2>&1 \
+    || fail "a replay ending mid-cascade did not end cleanly: $(tail -40 cascade.out)"
+grep -q "the replayed log equals the logged one (5 lines)" cascade.out || fail "$(tail -40 cascade.out)"
 
 { cat header.txt; printf '双击格子【4,x】()时间【500】  [0]\n'; } > malformed.txt
 "$game" --headless --replay malformed.txt --data-dir fourth > fourth.out 2>&1

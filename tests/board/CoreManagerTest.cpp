@@ -1,4 +1,5 @@
 #include "board/level/CoreManager.hpp"
+#include "board/data/MatchGlobalData.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/data/StartLevelData.hpp"
 #include "board/entity/BoardContext.hpp"
@@ -243,6 +244,51 @@ TEST_F(CoreManagerTest, ClearingALevelLeavesNoListenerRoutineOrTweenBehind)
     StepSeconds(1.0);
     EXPECT_FALSE(delayed);
     EXPECT_FALSE(tweened);
+}
+
+TEST_F(CoreManagerTest, ListenersAddedTwiceAreLoggedAndKeptTwiceAndARemovalTakesOne)
+{
+    PlayLevel1();
+    BoardContext& context = BoardContext::Instance();
+    const std::size_t before = context.FieldListeners().size();
+    auto listener = std::make_shared<HeldListener>();
+    TestSupport::LogCapture log;
+    context.AddFieldListener(listener);
+    EXPECT_FALSE(log.Has(Engine::LogType::Error, { "FieldListeners重复添加，请检查" }));
+    context.AddFieldListener(listener);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "FieldListeners重复添加，请检查" }));
+    EXPECT_EQ(context.FieldListeners().size(), before + 2);
+
+    // Still held by the second entry: the check does not reach rest.
+    context.RemoveFieldListener(*listener);
+    EXPECT_EQ(context.FieldListeners().size(), before + 1);
+    Core().StartCheckFallEndEvent(false, false);
+    StepSeconds(0.5);
+    EXPECT_FALSE(Core().IsFieldStatic());
+    context.RemoveFieldListener(*listener);
+    EXPECT_EQ(context.FieldListeners().size(), before);
+    StepSeconds(0.2);
+    EXPECT_TRUE(Core().IsFieldStatic());
+}
+
+TEST_F(CoreManagerTest, AReleasedEntityRestartsTheRunningBoardAtRestCheck)
+{
+    PlayLevel1();
+    CoreManager& core = Core();
+    double atRest = -1.0;
+    Engine::MessageBus::Instance().AddListener(Native::GameEvent::OnFieldStatic,
+        [&](const std::any&) { atRest = Engine::Time::Instance().GameTime(); });
+    const double start = Engine::Time::Instance().GameTime();
+    core.StartCheckFallEndEvent(true, false);
+    StepSeconds(0.8);
+    // A piece leaves the board: the check waits its whole interval again from here.
+    Square* square = core.GetSquare(0, 0);
+    ASSERT_TRUE(square && square->MiddleEntity());
+    square->ClearEntity(MatchGlobalData::INDEX_MIDDLE);
+    StepSeconds(0.5);
+    EXPECT_LT(atRest, 0.0) << "at rest " << atRest - start << " s after the start";
+    StepSeconds(0.6);
+    EXPECT_GE(atRest - start, 1.8 - 0.05);
 }
 
 TEST_F(CoreManagerTest, TheLossComesOnlyAtRestThenTheOutOfMovesPopupAndGivingUpReportsIt)

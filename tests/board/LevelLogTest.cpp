@@ -114,6 +114,9 @@ TEST_F(LevelLogTest, FileFailuresAreLoggedAndTheGameGoesOn)
     EXPECT_EQ(log.GetLog(), "当前关卡：1\n当前关卡种子：2\n当前关卡目标：Red \n测试结束\n");
     log.ShowLog();
     EXPECT_TRUE(capture.Has(Engine::LogType::Error, { "日志读取错误:" }));
+    // A new log that cannot be written says so in its own words.
+    log.NewLog(3, 4, { "Blue" });
+    EXPECT_TRUE(capture.Has(Engine::LogType::Error, { "新建日志错误:", "LevelLog.txt" }));
 }
 
 TEST(LevelLogTextTest, FieldsAreCutOutOfALine)

@@ -50,6 +50,7 @@ namespace {
 
 constexpr int kFairy = static_cast<int>(MatchCore::EntityType::Fairy);
 constexpr int kProp = static_cast<int>(MatchCore::EntityType::Prop);
+constexpr int kBlock = static_cast<int>(MatchCore::EntityType::Block);
 
 std::string ReadText(const std::filesystem::path& path)
 {
@@ -239,7 +240,9 @@ TEST_F(ShippedLevels, BoardsHaveOneSquarePerCellAndPairedTeleports)
                 }
                 for (const auto& entity : square->EntityArr)
                     EXPECT_TRUE((entity.EntityType == kFairy && entity.Type >= 1 && entity.Type <= 6)
-                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5))
+                        || (entity.EntityType == kProp && entity.Type >= 1 && entity.Type <= 5)
+                        || (entity.EntityType == kBlock && entity.Type >= 1 && entity.Type <= 18
+                            && entity.Floor >= 1))
                         << where << ": placed entity " << entity.EntityType << "/" << entity.Type;
             }
             EXPECT_TRUE(hasGenerator) << board.name;
@@ -317,6 +320,16 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 if (kind >= static_cast<int>(MatchCore::LevelTargetType::Bomb)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Rainbow))
                     continue; // power-ups come from matches
+                if (kind > 100) {
+                    // A blocker goal: the board places that blocker (grass spreads from it).
+                    int placed = 0;
+                    for (const SquareData* square : board.PlayableSquares())
+                        for (const auto& entity : square->EntityArr)
+                            placed += entity.EntityType == kBlock && entity.Type == kind - 100;
+                    EXPECT_TRUE(placed > 0 && (kind == 103 || goal.TargetCount <= placed))
+                        << board.name << ": goal kind " << kind << " for " << placed << " placed";
+                    continue;
+                }
                 ASSERT_TRUE(kind >= static_cast<int>(MatchCore::LevelTargetType::Red)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Bread))
                     << board.name << ": goal kind " << kind << " has nothing on the board to collect";
@@ -463,6 +476,19 @@ protected:
         return ids;
     }
 
+    static bool UsesBlockers(const Data::LevelAssetData& level)
+    {
+        for (const Data::FieldData& board : level.Fields)
+            for (const Data::SquareData& square : board.LevelSquares) {
+                if (!square.PartList.empty())
+                    return true;
+                for (const Data::EntityData& entity : square.EntityArr)
+                    if (entity.EntityType == kBlock)
+                        return true;
+            }
+        return false;
+    }
+
     std::vector<std::unique_ptr<Field>> fields;
 };
 
@@ -476,6 +502,8 @@ TEST_F(ShippedLevelBoards, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatche
         const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);
         ASSERT_TRUE(level.has_value());
         EXPECT_EQ(Data::LevelDataChecker::FindFault(*level, "shipped"), "");
+        if (UsesBlockers(*level))
+            continue; // built by the blockers' tests, which have the blocker kinds
         RandomSeed::Init(level->Seed);
         for (std::size_t i = 0; i < level->Fields.size(); ++i) {
             fields.push_back(ObjectTool::GenField());

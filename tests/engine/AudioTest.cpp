@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -163,6 +164,20 @@ TEST_F(AudioTest, LoadsWavLengthAndReportsMissingFiles)
     EXPECT_NEAR(real->Length(), 0.25f, 0.01f);
     auto voice = sdl->Play(*real, true, 0.5f);
     EXPECT_TRUE(sdl->IsPlaying(voice));
+    // Music and an effect both at full gain are mixed below full scale together.
+    sdl->SetGain(voice, 1.f);
+    auto effect = sdl->Play(*real, true, 1.f);
+    int playing = 0;
+    int sum = 0;
+    for (int channel = 0; channel < MIX_CHANNELS * 2; ++channel)
+        if (Mix_Playing(channel)) {
+            ++playing;
+            sum += Mix_Volume(channel, -1);
+        }
+    EXPECT_EQ(playing, 2);
+    EXPECT_GT(sum, 0);
+    EXPECT_LE(sum, MIX_MAX_VOLUME);
+    sdl->Stop(effect);
     sdl->Stop(voice);
     EXPECT_FALSE(sdl->IsPlaying(voice));
     EXPECT_EQ(sdl->Play(*beep, false, 1.f), Engine::AudioBackend::kNoVoice) << "a clip of another backend";

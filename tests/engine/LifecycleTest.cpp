@@ -21,12 +21,18 @@ public:
         , tag_(std::move(tag))
     {
     }
+    std::function<void()> onStart;
     std::function<void()> onUpdate;
 
 protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
+    void Start() override
+    {
+        Note("Start");
+        if (onStart)
+            onStart();
+    }
     void FixedUpdate() override { Note("FixedUpdate"); }
     void Update() override
     {
@@ -110,6 +116,43 @@ TEST_F(LifecycleTest, InactiveObjectsWaitAndEnableFlagsFollow)
     EXPECT_EQ(Take(), (Lines { "c.OnEnable" }));
     StepFrames(1);
     EXPECT_EQ(Take(), (Lines { "c.Start", "c.FixedUpdate", "c.Update", "c.LateUpdate" }));
+}
+
+TEST_F(LifecycleTest, ComponentsSwitchedDuringAPassRunInItOnlyWhenTheyComeLaterInCreationOrder)
+{
+    Recorder* early = Add(scene.CreateGameObject("early"), "e");
+    Recorder* a = Add(scene.CreateGameObject("a"), "a");
+    Recorder* b = Add(scene.CreateGameObject("b"), "b");
+    Recorder* waiting = Add(scene.CreateGameObject("waiting"), "w");
+    Recorder* last = Add(scene.CreateGameObject("last"), "l");
+    waiting->SetEnabled(false);
+    // a's Start lets a later component start in the same pass; an earlier one waits a frame.
+    a->onStart = [&] {
+        waiting->SetEnabled(true);
+        early->SetEnabled(false);
+        early->SetEnabled(true);
+    };
+    Take();
+    StepFrames(1);
+    EXPECT_EQ(Take(),
+        (Lines { "e.Start", "a.Start", "w.OnEnable", "e.OnDisable", "e.OnEnable", "b.Start", "w.Start",
+            "l.Start", "e.FixedUpdate", "a.FixedUpdate", "b.FixedUpdate", "w.FixedUpdate", "l.FixedUpdate",
+            "e.Update", "a.Update", "b.Update", "w.Update", "l.Update", "e.LateUpdate", "a.LateUpdate",
+            "b.LateUpdate", "w.LateUpdate", "l.LateUpdate" }));
+
+    last->SetEnabled(false);
+    early->SetEnabled(false);
+    Take();
+    a->onUpdate = [&] {
+        b->SetEnabled(false);
+        last->SetEnabled(true);
+        early->SetEnabled(true);
+    };
+    StepFrames(1);
+    EXPECT_EQ(Take(),
+        (Lines { "a.FixedUpdate", "b.FixedUpdate", "w.FixedUpdate", "a.Update", "b.OnDisable", "l.OnEnable",
+            "e.OnEnable", "w.Update", "l.Update", "e.LateUpdate", "a.LateUpdate", "w.LateUpdate",
+            "l.LateUpdate" }));
 }
 
 TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndHandlesGoNull)

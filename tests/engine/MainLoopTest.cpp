@@ -114,3 +114,27 @@ TEST_F(MainLoopTest, NestedRunFrameIsRefusedAndQuitInsideFrameWaitsForItsEnd)
     EXPECT_EQ(endOfFrame, 1);
     EXPECT_EQ(time.FrameCount(), 1);
 }
+
+TEST_F(MainLoopTest, FrameHooksAddedDuringAPassWaitForTheNextAndRemovedOnesStopAtOnce)
+{
+    std::vector<std::string> ran;
+    Engine::FrameHooks::HookId self = 0, later = 0;
+    self = hooks.Add(Engine::FramePhase::Update, 0, [&, tag = std::string("first")] {
+        ran.push_back(tag);
+        // Enough additions to move the list while this hook runs; it still reads its own state.
+        for (int i = 0; i < 64; ++i)
+            hooks.Add(Engine::FramePhase::Update, -1, [&ran, i] {
+                if (i == 0)
+                    ran.push_back("added");
+            });
+        hooks.Remove(later);
+        hooks.Remove(self);
+        ran.push_back(tag + " done");
+    });
+    later = hooks.Add(Engine::FramePhase::Update, 1, [&] { ran.push_back("later"); });
+    hooks.Run(Engine::FramePhase::Update);
+    EXPECT_EQ(ran, (std::vector<std::string> { "first", "first done" }));
+    ran.clear();
+    hooks.Run(Engine::FramePhase::Update);
+    EXPECT_EQ(ran, (std::vector<std::string> { "added" }));
+}

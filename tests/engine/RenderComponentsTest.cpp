@@ -30,6 +30,7 @@ protected:
             sprite->border = { 10.f, 10.f, 10.f, 10.f };
             sprites_[name] = sprite;
         }
+        RenderSystem::Instance().SetDrawHeadless(true);
         RenderSystem::Instance().SetSpriteResolver(
             [this](std::string_view name) -> std::shared_ptr<const Sprite> {
                 auto it = sprites_.find(std::string(name));
@@ -103,6 +104,28 @@ TEST_F(RenderComponentsTest, LiveRenderersAreDrawnByTheCameraStack)
     GameObject::Destroy(&effect->gameObject());
     StepFrames(1);
     EXPECT_EQ(main->Stack(), (std::vector<Camera*> { ui }));
+}
+
+TEST_F(RenderComponentsTest, RenderersOfOneOrderDrawInTheOrderTheyLastSignedIn)
+{
+    AddCamera("Main", LayerMask::Bit(Layers::kItem));
+    SpriteRenderer* a = AddSprite("a", "a", Layers::kItem, 0);
+    SpriteRenderer* b = AddSprite("b", "b", Layers::kItem, 0);
+    AddSprite("c", "c", Layers::kItem, 0);
+    StepFrames(1);
+    EXPECT_EQ(Draws(), (std::vector<std::string> { "0:a", "0:b", "0:c" }));
+    // Signing out and in again puts a renderer at the end; one that signs out twice leaves once.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    b->gameObject().SetActive(false);
+    b->SetEnabled(false);
+    StepFrames(1);
+    EXPECT_EQ(Draws(), (std::vector<std::string> { "0:c", "0:a" }));
+    b->SetEnabled(true);
+    b->gameObject().SetActive(true);
+    GameObject::Destroy(&a->gameObject());
+    StepFrames(2);
+    EXPECT_EQ(Draws(), (std::vector<std::string> { "0:c", "0:b" }));
 }
 
 TEST_F(RenderComponentsTest, SpriteGeometryFollowsTransformPivotFlipAndSlicing)

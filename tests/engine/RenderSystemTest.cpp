@@ -19,6 +19,7 @@ using namespace Engine;
 
 class RenderSystemTest : public TestSupport::EngineFixture {
 protected:
+    RenderSystemTest() { Engine::RenderSystem::Instance().SetDrawHeadless(true); }
     RenderSystem& Render() { return RenderSystem::Instance(); }
     const HeadlessRenderBackend::Frame& Last()
     {
@@ -127,6 +128,22 @@ TEST_F(RenderSystemTest, TheRenderHookDrawsWhatEarlierHooksAdded)
     FrameHooks::Instance().Add(
         FramePhase::Render, 0, [this] { AddQuad(9, Layers::kDefault, 0, DrawSpace::Overlay); });
     FrameHooks::Instance().Run(FramePhase::Render);
+    EXPECT_EQ(Tags(-1), (std::vector<int> { 9 }));
+}
+
+TEST_F(RenderSystemTest, AHeadlessRunBuildsNoFrameUnlessAskedTo)
+{
+    Render().SetDrawHeadless(false);
+    FrameHooks::Instance().Add(
+        FramePhase::Render, 0, [this] { AddQuad(9, Layers::kDefault, 0, DrawSpace::Overlay); });
+    StepFrames(3);
+    auto& backend = static_cast<HeadlessRenderBackend&>(Render().Backend());
+    EXPECT_EQ(backend.FramesDrawn(), 0);
+    EXPECT_EQ(Render().Frame().Size(), 0u) << "what a producer adds anyway does not pile up";
+
+    Render().SetDrawHeadless(true);
+    StepFrames(1);
+    EXPECT_EQ(backend.FramesDrawn(), 1);
     EXPECT_EQ(Tags(-1), (std::vector<int> { 9 }));
 }
 

@@ -138,3 +138,40 @@ TEST_F(TransformTest, HierarchyFindSiblingsAndCycleRefusal)
     other->transform().SetAsFirstSibling();
     EXPECT_EQ(scene.Roots().front(), other);
 }
+
+TEST_F(TransformTest, WorldMapFollowsEveryChangeUpTheChain)
+{
+    auto& top = MakeParent();
+    auto& middle = scene.CreateGameObject("middle", &top.gameObject())->transform();
+    auto& leaf = scene.CreateGameObject("leaf", &middle.gameObject())->transform();
+    auto& other = scene.CreateGameObject("other")->transform();
+    other.SetLocalPosition({ -4.f, 2.f, 0.f });
+    leaf.SetLocalPosition({ 1.f, 2.f, 0.f });
+    // The kept map must agree with the exact placement after each change, wherever it was made.
+    auto expectAgrees = [&](const char* after) {
+        const Engine::Affine2& map = leaf.localToWorldMatrix();
+        for (const Engine::Vector2 p : { Engine::Vector2 { 0.f, 0.f }, { 1.f, 0.f }, { 0.f, 1.f } }) {
+            const Vector3 exact = leaf.TransformPoint({ p.x, p.y, 0.f });
+            const Engine::Vector2 kept = map.Apply(p);
+            EXPECT_NEAR(kept.x, exact.x, kEps) << after;
+            EXPECT_NEAR(kept.y, exact.y, kEps) << after;
+        }
+    };
+    expectAgrees("creation");
+    top.SetLocalPosition({ 3.f, -1.f, 0.f });
+    expectAgrees("moving the top");
+    middle.SetLocalRotation(45.f);
+    expectAgrees("turning the middle");
+    top.SetLocalScale({ 2.f, 0.5f, 1.f });
+    expectAgrees("scaling the top");
+    middle.SetParent(&other, false);
+    expectAgrees("moving the middle under another root");
+    other.SetPosition({ 7.f, 7.f, 0.f });
+    expectAgrees("placing the new root in the world");
+    leaf.SetRotation(10.f);
+    expectAgrees("turning the leaf in the world");
+    Engine::GameObject::Destroy(&other.gameObject());
+    middle.SetParent(&top);
+    top.SetLocalRotation(-30.f);
+    expectAgrees("the old root destroyed, the middle back under the top");
+}

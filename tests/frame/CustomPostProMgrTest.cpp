@@ -13,6 +13,7 @@ namespace {
 
 class CustomPostProMgrTest : public TestSupport::EngineFixture {
 protected:
+    CustomPostProMgrTest() { Engine::RenderSystem::Instance().SetDrawHeadless(true); }
     const Engine::HeadlessRenderBackend::Frame& Last()
     {
         return static_cast<Engine::HeadlessRenderBackend&>(Engine::RenderSystem::Instance().Backend())

@@ -35,6 +35,7 @@ public:
     }
     // The level's data in these tests is the level number itself.
     std::any NewStartLevelData(int levelID) override { return levelID; }
+    std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int) override { return nullptr; }
 
     std::function<void()> pendingInitFinish;
 

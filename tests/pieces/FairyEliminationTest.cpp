@@ -202,6 +202,23 @@ TEST_F(FairyEliminationTest, AnUnchainedPieceTurnsIdleUnlessDestroyedMeanwhile)
     EXPECT_EQ(struck->CurState(), EntityState::Destroying);
 }
 
+TEST_F(FairyEliminationTest, AnUnchainedPieceThatCompletesALineIsMatched)
+{
+    GameAnimationData timing;
+    timing.combineAnimData.unchainDelay = 0.1f;
+    BoardContext::Instance().SetGameAnimationData(timing);
+    Build({ "RRRB" });
+    const std::shared_ptr<BaseFairy> freed = At(1, 0)->Fairy();
+    freed->StartUnchain();
+    // The delay, then the line goes piece by piece.
+    StepSeconds(1.f);
+    for (int col = 0; col < 3; ++col)
+        EXPECT_EQ(At(col, 0)->Fairy() ? At(col, 0)->Fairy()->CurState() : EntityState::Destroying,
+            EntityState::Destroying)
+            << col;
+    EXPECT_EQ(At(3, 0)->Fairy()->CurState(), EntityState::Idle);
+}
+
 TEST_F(FairyEliminationTest, AHintRaisesThePieceAndShowsItsColoursGlowUntilItStops)
 {
     Build({ "O" });

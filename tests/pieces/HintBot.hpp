@@ -2,10 +2,8 @@
 
 // A player who always takes the hinted move: once the level is in play and the board at rest,
 // the hint the board found is made through the touch handling's entries that a finger and a
-// replay use (a swipe, or a double tap for a power-up to use). A hinted swap with a power-up that
-// does not start (the game has no power-up swaps yet) is played as a double tap of that
-// power-up, the nearest move a player has. Steps only the engine clock it is given; main thread
-// only.
+// replay use (a swipe, or a double tap for a power-up to use alone). Steps only the engine clock
+// it is given; main thread only.
 //
 //     HintBot::Result result = HintBot::PlayToEnd([&] { StepFrames(1); }, 100000);
 //     EXPECT_TRUE(result.won);
@@ -53,11 +51,9 @@ public:
         if (tip->Direction != MatchCore::Vector2Int {}) {
             touch.SwitchDirection(
                 from, { static_cast<float>(tip->Direction.x), static_cast<float>(tip->Direction.y) });
-            if (tip->TipItem->CurState() == MatchCore::EntityState::Switching)
-                return true;
-            const MatchCore::Vector2Int at = from->GetFieldPosition() + tip->Direction;
-            if (MatchCore::Square* to = from->Field()->GetSquare(at.x, at.y); to && to->HasProp())
-                from = to;
+            // Some power-up swaps play without changing the power-ups' state.
+            return tip->TipItem->CurState() == MatchCore::EntityState::Switching
+                || tip->TipItem->EntityType() == MatchCore::EntityType::Prop;
         }
         touch.DoubleClick(from, false);
         return core.Limit() != movesBefore;

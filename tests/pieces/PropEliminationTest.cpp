@@ -142,6 +142,7 @@ TEST_F(PropEliminationTest, APowerUpWaitingForARainbowTakesOnlyTheRainbowsStrike
 
 TEST_F(PropEliminationTest, WithoutAnEffectAStruckPowerUpLeavesTheBoard)
 {
+    BaseProp::SetPropEffectFactory({});
     Build({ "*" });
     const std::shared_ptr<BaseProp> bomb = At(0, 0)->Prop();
     EXPECT_EQ(bomb->PropAction(), nullptr);

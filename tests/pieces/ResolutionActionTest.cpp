@@ -165,6 +165,21 @@ TEST_F(ResolutionActionTest, APlainRowGoesFromLeftToRight)
     EXPECT_EQ(Row(0), "Bxxx");
 }
 
+TEST_F(ResolutionActionTest, AMatchStrikesItsSquaresAsAMatchLeavingTheRequestsPostActionsAlone)
+{
+    Build({ "RRRB" });
+    int postActions = 0;
+    std::vector<std::shared_ptr<BaseFairy>> group { At(0, 0)->Fairy(), At(1, 0)->Fairy(), At(2, 0)->Fairy() };
+    combine = Combine::ConvertToCombine(group);
+    auto info = std::make_shared<EliminateInfo>(DestroyType::Normal, false, true);
+    info->AddPostEliminateActoin([&] { ++postActions; });
+    const std::shared_ptr<IEliminateCombineAction> action = CombineRules::Instance().NewEliminateAction();
+    action->StartAction(combine, info);
+    StepSeconds(1.0);
+    EXPECT_EQ(Row(0), "...B");
+    EXPECT_EQ(postActions, 0);
+}
+
 TEST_F(ResolutionActionTest, ALineOfFourGoesAtOnceAndLeavesItsRocketWhereTheTrailsMeet)
 {
     Build({ "RRRR" }, { { LevelTargetType::Red, 10 } });

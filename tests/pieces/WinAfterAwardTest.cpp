@@ -104,6 +104,19 @@ TEST_F(WinAfterAwardTest, MovesLeftFlyOneIntervalApartBecomeRocketsThatFireAndTh
     EXPECT_EQ(bonus->State(), Stage::NoPlay);
 }
 
+TEST_F(WinAfterAwardTest, EveryMoveLeftThatBecomesARocketEarnsItsBonusCoinsReportedWithTheWin)
+{
+    // Fifteen rockets of one coin each (the power-up records' Bouns); the cap (50) is not reached.
+    Win(kFullBoard, 15);
+    ASSERT_TRUE(StepUntilWon());
+    ASSERT_EQ(rockets.size(), 15u);
+    EXPECT_GE(Core().Bonus(), 15);
+    EXPECT_LE(Core().Bonus(), 50);
+    const Engine::Arguments* finish = bridge.LastArgs("FinishLevelEvent", "SendEvent");
+    ASSERT_NE(finish, nullptr);
+    EXPECT_EQ(std::any_cast<int>(finish->at(1)), Core().Bonus());
+}
+
 TEST_F(WinAfterAwardTest, WithNoMoveLeftThePowerUpsFireAtOnce)
 {
     Win({ "RB-", "BRY" }, 1);

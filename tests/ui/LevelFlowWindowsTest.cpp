@@ -15,6 +15,8 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/hotfix/HotfixLaunch.hpp"
+#include "frame/hotfix/HotfixRuntimeLauncher.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "pieces/PieceKinds.hpp"
@@ -61,6 +63,9 @@ protected:
         AnalyticsTypes::Register();
         UITypes::Register();
         UIManager::Init();
+        // The pump that runs the windows' frames.
+        HotfixLaunch::Start();
+        HotfixRuntimeLauncher::Instance();
     }
 
     void TearDown() override
@@ -152,6 +157,8 @@ TEST_F(LevelFlowWindowsTest, OutOfMovesBuysMovesWithCoinsOrGivesUp)
     EXPECT_EQ(PersistantData::coin(), 1000 - first.cost);
     EXPECT_EQ(core.Limit(), first.step);
     EXPECT_EQ(core.GameState(), GameState::Playing);
+    EXPECT_TRUE(window->IsVisible()) << "closing";
+    StepSeconds(window->GetHideAniTime() + 0.05);
     EXPECT_FALSE(window->IsVisible());
 
     core.AddLimit(-core.Limit());
@@ -171,7 +178,10 @@ TEST_F(LevelFlowWindowsTest, TheHudFollowsTheLevelAndReportsItsMovesPanel)
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::LevelLoadEnd);
     EXPECT_EQ(TextOf(hud, "LevelNumberText"), "LV.1");
     EXPECT_EQ(TextOf(hud, "LevelLimitText"), std::to_string(core.Limit()));
-    EXPECT_NE(TextOf(hud, "TargetText"), "");
+    Engine::Transform* goals = TransformExt::FindTransform(*hud->transform(), "TargetList");
+    ASSERT_NE(goals, nullptr);
+    ASSERT_FALSE(TransformExt::GetChildren(*goals).empty());
+    EXPECT_TRUE(TransformExt::GetChildren(*goals).front()->gameObject().activeSelf());
     core.AddLimit(-3);
     EXPECT_EQ(TextOf(hud, "LevelLimitText"), std::to_string(core.Limit()));
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosReq);

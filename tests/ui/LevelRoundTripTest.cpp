@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/StartScene.hpp"
@@ -39,11 +40,13 @@ protected:
         BackendTypes::Register();
         AnalyticsTypes::Register();
         UITypes::Register();
-        StartScene::RegisterTypes();
         MatchCore::LevelFlow::Register();
         AtlasManager::Init();
         UIManager::Init();
         PersistantData::InitData();
+        // The game's start-up runs first, as it does before a player can tap anything.
+        StartScene::Open();
+        StepSeconds(1.0);
     }
 
     template <class W> W* PopUp(EnforceWindows key)
@@ -129,11 +132,12 @@ TEST_F(LevelRoundTripTest, TheLeaveLevelPopUpPausesAndLeavingLosesTheAttempt)
     EXPECT_EQ(Core().GameState(), GameState::Pause);
     leave->CloseSelfAndShowLevelWindowAppearAni();
     EXPECT_EQ(Core().GameState(), GameState::Playing);
+    StepSeconds(leave->GetHideAniTime() + 0.05);
     EXPECT_FALSE(Showing(EnforceWindows::EnforceLeaveLevelWindow));
 
     UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
     leave->LeaveLevelBtnOnClick();
-    StepFrames(1);
+    StepSeconds(leave->GetHideAniTime() + 0.05);
     EXPECT_FALSE(Showing(EnforceWindows::EnforceLeaveLevelWindow));
     EXPECT_TRUE(Showing(EnforceWindows::LevelPrepareWindow));
     EXPECT_EQ(PersistantData::levelDataDict()[1].failedCount, 1);
@@ -149,9 +153,21 @@ TEST_F(LevelRoundTripTest, TheFailedPopUpRestartsTheLevelInPlaceOnceTheStartIsAc
     failed->StartLevelButtonClick();
     EXPECT_TRUE(Core().GameIsPlaying()) << "nothing before the answer";
     ASSERT_TRUE(StepUntil([] { return !Core().GameIsPlaying(); }, 1.0));
-    EXPECT_FALSE(Showing(EnforceWindows::EnforceFailedWindow));
+    EXPECT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceFailedWindow); }, 1.0));
     ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
     EXPECT_EQ(Core().Limit(), Core().CurrentLevelData()->LimitValue);
+}
+
+TEST_F(LevelRoundTripTest, ANewPlayersDirectEntryGoesThroughTheHiddenSceneTransitionWindow)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    UIWindow* transition = UIManager::GetUIWindow(UIWindows::GameLoadingWindow);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FALSE(transition->IsVisible());
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
+    ASSERT_FALSE(UIManager::WindowStack().empty());
+    EXPECT_EQ(UIManager::WindowStack().back(), UIWindows::LevelWindow);
+    EXPECT_TRUE(UIManager::GetUIWindow(UIWindows::LevelWindow)->IsVisible());
 }
 
 } // namespace

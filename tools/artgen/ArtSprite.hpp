@@ -21,9 +21,12 @@ struct ArtSprite {
 std::vector<ArtSprite> PieceSprites(); // the six coloured pieces
 std::vector<ArtSprite> PowerUpSprites(); // bomb, rockets, airplane, rainbow
 std::vector<ArtSprite> BoardSprites(); // tiles, outline corners, edge walls
+std::vector<ArtSprite> BlockerSprites(); // layered, covering and joined blockers
 std::vector<ArtSprite> MarkerSprites(); // generator plates, teleport portals
 std::vector<ArtSprite> ItemIconSprites(); // "ItemIcon_" pictures of boosters, buffs, rewards
 std::vector<ArtSprite> InterfaceSprites(); // buttons, panels, bars, stars, glyphs
 std::vector<ArtSprite> BackgroundSprites(); // full-screen backgrounds "1", "2", ...
+std::vector<ArtSprite> MapButtonSprites(); // level buttons by difficulty and lock, head marker, end cloud
+std::vector<ArtSprite> MapBackgroundSprites(); // the map's background scenes "map_bg_<n>"
 
 } // namespace ArtGen

@@ -87,15 +87,32 @@ std::vector<ArtSprite> OutlinePieces()
     return out;
 }
 
-// A wooden plank lying along a square's side; higher floors add nails, then iron bands.
+// The walls stand upright, as on a square's left or right side; the board turns them a quarter for
+// the top and bottom sides. They are drawn lying (x along the wall) onto an upright canvas.
+struct Upright {
+    Canvas& canvas;
+    template <class S, class P> void Fill(S sdf, P paint, float softness = 1.f)
+    {
+        canvas.Fill([=](float x, float y) { return sdf(y, x); },
+            [=](float x, float y) { return paint(y, x); }, softness);
+    }
+    // DrawPlate across the lying wall.
+    void Plate(const Sdf& shape, float top, float bottom, Rgba base, float outline)
+    {
+        Fill(Offset(shape, outline), Solid(base.Shade(-0.55f)));
+        Fill(shape, Linear({ 0.f, top }, { 0.f, bottom }, base.Shade(0.22f), base.Shade(-0.18f)));
+    }
+};
+
+// A wooden plank along a square's side; higher floors add nails, then iron bands.
 ArtSprite Plank(int floor)
 {
-    ArtSprite s { "wall_plank_" + std::to_string(floor), Canvas(128, 30) };
-    Canvas& c = s.canvas;
+    ArtSprite s { "wall_plank_" + std::to_string(floor), Canvas(30, 128) };
+    Upright c { s.canvas };
     Sdf board = RoundBox({ 64.f, 15.f }, { 61.f, 11.f }, 5.f);
     Rgba wood = floor == 1 ? Rgba::Hex(0xE2AC6E) : floor == 2 ? Rgba::Hex(0xC98B4E) : Rgba::Hex(0xA86B38);
     c.Fill(Moved(board, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 3.f);
-    DrawPlate(c, board, 4.f, 26.f, wood, 2.5f);
+    c.Plate(board, 4.f, 26.f, wood, 2.5f);
     for (float gy : { 10.f, 15.5f, 21.f })
         c.Fill(Intersect(Segment({ 10.f, gy }, { 118.f, gy + (gy < 15.f ? 1.f : -1.f) }, 0.7f), board),
             Solid(wood.Shade(-0.35f).WithAlpha(0.6f)));
@@ -118,11 +135,11 @@ ArtSprite Plank(int floor)
 
 ArtSprite Rope()
 {
-    ArtSprite s { "wall_rope", Canvas(128, 22) };
-    Canvas& c = s.canvas;
+    ArtSprite s { "wall_rope", Canvas(22, 128) };
+    Upright c { s.canvas };
     Sdf rope = Segment({ 8.f, 11.f }, { 120.f, 11.f }, 7.f);
     c.Fill(Moved(rope, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 3.f);
-    DrawPlate(c, rope, 4.f, 18.f, Rgba::Hex(0xE9C788), 2.f);
+    c.Plate(rope, 4.f, 18.f, Rgba::Hex(0xE9C788), 2.f);
     // Twisted strands: diagonal grooves.
     c.Fill(Intersect(rope,
                [](float x, float y) {

@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     core.Add(ArtGen::PieceSprites());
     core.Add(ArtGen::PowerUpSprites());
     core.Add(ArtGen::BoardSprites());
+    core.Add(ArtGen::BlockerSprites());
     core.Add(ArtGen::MarkerSprites());
     core.Add(ArtGen::ItemIconSprites());
 
@@ -24,8 +25,14 @@ int main(int argc, char** argv)
     ArtGen::AtlasPacker interface("UIAtlas_Common", 100.f);
     interface.Add(ArtGen::InterfaceSprites());
 
+    ArtGen::AtlasPacker mapButtons("MainScnUI_MainWnd", 100.f);
+    mapButtons.Add(ArtGen::MapButtonSprites());
+    ArtGen::AtlasPacker mapScenes("MainScnUI_Map", 100.f);
+    mapScenes.Add(ArtGen::MapBackgroundSprites());
+
     bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas")
-        && interface.Write(assets / "UIAtlas");
+        && interface.Write(assets / "UIAtlas") && mapButtons.Write(assets / "MainScnUI")
+        && mapScenes.Write(assets / "MainScnUI");
     if (!ok) {
         std::fprintf(stderr, "artgen: failed\n");
         return 1;

@@ -40,6 +40,11 @@ board after board (sub-levels); each board has its own goals. Board keys:
   marker 1: Red             the marker icon over generators `1` (no marker without this key): Red
                             Blue Yellow Purple Green Bread AllBomb Bomb HorStrip VerStrip AirPlane
                             Rainbow, and the pair names of the game's generator styles
+  wall: 3 0 right plank 2   an edge wall on a side (up down left right) of the square at column 3,
+                            row 0 (rows count from 0 at the bottom): plank (1 to 3 layers, the
+                            default 1) or rope; a wall never stands across a square's fall
+  collector: 3 0, 5 0       collector squares (column, row from the bottom): a pizza that reaches
+                            one is collected
   first: 4 Rainbow, 4 Bomb  released before anything else by the generators of column 4 (columns
                             count from 0 at the left), in the order written
 
@@ -68,6 +73,17 @@ every line as long as the others. A grid section is its header line followed by 
              (Red Blue Yellow Purple Green Bread), power-ups @ Bomb, - HorStrip, | VerStrip,
              + AirPlane, * Rainbow; . leaves the square to the fill. Fixed pieces must not form a
              match already. Pre-level boosters never land on a fixed square, so a set-up stays whole.
+  blockers:  (optional, the same shape) a blocker on each square, or . for none: b Box, s Stone
+             (both take the whole square), i Ice, c Chain, u Bubble (over the square's piece),
+             j Jelly, k Cola (under it), g Grass (the ground), o Cookie, z Pizza (both take the
+             whole square, fall and can be swapped), x Cotton candy (a rectangle of x is one
+             cotton candy over those squares)
+  ground:    (optional, the same shape) a second blocker under the first, in the same letters
+  floors:    (optional, the same shape) the layers of the square's blockers, 1 to 3 (. = 1);
+             a kind keeps at most its own maximum (chain 2, jelly 2, bubble, cola and grass 1)
+
+Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza CottonCandy, at most as many as the boards
+place; Grass: how many squares the grass must come to cover, laid where pieces on grass match).
 """
 import json
 import re
@@ -85,8 +101,18 @@ POWER_UPS = {"Bomb": 1, "HorStrip": 2, "VerStrip": 3, "AirPlane": 4, "Rainbow": 
 KINDS = {name: (FAIRY, kind) for name, kind in PIECES.items()}
 KINDS.update({name: (PROP, kind) for name, kind in POWER_UPS.items()})
 # Goal numbers: pieces keep their colour number, power-ups follow from 8.
+BLOCK = 3  # entity type of blockers
+PART = 4  # entity type of edge walls
+BLOCKERS = {"b": ("Box", 1, 3), "s": ("Stone", 18, 3), "i": ("Ice", 2, 3), "c": ("Chain", 9, 2),
+            "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1),
+            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1), "x": ("CottonCandy", 6, 1)}
+WHOLE_SQUARE = {"b", "s", "o", "z", "x"}  # no piece with them
+HOLDS_PIECE = {"i", "c", "u"}  # the piece stays put under them
+WALLS = {"plank": (1, 3), "rope": (2, 1)}
+SIDES = {"up": (1, (0, 1)), "down": (2, (0, -1)), "left": (4, (-1, 0)), "right": (8, (1, 0))}
 GOALS = dict(PIECES)
 GOALS.update({name: kind + 7 for name, kind in POWER_UPS.items()})
+GOALS.update({name: kind + 100 for name, kind, _ in BLOCKERS.values()})
 MARKERS = {
     "Red": 1, "Blue": 2, "Yellow": 3, "Purple": 4, "Green": 5, "Bread": 6, "AllBomb": 100,
     "Bomb": 101, "HorStrip": 102, "VerStrip": 103, "AirPlane": 104, "Rainbow": 105,
@@ -106,7 +132,7 @@ FIXED = {"r": (FAIRY, 1), "b": (FAIRY, 2), "y": (FAIRY, 3), "p": (FAIRY, 4), "g"
 TELEPORT_LETTERS = set("ABCDEFHIJKLMNOPQRSTUWXYZ")
 SETTINGS = {"max": "Max", "min": "Min", "total": "Total", "start": "Start", "every": "Interval",
             "count": "Count"}
-GRIDS = ("squares", "arrows", "pieces")
+GRIDS = ("squares", "arrows", "pieces", "blockers", "ground", "floors")
 
 
 class SourceError(Exception):
@@ -170,6 +196,8 @@ class Board:
         self.tables = {}     # generator digit -> (entries, line)
         self.markers = {}    # generator digit -> (style, line)
         self.first = []      # (column, kind, line)
+        self.walls = []      # (column, row, side, kind, layers, line)
+        self.collectors = []  # (column, row, line)
         self.grids = {}      # grid name -> (rows, header line, row lines)
 
     def key(self, key, value, line):
@@ -195,6 +223,22 @@ class Board:
             self.tables[digit] = (parse_entries(value, line, scheduled_allowed=True), line)
         elif key.startswith("marker "):
             self.markers[self.digit(key[7:], line)] = (lookup(MARKERS, value, "marker", line), line)
+        elif key == "wall":
+            words = value.split()
+            if len(words) not in (4, 5):
+                raise SourceError(line, "wall: write column, row, side and kind, e.g. 'wall: 3 0 right plank 2'")
+            kind, most = lookup(WALLS, words[3], "wall", line)
+            layers = number(words[4], "wall layers", line, 1) if len(words) == 5 else 1
+            if layers > most:
+                raise SourceError(line, f"a {words[3]} has at most {most} layers")
+            self.walls.append((number(words[0], "column", line), number(words[1], "row", line),
+                               lookup(SIDES, words[2], "side", line), kind, layers, line))
+        elif key == "collector":
+            for item in value.split(","):
+                words = item.split()
+                if len(words) != 2:
+                    raise SourceError(line, f"collector: '{item.strip()}': write the column and the row")
+                self.collectors.append((number(words[0], "column", line), number(words[1], "row", line), line))
         elif key == "first":
             for item in value.split(","):
                 words = item.split()
@@ -204,6 +248,82 @@ class Board:
                                    line))
         else:
             raise SourceError(line, f"unknown board key '{key}'")
+
+    def place_blockers(self, square, ch, fixed, cell, col, row, line, counts):
+        letters = [cell(name, col, row) for name in ("blockers", "ground")]
+        floors = cell("floors", col, row)
+        if floors != "." and floors not in "123":
+            raise SourceError(line, f"'{floors}' at ({col},{row}) in 'floors' is no layer count (1 to 3)")
+        layers = int(floors) if floors != "." else 1
+        placed = [letter for letter in letters if letter != "."]
+        if not placed:
+            if floors != ".":
+                raise SourceError(line, f"({col},{row}) has layers in 'floors' but no blocker")
+            return
+        if ch == "#":
+            raise SourceError(line, f"({col},{row}) is a hole: no blocker there")
+        for letter in placed:
+            if letter not in BLOCKERS:
+                raise SourceError(line, f"'{letter}' at ({col},{row}) is no blocker letter")
+            if (letter in WHOLE_SQUARE or letter in HOLDS_PIECE) and square.get("IsGenerator"):
+                raise SourceError(line, f"({col},{row}) is a generator: no {BLOCKERS[letter][0]} there")
+            if letter in WHOLE_SQUARE and (fixed != "." or len(placed) > 1):
+                raise SourceError(line, f"a {BLOCKERS[letter][0]} at ({col},{row}) takes the whole square")
+        if len(placed) == 2 and placed[0] in "jkg" and placed[1] not in "jkg":
+            raise SourceError(line, f"({col},{row}): the ground blocker goes under the other one")
+        if len({BLOCKERS[letter][0] for letter in placed}) < len(placed) or (
+                len(placed) == 2 and placed[0] in "jkg" and placed[1] in "jkg"):
+            raise SourceError(line, f"({col},{row}): two blockers of one layer")
+        entries = square.setdefault("EntityArr", [])
+        for letter in placed:
+            name, kind, most = BLOCKERS[letter]
+            if letter == "x":
+                square["CantSetPreItem"] = True
+                if (col, row) not in self.candies:
+                    continue  # covered by the cotton candy of its rectangle's top-left square
+                size = self.candies[(col, row)]
+                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=1, AdditionalAttribute=Flat(
+                    Json=json.dumps({"Size": {"x": size[0], "y": size[1]}}))))
+            else:
+                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=min(layers, most)))
+            counts[kind] = counts.get(kind, 0) + 1
+        if placed[0] in WHOLE_SQUARE or placed[0] in HOLDS_PIECE:
+            square["CantSetPreItem"] = True
+
+    def candy_rectangles(self, cell, width, height):
+        """(column, row) of each cotton candy's top-left square -> (columns, rows)."""
+        taken, out = set(), {}
+        for row in range(height - 1, -1, -1):
+            for col in range(width):
+                if (col, row) in taken or cell("blockers", col, row) != "x":
+                    continue
+                cols = 1
+                while col + cols < width and cell("blockers", col + cols, row) == "x" and (col + cols, row) not in taken:
+                    cols += 1
+                rows = 1
+                while row - rows >= 0 and all(cell("blockers", col + i, row - rows) == "x" for i in range(cols)):
+                    rows += 1
+                for i in range(cols):
+                    for j in range(rows):
+                        taken.add((col + i, row - j))
+                out[(col, row)] = (cols, rows)
+        return out
+
+    def place_walls(self, squares, width, height):
+        at = {(s["Position"]["x"], s["Position"]["y"]): s for s in squares}
+        for col, row, (side, step), kind, layers, line in self.walls:
+            square = at.get((col, row))
+            near = at.get((col + step[0], row + step[1]))
+            if not square or square.get("IsNull") or not near or near.get("IsNull"):
+                raise SourceError(line, f"a wall at ({col},{row}) needs a square on both of its sides")
+            for one, other in ((square, near), (near, square)):
+                d = one["Direction"]
+                if (other["Position"]["x"] - one["Position"]["x"], other["Position"]["y"] - one["Position"]["y"]) \
+                        == (d["x"], d["y"]):
+                    raise SourceError(line, f"the wall at ({col},{row}) stands across the fall")
+            square.setdefault("PartList", []).append(Flat(
+                EntityType=PART, Type=kind, Floor=layers,
+                AdditionalAttribute=Flat(Json=json.dumps({"RelativeLocation": side}))))
 
     @staticmethod
     def digit(text, line):
@@ -232,6 +352,8 @@ class Board:
             return self.grids[name][0][height - 1 - row][col] if name in self.grids else "."
 
         squares, entrances, exits, used_tables, generator_cols = [], {}, {}, set(), set()
+        blocker_counts = {}
+        self.candies = self.candy_rectangles(cell, width, height)
         for row in range(height):
             line = self.grids["squares"][2][height - 1 - row]
             for col in range(width):
@@ -267,6 +389,7 @@ class Board:
                         raise SourceError(line, f"'{fixed}' at ({col},{row}) in 'pieces' is no piece")
                     square["CantSetPreItem"] = True
                     square["EntityArr"] = [Flat(EntityType=FIXED[fixed][0], Type=FIXED[fixed][1])]
+                self.place_blockers(square, ch, fixed, cell, col, row, line, blocker_counts)
                 squares.append(square)
         for letter in sorted(set(entrances) | set(exits)):
             if letter not in entrances or letter not in exits:
@@ -286,6 +409,19 @@ class Board:
         for col, _, line in self.first:
             if col not in generator_cols:
                 raise SourceError(line, f"first: column {col} has no generator")
+        self.place_walls(squares, width, height)
+        for col, row, line in self.collectors:
+            square = next((s for s in squares if s["Position"] == {"x": col, "y": row}), None)
+            if not square or square.get("IsNull"):
+                raise SourceError(line, f"collector: ({col},{row}) is no square")
+            square["IsCollector"] = True
+        for goal in self.goals:
+            kind = goal["TargetType"] - 100
+            if kind > 0 and kind != 3 and goal["TargetCount"] > blocker_counts.get(kind, 0):
+                raise SourceError(self.line, f"a goal of {goal['TargetCount']} of blocker kind {kind}, "
+                                             f"but the board places {blocker_counts.get(kind, 0)}")
+            if kind == 3 and not blocker_counts.get(3):
+                raise SourceError(self.line, "a grass goal needs grass on the board to spread from")
         # The board walks this list from its end.
         pre = [Flat(EntityType=t, Type=k, OriginalPosX=col) for col, (t, k), _ in reversed(self.first)]
         return {

@@ -1,11 +1,13 @@
 #include "board/entity/BaseFairy.hpp"
 
+#include "board/data/BlockType.hpp"
 #include "board/data/DataLoader.hpp"
 #include "board/data/MatchGlobalData.hpp"
 #include "board/effects/EffectManager.hpp"
 #include "board/eliminate/CombineInfoArgs.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/eliminate/EliminateResult.hpp"
+#include "board/entity/BaseBlock.hpp"
 #include "board/entity/BaseProp.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/entity/EntityPlacement.hpp"
@@ -15,8 +17,8 @@
 #include "board/match/CombineManager.hpp"
 #include "board/pool/BaseEffect.hpp"
 #include "board/pool/CoreObject.hpp"
-#include "board/swap/FairyToEmptySwitchAction.hpp"
-#include "board/swap/FairyToFairySwitchAction.hpp"
+#include "board/swap/EmptySwitchAction.hpp"
+#include "board/swap/NormalSwitchAction.hpp"
 #include "board/swap/SwitchManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/routine/RoutineWaits.hpp"
@@ -333,6 +335,11 @@ void BaseFairy::StartUnchain()
     ChangeState(EntityState::Unchaining);
     const float delay = BoardContext::Instance().GameAnimationData().combineAnimData.unchainDelay;
     CoroutineManager::DelayToDo(delay, [self = shared_from_this()] {
+        if (self->CurState() == EntityState::Destroying)
+            return;
+        // Freed, the piece may complete a line of its colour.
+        const auto fairy = std::static_pointer_cast<BaseFairy>(self);
+        CombineManager::Instance().TryCombinAndGenPropForSingleFairy(fairy, false);
         if (self->CurState() != EntityState::Destroying)
             self->ChangeState(EntityState::Idle);
     });
@@ -393,27 +400,54 @@ void BaseFairy::Switch(Square& other)
     PlayPlayerSwitch(std::make_shared<FairyToEmptySwitchAction>(), other, nullptr);
 }
 
-void BaseFairy::Switch(const std::shared_ptr<BaseProp>&) { }
+void BaseFairy::Switch(const std::shared_ptr<BaseProp>& other)
+{
+    Square* from = square();
+    Square* to = other ? other->square() : nullptr;
+    const std::shared_ptr<BaseSwitchAction> action = CreateSwitchAction(other);
+    if (!from || !to || !action)
+        return;
+    auto self = std::static_pointer_cast<BaseFairy>(shared_from_this());
+    action->Switch(*from, *to, [action, from, to, self, other] {
+        BaseSwitchAction::SwitchEntityLogic(*from, *to);
+        SwitchManager& switches = SwitchManager::Instance();
+        switches.PlaySwitchToSE();
+        if (other->PropType() != PropType::Rainbow)
+            CombineManager::Instance().TryCombinAndGenPropForSingleFairy(self, false);
+        switches.EndPropSwitch(switches.FireSwitchedProp(*from, self, {}), *from, *to);
+    });
+}
 
-void BaseFairy::Switch(const std::shared_ptr<BaseBlock>&) { }
+void BaseFairy::Switch(const std::shared_ptr<BaseBlock>& other)
+{
+    // Only the movable blockers swap with a piece; the swap is theirs, whichever side moved.
+    if (other && (other->BlockType() == BlockType::Cookie || other->BlockType() == BlockType::Pizza)) {
+        other->Switch(std::static_pointer_cast<BaseFairy>(shared_from_this()));
+        return;
+    }
+    // A blocker that cannot be moved: the swap ends at once and the hint goes on.
+    SwitchManager::Instance().OnSwitchFail();
+}
 
 std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseFairy>&)
 {
     return std::make_shared<FairyToFairySwitchAction>();
 }
 
-std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseProp>&)
+std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseProp>& other)
 {
-    return nullptr;
+    return other ? std::make_shared<FairyToPropSwitchAction>() : nullptr;
 }
 
-std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseBlock>&)
+std::shared_ptr<BaseSwitchAction> BaseFairy::CreateSwitchAction(const std::shared_ptr<BaseBlock>& other)
 {
-    return nullptr;
+    if (!other || (other->BlockType() != BlockType::Cookie && other->BlockType() != BlockType::Pizza))
+        return nullptr;
+    return std::make_shared<FairyToSwitchableBlockSwitchAction>();
 }
 
-void BaseFairy::PlayPlayerSwitch(
-    std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner)
+void BaseFairy::PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to,
+    std::shared_ptr<BaseFairy> partner, std::shared_ptr<BaseBlock> block)
 {
     Square* from = square();
     if (!from || !action)
@@ -421,11 +455,17 @@ void BaseFairy::PlayPlayerSwitch(
     auto self = std::static_pointer_cast<BaseFairy>(shared_from_this());
     Square* target = &to;
     SwitchManager::Instance().PlaySwitchToSE();
-    action->Switch(*from, to, [action, from, target, self, partner] {
+    action->Switch(*from, to, [action, from, target, self, partner, block] {
         BaseSwitchAction::SwitchEntityLogic(*from, *target);
         SwitchManager& switches = SwitchManager::Instance();
         if (switches.CheckSwitchResult(from, target)) {
             CombineManager& combines = CombineManager::Instance();
+            if (block) {
+                block->TryCollectBlock();
+                combines.TryCombinAndGenPropForSingleFairy(self, false);
+                switches.OnSwitchSuccess();
+                return;
+            }
             if (partner)
                 combines.TryCombinAndGenPropForSingleFairy(partner, true);
             combines.TryCombinAndGenPropForSingleFairy(self, true);

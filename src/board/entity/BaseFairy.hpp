@@ -89,13 +89,19 @@ public:
     // Into an empty square: FairyToEmptySwitchAction and "item_move", then the same outcome with
     // this piece's match alone.
     void Switch(Square& other) override;
-    // A power-up or blocker partner has no swap action here: nothing happens.
+    // With a power-up: FairyToPropSwitchAction, silent until the pieces have traded places; then
+    // "item_move", this piece's match check (not a player move; none against a rainbow) and the
+    // power-up fires on this piece's old square with this piece as partner, nothing spared. The
+    // swap counts unless the power-up refuses to fire.
     void Switch(const std::shared_ptr<BaseProp>& other) override;
+    // A cookie or pizza partner swaps as if it had moved (its own swap); any other blocker: no
+    // swap, OnSwitchFail at once.
     void Switch(const std::shared_ptr<BaseBlock>& other) override;
     // A new FairyToFairySwitchAction.
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;
-    // None.
+    // A new FairyToPropSwitchAction.
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseProp>& other) override;
+    // FairyToSwitchableBlockSwitchAction for a cookie or pizza; none for any other blocker.
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseBlock>& other) override;
 
     // --- motion
@@ -130,9 +136,10 @@ public:
 
 private:
     // Plays `action` from this piece's square to `to` and decides the swap as the two swaps above
-    // say; `partner` is the piece on `to` (none for an empty square).
-    void PlayPlayerSwitch(
-        std::shared_ptr<BaseSwitchAction> action, Square& to, std::shared_ptr<BaseFairy> partner);
+    // say; `partner` is the piece on `to` (none for an empty square), `block` the movable blocker
+    // on `to` (none but for a cookie or pizza).
+    void PlayPlayerSwitch(std::shared_ptr<BaseSwitchAction> action, Square& to,
+        std::shared_ptr<BaseFairy> partner, std::shared_ptr<BaseBlock> block = nullptr);
     // The centre of a power-up match turns into the power-up `args` names; any other piece of
     // such a match merges and dies.
     static Engine::Routine Conversion(std::shared_ptr<BaseFairy> self, std::shared_ptr<CombineInfoArgs> args);

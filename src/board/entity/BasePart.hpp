@@ -57,6 +57,7 @@ public:
     bool CheckMotionless() override;
 
 protected:
+    void SetFloor(int floor) { Floor_ = floor; }
     void SetRelativeLocation(MatchCore::RelativeLocation side) { relativeLocation_ = side; }
 
 private:

@@ -84,6 +84,9 @@ bool BaseProp::LoadData(const Data::EntityAdditionalAttribute&)
 void BaseProp::Init(int id, Square* square)
 {
     PlaceOnSquare(*this, id, square, EnumName(PropType()));
+    // A pooled object may come back hidden from a swap that hid it.
+    if (Engine::GameObject* object = sceneObject())
+        object->SetActive(true);
     if (const PropEffectFactory& factory = EffectFactory().factory)
         _propAction = factory(PropType());
     InitMoveable();

@@ -4,6 +4,7 @@
 #include "board/data/PropType.hpp"
 #include "board/entity/CoreEntity.hpp"
 #include "board/entity/EntityEffects.hpp"
+#include "board/swap/ISwitchable.hpp"
 
 #include <functional>
 #include <memory>
@@ -20,8 +21,10 @@ class IPropAction;
 // like a piece but does not match. When it is destroyed it fires its effect, alone or with the
 // entity it was swapped with; the effect then removes it from the board. Its kind is class
 // "MatchCore." + PropType name + "Prop". A power-up made by a match cannot be destroyed for a
-// short while. It counts once in its board's entity counts from Init to Relase.
-class BaseProp : public CoreEntity {
+// short while. It counts once in its board's entity counts from Init to Relase. A swap with a
+// power-up always counts and fires it with what it was swapped with, except a rainbow moved into
+// an empty square or against a blocker, which goes back.
+class BaseProp : public CoreEntity, public ISwitchable {
 public:
     // Makes a power-up's effect from its kind; none for a kind without one.
     using PropEffectFactory = std::function<std::shared_ptr<IPropAction>(MatchCore::PropType)>;
@@ -88,6 +91,28 @@ public:
     // of the elimination that fires it; a new list. `square` is the square it fires from.
     virtual std::vector<Square*> NoNearEliminateSquares(Square* square) = 0;
 
+    // --- swaps (the moving power-up; each ends in OnSwitchSuccess, or OnSwitchFail when the
+    // power-up refuses to fire or goes back)
+    // With a power-up: the kinds' action and "item_move"; once exchanged, fires on the partner's
+    // old square with the partner, nothing spared.
+    void Switch(const std::shared_ptr<BaseProp>& other) override;
+    // With a piece: PropToFairySwitchAction and "item_move"; once exchanged, the piece's match
+    // check (not a player move, skipped for a rainbow), then fires with the piece, sparing its
+    // own strike's squares.
+    void Switch(const std::shared_ptr<BaseFairy>& other) override;
+    // With a blocker: PropToSwitchableBlockSwitchAction and "item_move"; once exchanged, the
+    // blocker's collect attempt, then fires with the blocker, sparing its own strike's squares.
+    void Switch(const std::shared_ptr<BaseBlock>& other) override;
+    // Into an empty square: PropToEmptySwitchAction and "item_move"; once moved, fires alone,
+    // spreading grass when its old square had grass, sparing its own strike's squares. A rainbow
+    // goes back instead ("MoveLock", OnSwitchFail as the move back starts).
+    void Switch(Square& other) override;
+    // The action of the two kinds (CreatePropSwitchAction).
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseProp>& other) override;
+    // PropToFairySwitchAction; PropToSwitchableBlockSwitchAction.
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseFairy>& other) override;
+    std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseBlock>& other) override;
+
     // --- looks
     // CoreEntity's hint clip, then the hint frame one order below its layer's at the power-up:
     // "daoju_tixing_kuang_dange" for no direction, else "daoju_tixing_kuang" turned toward it
@@ -102,7 +127,14 @@ public:
     void GenerateElementShakeLight(std::string_view colorStr, Engine::Vector3 position);
     void ClearEffectObjects() { effectObjs.ClearEffectObjects(); }
 
+protected:
+    // A swap that only goes there and back: "MoveLock", the action twice, the entities exchanged
+    // after each, OnSwitchFail at the end.
+    void SwitchThereAndBack(std::shared_ptr<BaseSwitchAction> action, Square& to);
+
 private:
+    void PlaySwitch(
+        std::shared_ptr<BaseSwitchAction> action, Square& to, std::function<void(Square&, Square&)> after);
     void Fire(const std::shared_ptr<EliminateInfo>& info, const std::shared_ptr<CoreEntity>& partner);
     Engine::Vector3 Position() const;
 

@@ -4,6 +4,7 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Runtime.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/LogManager.hpp"
 
 #include <algorithm>
 
@@ -18,13 +19,19 @@ void BoardContext::AddFieldListener(std::shared_ptr<IFieldListener> listener)
 {
     if (!listener)
         return;
-    if (std::find(fieldListeners_.begin(), fieldListeners_.end(), listener) == fieldListeners_.end())
-        fieldListeners_.push_back(std::move(listener));
+    if (std::find(fieldListeners_.begin(), fieldListeners_.end(), listener) != fieldListeners_.end())
+        LogManager::LogError("FieldListeners重复添加，请检查");
+    fieldListeners_.push_back(std::move(listener));
 }
 
 void BoardContext::RemoveFieldListener(const IFieldListener& listener)
 {
-    std::erase_if(fieldListeners_, [&](const auto& entry) { return entry.get() == &listener; });
+    if (onFieldListenerRemoved_)
+        onFieldListenerRemoved_();
+    const auto entry = std::find_if(fieldListeners_.begin(), fieldListeners_.end(),
+        [&](const auto& kept) { return kept.get() == &listener; });
+    if (entry != fieldListeners_.end())
+        fieldListeners_.erase(entry);
 }
 
 bool BoardContext::IsUncompletedOfTargetType(LevelTargetType kind)

@@ -7,6 +7,7 @@
 #include "board/entity/StepEvent.hpp"
 #include "board/goals/LevelTargetCounter.hpp"
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -31,10 +32,17 @@ public:
     GameState CurGameState() const { return curGameState_; }
     void SetGameState(GameState state) { curGameState_ = state; }
 
-    // The listeners hold the board while they act. Adding one twice keeps one entry; the list
-    // keeps each listener alive until it is removed.
+    // The listeners hold the board while they act; the list keeps each one alive until it is
+    // removed. Adding one that is already there logs "FieldListeners重复添加，请检查" and adds it
+    // again; a removal first runs the removal handler (the level controller restarts its
+    // board-at-rest check), then takes one entry away.
     void AddFieldListener(std::shared_ptr<IFieldListener> listener);
     void RemoveFieldListener(const IFieldListener& listener);
+    // Set once by the level controller; kept across levels.
+    void SetFieldListenerRemovedHandler(std::function<void()> handler)
+    {
+        onFieldListenerRemoved_ = std::move(handler);
+    }
     const std::vector<std::shared_ptr<IFieldListener>>& FieldListeners() const { return fieldListeners_; }
 
     Target::LevelTargetCounter& LevelTargetCounter() { return levelTargetCounter_; }
@@ -61,6 +69,7 @@ public:
 private:
     GameState curGameState_ = GameState::InitLevel;
     std::vector<std::shared_ptr<IFieldListener>> fieldListeners_;
+    std::function<void()> onFieldListenerRemoved_;
     Target::LevelTargetCounter levelTargetCounter_;
     Field* currentField_ = nullptr;
     MatchCore::GameAnimationData gameAnimationData_;

@@ -423,6 +423,10 @@ int Field::GetSpwanCount(EntityType entityType, int kind) const
 
 bool Field::IsMotionless() const
 {
+    // A locked square still waits for the action that locked it (a strike on its way).
+    for (Square* square : GetAllSquare(true))
+        if (square->IsBlocking())
+            return false;
     return std::none_of(GeneratorList_.begin(), GeneratorList_.end(),
         [](const Square* square) { return !square->HasMiddleEntity() && square->CanMoveIn(); });
 }

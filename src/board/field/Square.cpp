@@ -667,6 +667,8 @@ std::shared_ptr<BaseProp> Square::ChangeFairyType(PropType kind, bool executeOnC
             old->OnEntityTypeChanged();
         old->Relase(*this);
     }
+    // Worth its bonus coins in the end-of-level bonus (the controller counts them only in PreWin).
+    CoreManager::Instance().AddPropBonus(made->PropData().Bouns);
     return Store(std::move(made));
 }
 
@@ -870,13 +872,29 @@ void Square::PlayAnim(std::string_view name, bool hardPlay)
 
 void Square::StripBoomMove(Engine::Vector2 position, float power)
 {
+    Push(position, power, &UVAnimator::StripBoomMove);
+}
+
+void Square::BoomMove(Engine::Vector2 position, float power)
+{
+    Push(position, power, &UVAnimator::BoomMove);
+}
+
+void Square::AirPlaneBoomMove(Engine::Vector2 position, float power)
+{
+    Push(position, power, &UVAnimator::AirPlaneBoomMove);
+}
+
+void Square::Push(
+    Engine::Vector2 position, float power, void (UVAnimator::*push)(Engine::Vector2, Engine::Vector2, float))
+{
     if (!_canPushed)
         return;
     if (const std::shared_ptr<CoreEntity> middle = MiddleEntity()) {
         MatchCore::CoreObject* object = middle->CoreObject();
         if (UVAnimator* uv = object ? object->UVAnimator() : nullptr) {
             const Engine::Vector3 at = GetPosition();
-            uv->StripBoomMove(position, { at.x, at.y }, power);
+            (uv->*push)(position, { at.x, at.y }, power);
         }
     }
     for (int order = MatchGlobalData::INDEX_TOPMOST; order >= MatchGlobalData::INDEX_BOTTOMMOST; --order)

@@ -40,6 +40,7 @@ class EliminateInfo;
 class EntityTeleportObject;
 class ExitArrow;
 class Field;
+class UVAnimator;
 
 // One cell of a board. Holds up to five entities, one per layer (0 bottommost to 4 topmost; pieces
 // and power-ups in the middle layer 2, blockers in the layer their record names), knows its
@@ -263,6 +264,9 @@ public:
     // pieces be pushed, the middle entity's picture wobbles away from it, then every entity,
     // layer 4 down, hears OnPushed.
     void StripBoomMove(Engine::Vector2 position, float power);
+    // The same with a blast's push (a bomb, a rainbow pair) and an airplane's.
+    void BoomMove(Engine::Vector2 position, float power);
+    void AirPlaneBoomMove(Engine::Vector2 position, float power);
 
     // --- board show and hide (FieldAnim drives these)
     // Deactivates the square's object, its walls, its entities and its markers.
@@ -316,6 +320,8 @@ private:
     Square* SquareAt(Vector2Int offset) const;
     template <class Kind> std::shared_ptr<Kind> Store(std::shared_ptr<Kind> entity);
     void ReleaseLayer(int order);
+    void Push(Engine::Vector2 position, float power,
+        void (MatchCore::UVAnimator::*push)(Engine::Vector2, Engine::Vector2, float));
 
     int id_ = 0;
     MatchCore::Container* container_ = nullptr;

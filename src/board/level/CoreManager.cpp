@@ -47,6 +47,19 @@ constexpr float kLoseTestDelay = 0.5f;
 constexpr float kChangeSubLevelDelay = 1.5f;
 } // namespace
 
+CoreManager::~CoreManager()
+{
+    // The listeners hold entities whose fall paths point into this controller's squares: they
+    // go first, while the squares still stand (a controller destroyed without a quit).
+    if (Engine::Runtime::Exists() && Engine::Runtime::Current().Has<BoardContext>())
+        BoardContext::Instance().ClearLevel();
+}
+
+void CoreManager::OnApplicationQuit()
+{
+    ClearLevel();
+}
+
 void CoreManager::Init(std::function<void()> InitFinish)
 {
     if (isInited) {
@@ -56,6 +69,7 @@ void CoreManager::Init(std::function<void()> InitFinish)
     }
     _debugSetting = Data::DataLoader::LoadDebugSettingData();
     BoardContext::Instance().SetGameAnimationData(Data::DataLoader::LoadGameAnimationData());
+    BoardContext::Instance().SetFieldListenerRemovedHandler([this] { RestartCheckFallEndEvent(); });
     Engine::MessageBus& bus = Engine::MessageBus::Instance();
     bus.AddListener(Native::GameEvent::UpdateLevelTarget, [this](const std::any&) { CheckGameWin(); });
     bus.AddListener(
@@ -505,8 +519,12 @@ void CoreManager::StopCheckFallEndEvent()
 
 void CoreManager::RestartCheckFallEndEvent()
 {
-    if (_checkFallEndHandle)
-        StartCheckFallEndEvent(_useCheckFallEndEventInterval, _executeOnFallEndEvent);
+    // The running check sees the change itself when it is the one that made it.
+    if (!_checkFallEndHandle || _checkFallEndRunning)
+        return;
+    StopCheckFallEndEvent();
+    _checkFallEndHandle = CoroutineManager::StartCoroutineHandleSafe(
+        CheckFallEndEvent(_useCheckFallEndEventInterval, _executeOnFallEndEvent));
 }
 
 Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnFallEndEvent)
@@ -515,7 +533,9 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
     _executeEnforceFallEndEvent = true;
     for (;;) {
         auto wait = Engine::WaitForSeconds(useInterval ? kCheckInterval : kCheckShortInterval);
+        _checkFallEndRunning = false;
         co_await wait;
+        _checkFallEndRunning = true;
         bool listenersAtRest = true;
         // A copy: an answer may add or remove listeners.
         const auto listeners = BoardContext::Instance().FieldListeners();
@@ -543,6 +563,7 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
             // Blockers acted at the end of the turn: let the board settle again. This routine
             // gives up its handle first so that the start does not stop it while it runs.
             _checkFallEndHandle = {};
+            _checkFallEndRunning = false;
             StartCheckFallEndEvent(true, false);
             _executeEnforceFallEndEvent = false;
             co_return;
@@ -550,12 +571,16 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
         AITool::Instance().StartPossibleCombines();
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnFieldStatic);
         auto wait = Engine::WaitForSeconds(kLoseTestDelay);
+        _checkFallEndRunning = false;
         co_await wait;
+        _checkFallEndRunning = true;
         _checkFallEndHandle = {};
+        _checkFallEndRunning = false;
         CheckGameLose();
         co_return;
     }
     _checkFallEndHandle = {};
+    _checkFallEndRunning = false;
     if (state == MatchCore::GameState::FillEmpty)
         ChangeGameState(MatchCore::GameState::GenPreProps);
     else if (state == MatchCore::GameState::PreWin && _winAfterAward)

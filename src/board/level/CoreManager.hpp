@@ -208,9 +208,14 @@ public:
     static void DebugShowUserID();
 #endif
 
+    ~CoreManager() override;
+
 protected:
     // Invokes the per-step event when it has handlers, then counts the step.
     void FixedUpdate() override;
+    // The run ends (window closed, replay done) while every service and scene object still
+    // exists: the level is cleared as when it is left, so no board object outlives its board.
+    void OnApplicationQuit() override;
 
 private:
     bool LoadData(int levelAssetId, int levelSeed);
@@ -267,6 +272,8 @@ private:
     bool _useCheckFallEndEventInterval = false;
     bool _executeOnFallEndEvent = false;
     Engine::RoutineHandle _checkFallEndHandle;
+    // The check routine is executing (between two of its waits).
+    bool _checkFallEndRunning = false;
     float _gameSpeed = 0.f;
     float _awardSpeed = 0.f;
 };

@@ -2,6 +2,7 @@
 
 #include "board/data/CoreTool.hpp"
 #include "board/data/StartLevelData.hpp"
+#include "board/effects/SpriteManager.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/winafteraward/WinAfterAwardOperation.hpp"
@@ -48,6 +49,11 @@ std::any LevelFlow::NewStartLevelData(int levelID)
     StartLevelData data;
     data.LevelID = levelID;
     return data;
+}
+
+std::shared_ptr<const Engine::Sprite> LevelFlow::LevelTargetSprite(int levelTargetType)
+{
+    return SpriteManager::Instance().GetLevelTargetSprite(static_cast<LevelTargetType>(levelTargetType));
 }
 
 } // namespace MatchCore

@@ -20,6 +20,7 @@ public:
     void EnterLevel(int level, bool showLoadingImage) override;
     // A boxed StartLevelData.
     std::any NewStartLevelData(int levelID) override;
+    std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) override;
 };
 
 } // namespace MatchCore

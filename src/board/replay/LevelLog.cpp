@@ -114,7 +114,7 @@ void LevelLog::NewLog(int levelID, int seed, const std::vector<std::string>& goa
     builder_ += "当前关卡种子：" + std::to_string(seed) + "\n";
     builder_ += goals + "\n";
     _operationRuning = true;
-    Save();
+    Save("新建日志错误:");
 }
 
 void LevelLog::MoveItem(const Square& self, const Square& other)
@@ -151,10 +151,10 @@ void LevelLog::AppendLine(std::string_view line)
     Save();
 }
 
-void LevelLog::Save()
+void LevelLog::Save(std::string_view errorText)
 {
     if (!Engine::Files::WriteTextAtomic(path_, builder_))
-        LogManager::LogError("关卡日志写入错误：cannot write " + path_.string());
+        LogManager::LogError(std::string(errorText) + "cannot write " + path_.string());
 }
 
 void LevelLog::ShowLog() const

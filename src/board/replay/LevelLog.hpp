@@ -96,7 +96,8 @@ public:
 
 private:
     void AppendLine(std::string_view line);
-    void Save();
+    // Writes the whole text; a failure logs `errorText` and the file.
+    void Save(std::string_view errorText = "关卡日志写入错误：");
     // A parse failure at `lineNumber`: logged, the queue emptied; false.
     bool RefuseLog(int lineNumber, std::string_view what);
     // Queues the swap or double tap of an operation line (other lines are skipped); the fault of

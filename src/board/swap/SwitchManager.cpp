@@ -15,6 +15,10 @@
 #include "board/match/CombineManager.hpp"
 #include "board/swap/ISwitchable.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/tween/TransformTweens.hpp"
+#include "engine/tween/TweenEngine.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 
@@ -131,6 +135,44 @@ void SwitchManager::OnSwitchSuccess()
 void SwitchManager::OnSwitchFail()
 {
     AITool::Instance().ResumeTipAnim();
+}
+
+bool SwitchManager::FireSwitchedProp(
+    Square& square, std::shared_ptr<CoreEntity> partner, std::vector<Square*> range, bool isSpread)
+{
+    const std::shared_ptr<BaseProp> prop = square.Prop();
+    if (!prop)
+        return false;
+    auto info = std::make_shared<EliminateInfo>();
+    info->SwitchEntity = std::move(partner);
+    info->range = std::move(range);
+    info->IsSpread = isSpread;
+    square.Eliminate(info);
+    return prop->CurState() == EntityState::Destroying;
+}
+
+void SwitchManager::EndPropSwitch(bool fired, Square& self, Square& other)
+{
+    // Nothing of the swap that stays on the board may stay hidden, shrunk or out of place: a
+    // refused power-up, or a partner its effect left alone.
+    for (Square* square : { &self, &other }) {
+        const std::shared_ptr<CoreEntity> entity = square->MiddleEntity();
+        if (!entity || entity->CurState() == EntityState::Destroying)
+            continue;
+        if (Engine::GameObject* object = entity->sceneObject())
+            object->SetActive(true);
+        if (Engine::Transform* own = entity->transform())
+            own->SetPosition(square->GetPosition());
+        if (Engine::Transform* child = entity->CodeTweenerTrans()) {
+            Engine::TweenEngine::Instance().Kill(Engine::TweenTargetOf(child->gameObject()));
+            child->SetLocalScale({ 1.f, 1.f, 1.f });
+        }
+        entity->ResetRenderer();
+    }
+    if (fired)
+        OnSwitchSuccess();
+    else
+        OnSwitchFail();
 }
 
 void SwitchManager::PlaySwitchToSE()

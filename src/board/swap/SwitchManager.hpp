@@ -3,8 +3,12 @@
 #include "board/data/RelativeLocation.hpp"
 #include "frame/runtime/Singleton.hpp"
 
+#include <memory>
+#include <vector>
+
 namespace MatchCore {
 
+class CoreEntity;
 class Square;
 
 // Decides whether a swap may start, hands it to the moving entity (ISwitchable), and decides
@@ -36,6 +40,16 @@ public:
     void OnSwitchSuccess();
     // A swap turned back; it costs no move and the hint display goes on.
     void OnSwitchFail();
+    // Fires the power-up now on `square` after a swap: a new request naming `partner` (none for a
+    // move into an empty square), sparing `range` from the near strike and spreading grass with
+    // `isSpread`. True when the power-up took the strike; false when there is none or it refused
+    // (invincible, or waiting for its rainbow).
+    bool FireSwitchedProp(Square& square, std::shared_ptr<CoreEntity> partner, std::vector<Square*> range,
+        bool isSpread = false);
+    // Ends a power-up's swap: OnSwitchSuccess when it fired; otherwise the middle entities of both
+    // squares are shown again, whole and where their squares are, and OnSwitchFail: the swap
+    // costs no move.
+    void EndPropSwitch(bool fired, Square& self, Square& other);
     // "item_move" and "MoveLock".
     void PlaySwitchToSE();
     void PlaySwitchBackSE();

@@ -39,9 +39,9 @@ FrameHooks::HookId FrameHooks::Add(FramePhase phase, int order, Hook hook)
 {
     auto& list = hooks_[static_cast<int>(phase)];
     auto at = std::upper_bound(
-        list.begin(), list.end(), order, [](int o, const Entry& e) { return o < e.order; });
+        list.begin(), list.end(), order, [](int o, const std::unique_ptr<Entry>& e) { return o < e->order; });
     HookId id = nextId_++;
-    list.insert(at, Entry { id, order, std::move(hook) });
+    list.insert(at, std::make_unique<Entry>(Entry { id, order, std::move(hook) }));
     return id;
 }
 
@@ -49,28 +49,33 @@ void FrameHooks::Remove(HookId id)
 {
     for (auto& list : hooks_)
         for (auto& e : list)
-            if (e.id == id)
-                e.removed = true;
+            if (e->id == id)
+                e->removed = true;
 }
 
 void FrameHooks::Run(FramePhase phase)
 {
     auto& list = hooks_[static_cast<int>(phase)];
-    // Walk by id over a snapshot of the ids, so additions wait for the next pass.
-    std::vector<HookId> ids;
-    ids.reserve(list.size());
+    // Walk a snapshot, so additions wait for the next pass.
+    const auto level = static_cast<std::size_t>(depth_);
+    if (passes_.size() <= level)
+        passes_.emplace_back();
+    passes_[level].clear();
     for (const auto& e : list)
-        if (!e.removed)
-            ids.push_back(e.id);
-    for (HookId id : ids) {
-        auto it = std::find_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; });
-        if (it == list.end() || it->removed)
+        if (!e->removed)
+            passes_[level].push_back(e.get());
+    ++depth_;
+    // A nested pass may grow passes_: index it afresh each time.
+    for (std::size_t i = 0; i < passes_[level].size(); ++i) {
+        Entry& entry = *passes_[level][i];
+        if (entry.removed)
             continue;
-        Hook hook = it->hook; // the hook may add to the list and move it
         // One failing hook must not stop the others of its phase.
-        CallGuarded(hook, [phase] { return std::string("a ") + PhaseName(phase) + " frame hook"; });
+        CallGuarded(entry.hook, [phase] { return std::string("a ") + PhaseName(phase) + " frame hook"; });
     }
-    std::erase_if(list, [](const Entry& e) { return e.removed; });
+    --depth_;
+    if (depth_ == 0)
+        std::erase_if(list, [](const std::unique_ptr<Entry>& e) { return e->removed; });
 }
 
 } // namespace Engine

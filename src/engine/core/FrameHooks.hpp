@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -31,7 +32,12 @@ private:
         Hook hook;
         bool removed = false;
     };
-    std::vector<Entry> hooks_[static_cast<int>(FramePhase::Count)];
+    // Entries stay where they are in memory while a pass runs, so a hook runs in place even when
+    // it adds hooks; removed ones go once no pass runs.
+    std::vector<std::unique_ptr<Entry>> hooks_[static_cast<int>(FramePhase::Count)];
+    // One reused snapshot per depth of nested passes.
+    std::vector<std::vector<Entry*>> passes_;
+    int depth_ = 0;
     HookId nextId_ = 1;
 };
 

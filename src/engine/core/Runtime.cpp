@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.hpp"
 
+#include <atomic>
 #include <cstdlib>
 
 namespace Engine {
@@ -9,8 +10,10 @@ std::filesystem::path ShippedAssetsDir()
 {
     return GAME_ASSETS_DIR;
 }
+Runtime* Runtime::current_ = nullptr;
+
 namespace {
-Runtime* current = nullptr;
+std::atomic<std::size_t> nextSlot { 0 };
 
 std::filesystem::path DefaultDataDir()
 {
@@ -25,12 +28,17 @@ std::filesystem::path DefaultDataDir()
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options))
 {
-    assert(current == nullptr && "only one Runtime may exist at a time");
+    assert(current_ == nullptr && "only one Runtime may exist at a time");
     if (options_.dataDir.empty())
         options_.dataDir = DefaultDataDir();
     if (options_.cacheDir.empty())
         options_.cacheDir = options_.dataDir / "cache";
-    current = this;
+    current_ = this;
+}
+
+std::size_t Runtime::NextSlot()
+{
+    return nextSlot.fetch_add(1, std::memory_order_relaxed);
 }
 
 Runtime::~Runtime()
@@ -39,22 +47,11 @@ Runtime::~Runtime()
     while (!owned_.empty()) {
         std::unique_ptr<Holder> last = std::move(owned_.back());
         owned_.pop_back();
-        std::erase_if(services_, [&](const auto& entry) { return entry.second.holder == last.get(); });
+        services_[last->slot] = nullptr;
         last.reset();
     }
     services_.clear();
-    current = nullptr;
-}
-
-Runtime& Runtime::Current()
-{
-    assert(current != nullptr && "no Runtime exists");
-    return *current;
-}
-
-bool Runtime::Exists()
-{
-    return current != nullptr;
+    current_ = nullptr;
 }
 
 } // namespace Engine

@@ -64,24 +64,15 @@ RenderSystem& RenderSystem::Instance()
 RenderSystem::RenderSystem(Runtime& runtime)
     : runtime_(runtime)
 {
-    bool headless = runtime.Options().headless;
+    const bool headless = runtime.Options().headless;
+    headless_ = headless;
     WindowSettings settings;
     settings.logicalSize = screenSize_;
     window_ = Window::Create(headless, settings);
     backend_ = RenderBackend::Create(
         headless, *window_, static_cast<int>(screenSize_.x), static_cast<int>(screenSize_.y));
     FrameHooks& hooks = FrameHooks::Instance();
-    drawHook_ = hooks.Add(FramePhase::Render, kDrawOrder, [this] {
-        // A renderer may sign out while emitting (its hook logic disables another): walk a copy.
-        std::vector<Renderer*> renderers = renderers_;
-        for (Renderer* renderer : renderers)
-            if (std::find(renderers_.begin(), renderers_.end(), renderer) != renderers_.end())
-                renderer->Emit(frame_);
-        std::vector<CameraView> views;
-        for (const Camera* camera : CameraOrder())
-            views.push_back(camera->View());
-        DrawFrame(views);
-    });
+    drawHook_ = hooks.Add(FramePhase::Render, kDrawOrder, [this] { RenderScene(); });
     pumpHook_ = hooks.Add(FramePhase::EndOfFrame, kPumpEventsOrder, [this] {
         window_->PumpEvents();
         if (window_->CloseRequested())
@@ -102,15 +93,45 @@ RenderSystem::~RenderSystem()
     window_.reset();
 }
 
+void RenderSystem::RenderScene()
+{
+    if (!Draws()) {
+        frame_.Clear();
+        return;
+    }
+    if (holes_ > 0) {
+        std::erase(renderers_, nullptr);
+        holes_ = 0;
+        for (std::size_t i = 0; i < renderers_.size(); ++i)
+            renderers_[i]->renderSlot_ = i;
+    }
+    // A renderer may sign out while emitting (its hook logic disables another): its slot empties.
+    // Those signing in meanwhile are drawn from the next frame.
+    const std::size_t count = renderers_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Renderer* renderer = renderers_[i])
+            renderer->Emit(frame_);
+    views_.clear();
+    for (const Camera* camera : CameraOrder())
+        views_.push_back(camera->View());
+    DrawFrame(views_);
+}
+
 void RenderSystem::Register(Renderer& renderer)
 {
-    if (std::find(renderers_.begin(), renderers_.end(), &renderer) == renderers_.end())
-        renderers_.push_back(&renderer);
+    if (renderer.renderSlot_ != Renderer::kNoSlot)
+        return;
+    renderer.renderSlot_ = renderers_.size();
+    renderers_.push_back(&renderer);
 }
 
 void RenderSystem::Unregister(Renderer& renderer)
 {
-    std::erase(renderers_, &renderer);
+    if (renderer.renderSlot_ == Renderer::kNoSlot)
+        return;
+    renderers_[renderer.renderSlot_] = nullptr;
+    renderer.renderSlot_ = Renderer::kNoSlot;
+    ++holes_;
 }
 
 void RenderSystem::Register(Camera& camera)
@@ -165,7 +186,8 @@ void RenderSystem::RemoveFeature(RenderFeature& feature)
 void RenderSystem::DrawFrame(std::span<const CameraView> cameras)
 {
     const std::vector<DrawItem>& items = frame_.Items();
-    std::vector<std::size_t> order(items.size());
+    std::vector<std::size_t>& order = drawOrder_;
+    order.resize(items.size());
     std::iota(order.begin(), order.end(), std::size_t { 0 });
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         const DrawItem& x = items[a];
@@ -176,22 +198,23 @@ void RenderSystem::DrawFrame(std::span<const CameraView> cameras)
 
     backend_->BeginFrame();
     for (std::size_t i = 0; i < cameras.size(); ++i) {
-        DrawPass(static_cast<int>(i), cameras[i], order);
+        DrawPass(static_cast<int>(i), cameras[i]);
         // A feature may add or remove features; walk a snapshot.
-        std::vector<RenderFeature*> features = features_;
-        for (RenderFeature* feature : features)
+        featurePass_ = features_;
+        for (RenderFeature* feature : featurePass_)
             if (std::find(features_.begin(), features_.end(), feature) != features_.end())
                 feature->AfterCamera(static_cast<int>(i), cameras[i], *backend_);
     }
     CameraView overlay;
     overlay.clearFlags = CameraClearFlags::Nothing;
-    DrawPass(-1, overlay, order);
+    DrawPass(-1, overlay);
     backend_->EndFrame();
     frame_.Clear();
 }
 
-void RenderSystem::DrawPass(int index, const CameraView& view, const std::vector<std::size_t>& order)
+void RenderSystem::DrawPass(int index, const CameraView& view)
 {
+    const std::vector<std::size_t>& order = drawOrder_;
     const std::vector<DrawItem>& items = frame_.Items();
     const bool overlayPass = index < 0;
     const Affine2 worldToScreen = view.WorldToScreen(screenSize_);

@@ -27,6 +27,9 @@ class Runtime;
 // emptied; at the end of the frame (after the
 // pointer state is cleared) it pumps the window's events, so input arrives for the next frame;
 // a close request quits the main loop at the end of that frame.
+//
+// A headless run builds no frame at all (nothing would look at it) unless SetDrawHeadless asks
+// for one: the tests that read the recording backend do.
 class RenderSystem final {
 public:
     // Render hooks with a lower order fill the draw list; this one draws it.
@@ -43,6 +46,11 @@ public:
     Vector2 ScreenSize() const { return screenSize_; }
     // This frame's items. See DrawList.hpp for spaces, units and order.
     DrawList& Frame() { return frame_; }
+
+    // Whether frames are built and drawn: always with a window; headless only after
+    // SetDrawHeadless(true). Producers of draw items skip their work while this is false.
+    bool Draws() const { return drawHeadless_ || !headless_; }
+    void SetDrawHeadless(bool draw) { drawHeadless_ = draw; }
 
     // Draws the frame's list through `cameras` in the given order, then the overlay items, shows
     // the frame and empties the list. Called by the render hook with the scene's cameras; tests
@@ -82,16 +90,27 @@ public:
     RenderBackend& Backend() { return *backend_; }
 
 private:
-    void DrawPass(int index, const CameraView& view, const std::vector<std::size_t>& order);
+    void DrawPass(int index, const CameraView& view);
+    // The render hook: the renderers' items, then the frame through the scene's cameras.
+    void RenderScene();
 
     Runtime& runtime_;
     Vector2 screenSize_ { 1080.f, 1920.f };
     std::unique_ptr<Window> window_;
     std::unique_ptr<RenderBackend> backend_;
     DrawList frame_;
+    bool headless_ = true;
+    bool drawHeadless_ = false;
     std::vector<RenderFeature*> features_;
+    // In sign-in order; one that signs out leaves a hole (its slot is null) until the next
+    // render pass closes the holes, so signing in and out never searches the list.
     std::vector<Renderer*> renderers_;
+    std::size_t holes_ = 0;
     std::vector<Camera*> cameras_;
+    // Reused from frame to frame.
+    std::vector<CameraView> views_;
+    std::vector<std::size_t> drawOrder_;
+    std::vector<RenderFeature*> featurePass_;
     SpriteResolver spriteResolver_;
     FrameHooks::HookId drawHook_ = 0;
     FrameHooks::HookId pumpHook_ = 0;

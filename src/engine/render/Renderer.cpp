@@ -28,17 +28,6 @@ Material& Renderer::material()
     return *sharedMaterial_;
 }
 
-Affine2 Renderer::LocalToWorld() const
-{
-    Affine2 map;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        Vector3 p = t->localPosition();
-        Vector3 s = t->localScale();
-        map = Affine2::TRS({ p.x, p.y }, t->localRotation(), { s.x, s.y }) * map;
-    }
-    return map;
-}
-
 void Renderer::OnEnable()
 {
     RenderSystem::Instance().Register(*this);

@@ -4,7 +4,9 @@
 #include "engine/render/DrawList.hpp"
 #include "engine/render/Material.hpp"
 #include "engine/scene/Component.hpp"
+#include "engine/scene/Transform.hpp"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -30,7 +32,7 @@ public:
     Material& material();
 
     // The map from this object's local space to the scene, through every parent.
-    Affine2 LocalToWorld() const;
+    const Affine2& LocalToWorld() const { return transform().localToWorldMatrix(); }
 
     // Called by the render system once per frame while live, before the frame is drawn: adds
     // what this renderer shows to `list`, in world space on the object's layer.
@@ -44,6 +46,10 @@ protected:
     DrawItem BaseItem() const;
 
 private:
+    friend class RenderSystem;
+    static constexpr std::size_t kNoSlot = static_cast<std::size_t>(-1);
+
+    std::size_t renderSlot_ = kNoSlot; // the render system's list index while signed in
     std::string sortingLayerName_ = "Default";
     int sortingLayerValue_ = 0;
     int sortingOrder_ = 0;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace Engine {
 
 class GameObject;
@@ -23,7 +25,9 @@ class Transform;
 // - OnDestroy: once, in the end-of-frame flush that destroys the object (after OnDisable), only
 //   when Awake ran.
 // - OnApplicationQuit: once, when the main loop quits, on live components, before the scene goes.
-// Components of one phase run in creation order.
+// Components of one phase run in creation order. A component is called only for the phases it
+// overrides: the base's FixedUpdate, Update and LateUpdate do nothing but tell the scene graph,
+// on their first call, that the component need not be called for that phase again.
 class Component {
 public:
     Component() = default;
@@ -46,9 +50,9 @@ protected:
     virtual void Awake() { }
     virtual void OnEnable() { }
     virtual void Start() { }
-    virtual void FixedUpdate() { }
-    virtual void Update() { }
-    virtual void LateUpdate() { }
+    virtual void FixedUpdate() { absentPhases_ |= kFixedUpdateList; }
+    virtual void Update() { absentPhases_ |= kUpdateList; }
+    virtual void LateUpdate() { absentPhases_ |= kLateUpdateList; }
     virtual void OnDisable() { }
     virtual void OnDestroy() { }
     virtual void OnApplicationQuit() { }
@@ -57,7 +61,16 @@ private:
     friend class GameObject;
     friend class SceneGraph;
 
+    // The scene graph's ordered lists (SceneGraph::OrderedList) this component can be in.
+    static constexpr std::uint8_t kStartList = 1;
+    static constexpr std::uint8_t kFixedUpdateList = 2;
+    static constexpr std::uint8_t kUpdateList = 4;
+    static constexpr std::uint8_t kLateUpdateList = 8;
+
     GameObject* gameObject_ = nullptr;
+    std::uint64_t serial_ = 0; // creation order in its scene graph
+    std::uint8_t lists_ = 0; // the lists that hold it now
+    std::uint8_t absentPhases_ = 0; // the phase lists it need not be in (base hook found)
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;

@@ -1,6 +1,5 @@
 #include "engine/scene/ObjectRef.hpp"
 
-#include "engine/core/Runtime.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 
@@ -16,9 +15,8 @@ ObjectRef::ObjectRef(const GameObject* object)
 
 GameObject* ObjectRef::Get() const
 {
-    if (id_ == 0 || !Runtime::Exists() || !Runtime::Current().Has<SceneGraph>())
-        return nullptr;
-    return SceneGraph::Instance().Resolve(id_, generation_);
+    const SceneGraph* scene = SceneGraph::Current();
+    return scene ? scene->Resolve(id_, generation_) : nullptr;
 }
 
 } // namespace Engine

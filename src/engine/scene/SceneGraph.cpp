@@ -33,10 +33,17 @@ SceneGraph& SceneGraph::Instance()
     return Service<SceneGraph>();
 }
 
-SceneGraph::SceneGraph() = default;
+SceneGraph* SceneGraph::current_ = nullptr;
+
+SceneGraph::SceneGraph()
+{
+    current_ = this;
+}
 
 SceneGraph::~SceneGraph()
 {
+    if (current_ == this)
+        current_ = nullptr;
     // Components may look at their object while they go: free components before objects.
     for (auto& slot : slots_)
         if (slot.object)
@@ -61,14 +68,6 @@ GameObject* SceneGraph::CreateGameObject(std::string name, GameObject* parent)
     if (parent)
         object->transform_.SetParent(&parent->transform_, false);
     return object;
-}
-
-GameObject* SceneGraph::Resolve(std::uint32_t id, std::uint32_t generation) const
-{
-    if (id == 0 || id > slots_.size())
-        return nullptr;
-    const Slot& slot = slots_[id - 1];
-    return slot.generation == generation ? slot.object.get() : nullptr;
 }
 
 GameObject* SceneGraph::Find(std::string_view nameOrPath) const
@@ -166,50 +165,127 @@ void SceneGraph::SyncComponent(Component& c)
     const bool live = object.activeInHierarchy_ && c.enabled_ && !object.dying_;
     if (live && !c.live_) {
         c.live_ = true;
+        UpdateLists(c);
         CallHook(c, &Component::OnEnable, "OnEnable");
     } else if (!live && c.live_) {
         c.live_ = false;
+        UpdateLists(c);
         CallHook(c, &Component::OnDisable, "OnDisable");
     }
 }
 
+void SceneGraph::Register(Component& component)
+{
+    component.serial_ = nextSerial_++;
+    components_.push_back(&component);
+}
+
+SceneGraph::OrderedList& SceneGraph::List(std::uint8_t bit)
+{
+    switch (bit) {
+    case Component::kStartList:
+        return startList_;
+    case Component::kFixedUpdateList:
+        return fixedUpdateList_;
+    case Component::kUpdateList:
+        return updateList_;
+    default:
+        return lateUpdateList_;
+    }
+}
+
+void SceneGraph::OrderedList::Insert(Component& component)
+{
+    auto at = std::lower_bound(items.begin(), items.end(), component.serial_,
+        [](const Component* c, std::uint64_t serial) { return c->serial_ < serial; });
+    const auto index = static_cast<std::size_t>(at - items.begin());
+    items.insert(at, &component);
+    if (index < next)
+        ++next;
+}
+
+void SceneGraph::OrderedList::Erase(const Component& component)
+{
+    auto at = std::lower_bound(items.begin(), items.end(), component.serial_,
+        [](const Component* c, std::uint64_t serial) { return c->serial_ < serial; });
+    assert(at != items.end() && *at == &component);
+    const auto index = static_cast<std::size_t>(at - items.begin());
+    items.erase(at);
+    if (index < next)
+        --next;
+}
+
+void SceneGraph::UpdateLists(Component& c)
+{
+    std::uint8_t wanted = 0;
+    if (c.live_)
+        wanted = c.started_ ? static_cast<std::uint8_t>(
+                     (Component::kFixedUpdateList | Component::kUpdateList | Component::kLateUpdateList)
+                     & ~c.absentPhases_)
+                            : Component::kStartList;
+    const std::uint8_t changed = wanted ^ c.lists_;
+    if (changed == 0)
+        return;
+    for (std::uint8_t bit : { Component::kStartList, Component::kFixedUpdateList, Component::kUpdateList,
+             Component::kLateUpdateList }) {
+        if (!(changed & bit))
+            continue;
+        if (wanted & bit)
+            List(bit).Insert(c);
+        else
+            List(bit).Erase(c);
+    }
+    c.lists_ = wanted;
+}
+
 void SceneGraph::RunStart()
 {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && !c.started_) {
-            c.started_ = true;
-            CallHook(c, &Component::Start, "Start");
-        }
+    // Components made meanwhile wait for the next call; those that become live meanwhile start in
+    // this one when they come later in creation order.
+    const std::uint64_t end = nextSerial_;
+    OrderedList& list = startList_;
+    for (list.next = 0; list.next < list.items.size();) {
+        Component& c = *list.items[list.next++];
+        if (c.serial_ >= end)
+            break;
+        c.started_ = true;
+        UpdateLists(c);
+        CallHook(c, &Component::Start, "Start");
     }
+    list.next = 0;
 }
 
 void SceneGraph::RunPhase(Phase phase)
 {
     void (Component::*hook)() = nullptr;
     const char* name = "";
+    std::uint8_t bit = 0;
     switch (phase) {
     case Phase::FixedUpdate:
         hook = &Component::FixedUpdate;
         name = "FixedUpdate";
+        bit = Component::kFixedUpdateList;
         break;
     case Phase::Update:
         hook = &Component::Update;
         name = "Update";
+        bit = Component::kUpdateList;
         break;
     case Phase::LateUpdate:
         hook = &Component::LateUpdate;
         name = "LateUpdate";
+        bit = Component::kLateUpdateList;
         break;
     }
-    // Components added meanwhile wait for their Start; none is freed before the flush.
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component& c = *components_[i];
-        if (c.live_ && c.started_)
-            CallHook(c, hook, name);
+    // Only started components are in the list, and none starts during the pass.
+    OrderedList& list = List(bit);
+    for (list.next = 0; list.next < list.items.size();) {
+        Component& c = *list.items[list.next++];
+        CallHook(c, hook, name);
+        if (c.absentPhases_ & bit)
+            UpdateLists(c);
     }
+    list.next = 0;
 }
 
 void SceneGraph::RunApplicationQuit()
@@ -246,6 +322,7 @@ void SceneGraph::FlushDestroyed()
                 Component& c = *object->components_[i];
                 if (c.live_) {
                     c.live_ = false;
+                    UpdateLists(c);
                     CallHook(c, &Component::OnDisable, "OnDisable");
                 }
             }
@@ -268,6 +345,7 @@ void SceneGraph::Free(const std::vector<GameObject*>& dying)
             if (child->gameObject().dying_)
                 continue;
             child->parent_ = nullptr;
+            child->MarkWorldDirty();
             roots_.push_back(child);
             Destroy(&child->gameObject());
         }

@@ -57,7 +57,15 @@ public:
     std::size_t ObjectCount() const { return objectCount_; }
 
     // The object behind a handle's id and generation, or nullptr when it is gone.
-    GameObject* Resolve(std::uint32_t id, std::uint32_t generation) const;
+    GameObject* Resolve(std::uint32_t id, std::uint32_t generation) const
+    {
+        if (id == 0 || id > slots_.size())
+            return nullptr;
+        const Slot& slot = slots_[id - 1];
+        return slot.generation == generation ? slot.object.get() : nullptr;
+    }
+    // The graph of the current Runtime, or nullptr when it has none (yet); handles reach it here.
+    static SceneGraph* Current() { return current_; }
 
     // --- main loop only
     // Start for every live component not yet started (those that exist at the call).
@@ -89,14 +97,36 @@ private:
     void SyncComponent(Component& component);
     // Runs one hook inside the exception boundary; `hookName` names it in the log line.
     static void CallHook(Component& component, void (Component::*hook)(), const char* hookName);
-    void Register(Component& component) { components_.push_back(&component); }
+    void Register(Component& component);
+    // Puts `component` into and takes it out of the start and phase lists as its state now asks:
+    // the start list holds the live components not yet started, each phase list the live,
+    // started ones whose hook for the phase is their own.
+    void UpdateLists(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Free(const std::vector<GameObject*>& dying);
+
+    static SceneGraph* current_;
+
+    // Components in creation order. A walk goes by `next`, which insertions and removals during
+    // the walk keep pointing at the same component, so the walk sees each member once.
+    struct OrderedList {
+        std::vector<Component*> items;
+        std::size_t next = 0;
+        void Insert(Component& component);
+        void Erase(const Component& component);
+    };
+    // The list for one of Component's list bits.
+    OrderedList& List(std::uint8_t bit);
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> freeSlots_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    OrderedList startList_;
+    OrderedList fixedUpdateList_;
+    OrderedList updateList_;
+    OrderedList lateUpdateList_;
+    std::uint64_t nextSerial_ = 1;
     std::vector<GameObject*> pendingDestroy_;
     std::size_t objectCount_ = 0;
     bool flushing_ = false;

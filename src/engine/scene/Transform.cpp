@@ -44,6 +44,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     from.erase(std::find(from.begin(), from.end(), this));
     parent_ = parent;
     Siblings().push_back(this);
+    MarkWorldDirty();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -159,7 +160,7 @@ Vector3 Transform::position() const
 
 void Transform::SetPosition(Vector3 position)
 {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 float Transform::rotation() const
@@ -172,8 +173,8 @@ float Transform::rotation() const
 
 void Transform::SetRotation(float degrees)
 {
-    localRotation_
-        = parent_ ? static_cast<float>(static_cast<double>(degrees) - parent_->rotation()) : degrees;
+    SetLocalRotation(
+        parent_ ? static_cast<float>(static_cast<double>(degrees) - parent_->rotation()) : degrees);
 }
 
 Vector3 Transform::lossyScale() const
@@ -190,15 +191,35 @@ Vector3 Transform::lossyScale() const
 void Transform::SetLossyScale(Vector3 scale)
 {
     if (!parent_) {
-        localScale_ = scale;
+        SetLocalScale(scale);
         return;
     }
     const Vector3 above = parent_->lossyScale();
     auto axis = [](float wanted, float parentAxis, float current) {
         return parentAxis == 0.f ? current : static_cast<float>(static_cast<double>(wanted) / parentAxis);
     };
-    localScale_ = { axis(scale.x, above.x, localScale_.x), axis(scale.y, above.y, localScale_.y),
-        axis(scale.z, above.z, localScale_.z) };
+    SetLocalScale({ axis(scale.x, above.x, localScale_.x), axis(scale.y, above.y, localScale_.y),
+        axis(scale.z, above.z, localScale_.z) });
+}
+
+void Transform::MarkWorldDirty()
+{
+    if (worldDirty_)
+        return;
+    worldDirty_ = true;
+    for (Transform* child : children_)
+        child->MarkWorldDirty();
+}
+
+const Affine2& Transform::localToWorldMatrix() const
+{
+    if (worldDirty_) {
+        const Affine2 local = Affine2::TRS(
+            { localPosition_.x, localPosition_.y }, localRotation_, { localScale_.x, localScale_.y });
+        localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return localToWorld_;
 }
 
 } // namespace Engine

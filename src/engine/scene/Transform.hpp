@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.hpp"
+#include "engine/render/Affine2.hpp"
 
 #include <string_view>
 #include <vector>
@@ -51,11 +52,23 @@ public:
 
     // --- local placement (relative to the parent)
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 position) { localPosition_ = position; }
+    void SetLocalPosition(Vector3 position)
+    {
+        localPosition_ = position;
+        MarkWorldDirty();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees)
+    {
+        localRotation_ = degrees;
+        MarkWorldDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 scale) { localScale_ = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        localScale_ = scale;
+        MarkWorldDirty();
+    }
 
     // --- world placement
     Vector3 position() const;
@@ -71,6 +84,11 @@ public:
     Vector3 TransformPoint(Vector3 point) const;
     Vector3 InverseTransformPoint(Vector3 point) const;
 
+    // The plane map from this object's space to the world (x and y; what drawing needs), in
+    // floats: the parent's map times the local one. Kept from call to call until a placement up
+    // the chain changes.
+    const Affine2& localToWorldMatrix() const;
+
 private:
     friend class GameObject;
     friend class SceneGraph;
@@ -80,6 +98,9 @@ private:
     }
 
     std::vector<Transform*>& Siblings() const;
+    // Forgets the kept world map of this transform and every descendant. A transform whose map
+    // is forgotten has all its descendants' forgotten too, so the walk stops there.
+    void MarkWorldDirty();
     Vector3 ToParent(Vector3 point) const;
     Vector3 FromParent(Vector3 point) const;
 
@@ -89,6 +110,8 @@ private:
     Vector3 localPosition_ {};
     float localRotation_ = 0.f;
     Vector3 localScale_ { 1.f, 1.f, 1.f };
+    mutable Affine2 localToWorld_;
+    mutable bool worldDirty_ = true;
 };
 
 } // namespace Engine

@@ -64,7 +64,10 @@ CanvasRenderer::CanvasRenderer()
     , render_(RenderSystem::Instance())
 {
     static_assert(kDrawOrder < RenderSystem::kDrawOrder, "the interface is listed before the frame is drawn");
-    hook_ = hooks_.Add(FramePhase::Render, kDrawOrder, [this] { Emit(render_.Frame()); });
+    hook_ = hooks_.Add(FramePhase::Render, kDrawOrder, [this] {
+        if (render_.Draws())
+            Emit(render_.Frame());
+    });
 }
 
 // FrameHooks and RenderSystem were made first, so they are destroyed after this service.

@@ -11,6 +11,7 @@
 #include "engine/ui/EventTrigger.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/LocalizedText.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Slider.hpp"
 #include "engine/ui/Text.hpp"
@@ -68,6 +69,11 @@ template <class T> T& Add(GameObject& object)
 }
 
 } // namespace
+
+void ReadSelectableFields(const nlohmann::json& fields, Selectable& selectable)
+{
+    ReadSelectable(fields, selectable);
+}
 
 void RegisterTemplateTypes(ComponentFactory& factory)
 {
@@ -160,6 +166,8 @@ void RegisterTemplateTypes(ComponentFactory& factory)
                 { "LowerRight", A::LowerRight } });
         text.SetAlignment(alignment);
     });
+    factory.Register("LocalizedText",
+        [](GameObject& o, const Fields& f) { Json::ReadField(f, "key", Add<LocalizedText>(o).key); });
     factory.Register("Button", [](GameObject& o, const Fields& f) { ReadSelectable(f, Add<Button>(o)); });
     factory.Register("Toggle", [](GameObject& o, const Fields& f) {
         auto& toggle = Add<Toggle>(o);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace Engine {
 class ComponentFactory;
 }
@@ -18,6 +20,7 @@ namespace Engine::UI {
 //   imageType ("Simple", "Sliced", "Filled"; "type" names the component), fillMethod,
 //   fillOrigin, fillAmount.
 // - Text: text, fontSize, alignment, wrap, color, raycastTarget.
+// - LocalizedText: key (the localisation key whose text the object's Text shows).
 // - Button: interactable, and the colours normalColor, highlightedColor, pressedColor,
 //   selectedColor, disabledColor, colorMultiplier, fadeDuration.
 // - Toggle: as Button, plus isOn and graphic (a path).
@@ -26,5 +29,10 @@ namespace Engine::UI {
 // - VerticalLayoutGroup: padding ([left, right, top, bottom]), spacing, childAlignment,
 //   childControlWidth.
 void RegisterTemplateTypes(ComponentFactory& factory);
+
+class Selectable;
+// Reads a Button's fields (interactable and the colours) into `selectable`: for selectables of
+// the game's own that templates name by their own type.
+void ReadSelectableFields(const nlohmann::json& fields, Selectable& selectable);
 
 } // namespace Engine::UI

@@ -25,3 +25,8 @@ void LocalWindowsService::ShowLocalWindow(LocalUIWindows windowKey, std::any dat
 {
     LocalUIManager::Instance().ShowLocalWindow(windowKey, std::move(data));
 }
+
+void LocalWindowsService::HideLocalWindow(LocalUIWindows windowKey)
+{
+    LocalUIManager::Instance().HideLocalWindow(windowKey);
+}

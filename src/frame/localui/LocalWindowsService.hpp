@@ -12,4 +12,5 @@ public:
     void Init() override;
     void StartLoading() override;
     void ShowLocalWindow(LocalUIWindows windowKey, std::any data) override;
+    void HideLocalWindow(LocalUIWindows windowKey) override;
 };

@@ -2,6 +2,11 @@
 
 #include <any>
 #include <functional>
+#include <memory>
+
+namespace Engine {
+struct Sprite;
+}
 
 // What the frame asks of the level flow: the level controller CoreManager and the level hand-over
 // of CoreTool. The level subsystem registers its implementation at start-up
@@ -22,4 +27,6 @@ public:
     virtual void EnterLevel(int level, bool showLoadingImage) = 0;
     // The level scene's data for `levelID` without pre-level boosters (a boxed StartLevelData).
     virtual std::any NewStartLevelData(int levelID) = 0;
+    // The picture of a goal kind (a LevelTargetType number), or none.
+    virtual std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) = 0;
 };

@@ -3,7 +3,10 @@
 #include "engine/core/Log.hpp"
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/io/Resources.hpp"
+#include "engine/json/JsonRecord.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
+#include "engine/ui/Localization.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IBackendServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -87,6 +90,7 @@ void GameManager::SetLanguage()
     Engine::Debug::Log("regionInfo.Name: " + region);
     LanguageName = GameLanguageName(
         region == "TW" || region == "HK" ? GameLanguage::ChineseTraditional : Settings().gameLanguage);
+    Engine::UI::Localization::Instance().SetLanguage(LanguageName);
 }
 
 const ::ConfigSettings& GameManager::Settings() const
@@ -115,4 +119,21 @@ std::string GameManager::DeviceRegionName()
         return locale.substr(underscore + 1, locale.find_first_of(".@", underscore) - underscore - 1);
     }
     return std::string();
+}
+
+::ConfigSettings GameManager::LoadConfigSettings()
+{
+    ::ConfigSettings settings;
+    const std::string key = kConfigSettingsKey;
+    if (const auto text = Engine::Resources::LoadText(key)) {
+        Engine::Json::DocumentScope scope(key);
+        const nlohmann::json document = Engine::Json::Parse(*text, key);
+        if (document.is_object())
+            Engine::Json::ReadRecord(document, settings);
+        else if (!document.is_discarded())
+            LogManager::LogError(key + ": not an object; the defaults are used");
+    } else {
+        LogManager::LogError(key + ": no such file; the defaults are used");
+    }
+    return settings;
 }

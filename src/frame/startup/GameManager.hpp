@@ -17,8 +17,10 @@ public:
     // The package file of the configuration, read when the scene holds none.
     static constexpr const char* kConfigSettingsKey = "Config/ConfigSettings";
 
-    // The configuration; none until the first step loads it (or a test sets it).
+    // The configuration; none until the program (or a test) sets it, or the first step loads it.
     std::optional<::ConfigSettings> ConfigSettings;
+    // The package file's configuration; the defaults (logged) when the file is missing or bad.
+    static ::ConfigSettings LoadConfigSettings();
     // A chain ran to its last step: the next Init takes the restart chain.
     bool IsInited = false;
     // Debugging tools, shown only when the constant "IsDebug" is on.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,8 +38,17 @@ public:
     virtual void InitAds() = 0;
     virtual void PreLoadAds() = 0;
     virtual void ShowBannerAd(int adsId) = 0;
+    // Splash ads are wanted: the chosen server is not of type 2. None without an ads manager.
+    virtual bool SplashAdsWanted() { return false; }
+    // AdsManager.ShowSplashAd at `position` with `finishCallBack`, then AdsManager.PreLoadAds.
+    virtual void ShowSplashAd(std::function<void()> /*finishCallBack*/, const std::string& /*position*/) { }
     // The general analytics sink's remote-configuration value of `key` as text, or none.
     virtual std::optional<std::string> RemoteConfig(const std::string& key) = 0;
+
+    // StatisticsManager.Register and Login, for the login reply handler: `loginType` a LoginType
+    // value (4: the machine code), `duration` the login request's milliseconds as decimal text.
+    virtual void Register(int /*loginType*/, const std::string& /*duration*/) { }
+    virtual void Login(int /*loginType*/, const std::string& /*duration*/) { }
 
     // StatisticsManager.EnterLevel: an attempt at `levelID` (level file `assetID`) starts, with the
     // pre-level boosters chosen for it (item id, -1 for the ad-funded one -> booster kind name).

@@ -22,4 +22,6 @@ public:
     // LocalUIManager.ShowLocalWindow: opens the window of that kind with `data` (for the
     // network-error window a Native::NetReqErrorArgs), replacing one of the same kind.
     virtual void ShowLocalWindow(LocalUIWindows windowKey, std::any data) = 0;
+    // LocalUIManager.HideLocalWindow: closes the open window of that kind, if any.
+    virtual void HideLocalWindow(LocalUIWindows /*windowKey*/) { }
 };

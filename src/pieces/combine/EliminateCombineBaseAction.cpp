@@ -2,7 +2,7 @@
 
 #include "board/combine/Combine.hpp"
 #include "board/data/Direction.hpp"
-#include "board/eliminate/BaseEliminate.hpp"
+#include "board/eliminate/CombineEliminate.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/entity/BaseFairy.hpp"
 #include "board/entity/BasePart.hpp"
@@ -72,8 +72,8 @@ void EliminateCombineBaseAction::OnEliminateFinish(Eliminate::BaseEliminate&)
 void EliminateCombineBaseAction::EliminateSquare(Square* square)
 {
     eliminateInfo_->CombieInfo = combine_->GetOneEliminateCombineArgs(square);
-    auto elimination
-        = std::make_shared<Eliminate::BaseEliminate>(square, square->AirPlanePropEntity(), eliminateInfo_);
+    auto elimination = std::make_shared<Eliminate::CombineEliminate>(
+        squareList, square, square->AirPlanePropEntity(), eliminateInfo_);
     elimination->OnEliminateFinish
         = [self = shared_from_this()](Eliminate::BaseEliminate& ended) { self->OnEliminateFinish(ended); };
     square->Eliminate(elimination);

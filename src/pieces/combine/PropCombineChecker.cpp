@@ -18,9 +18,6 @@ bool IsBetter(PropType candidate, PropType running)
     return CoreTool::GetPropPriority(candidate) < CoreTool::GetPropPriority(running);
 }
 
-// Where a shape puts the power-up it names.
-enum class Placement { Middle, Self, Random };
-
 } // namespace
 
 PropCombineChecker::PropCombineChecker()
@@ -77,94 +74,108 @@ const PropCombineChecker::PropCombine& PropCombineChecker::CheckSquare(
     Square* square, PropType& nextType, Square*& genPropSquare)
 {
     PropCombine& cell = NextPropCombine();
-    std::vector<BaseFairy*>& list = cell.FoundItemList;
     FillRun(topList, square, 0, 1);
     FillRun(bottomList, square, 0, -1);
     FillRun(leftList, square, -1, 0);
     FillRun(rightList, square, 1, 0);
+    const ShapeFound shape = FindShape(cell.FoundItemList, square, FindBlockDiagonal(*square));
+    if (shape.kind != PropType::None && IsBetter(shape.kind, nextType))
+        PlaceProp(shape, cell.FoundItemList, square, nextType, genPropSquare);
+    AddCentredLines(cell.FoundItemList, square);
+    return cell;
+}
 
+Square* PropCombineChecker::FindBlockDiagonal(const Square& square) const
+{
     // Only this one diagonal can complete a 2 x 2 block here.
-    const int col = square->Col();
-    const int row = square->Row();
-    Square* diagonal = nullptr;
+    const int col = square.Col();
+    const int row = square.Row();
     if (!leftList.empty() && !topList.empty())
-        diagonal = GetSquare(col - 1, row + 1);
-    else if (!leftList.empty() && !bottomList.empty())
-        diagonal = GetSquare(col - 1, row - 1);
-    else if (!rightList.empty() && !topList.empty())
-        diagonal = GetSquare(col + 1, row + 1);
-    else if (!rightList.empty() && !bottomList.empty())
-        diagonal = GetSquare(col + 1, row - 1);
+        return GetSquare(col - 1, row + 1);
+    if (!leftList.empty() && !bottomList.empty())
+        return GetSquare(col - 1, row - 1);
+    if (!rightList.empty() && !topList.empty())
+        return GetSquare(col + 1, row + 1);
+    if (!rightList.empty() && !bottomList.empty())
+        return GetSquare(col + 1, row - 1);
+    return nullptr;
+}
 
+PropCombineChecker::ShapeFound PropCombineChecker::FindShape(
+    std::vector<BaseFairy*>& list, Square* square, Square* diagonal) const
+{
     const std::size_t horizontal = leftList.size() + rightList.size();
     const std::size_t vertical = topList.size() + bottomList.size();
-    PropType candidate = PropType::None;
-    Placement placement = Placement::Middle;
-    bool isHor = false;
     if (horizontal >= 4) {
         AddToList(list, leftList);
         AddToList(list, square);
         AddToList(list, rightList);
-        candidate = PropType::Rainbow;
-        isHor = true;
-    } else if (vertical >= 4) {
+        return { PropType::Rainbow, Placement::Middle, true };
+    }
+    if (vertical >= 4) {
         AddToList(list, topList);
         AddToList(list, square);
         AddToList(list, bottomList);
-        candidate = PropType::Rainbow;
-    } else if (horizontal >= 2 && vertical >= 2 && !IsCross()) {
+        return { PropType::Rainbow, Placement::Middle, false };
+    }
+    if (horizontal >= 2 && vertical >= 2 && !IsCross()) {
         AddToList(list, topList);
         AddToList(list, leftList);
         AddToList(list, square);
         AddToList(list, bottomList);
         AddToList(list, rightList);
-        candidate = PropType::Bomb;
-        placement = Placement::Self;
-    } else if (diagonal) {
+        return { PropType::Bomb, Placement::Self, false };
+    }
+    if (diagonal) {
         AddToList(list, topList);
         AddToList(list, bottomList);
         AddToList(list, leftList);
         AddToList(list, rightList);
         AddToList(list, diagonal);
         AddToList(list, square);
-        candidate = PropType::AirPlane;
-        placement = Placement::Random;
-    } else if (horizontal >= 3) {
+        return { PropType::AirPlane, Placement::Random, false };
+    }
+    if (horizontal >= 3) {
         AddToList(list, leftList);
         AddToList(list, square);
         AddToList(list, rightList);
-        candidate = PropType::VerStrip;
-        isHor = true;
-    } else if (vertical >= 3) {
+        return { PropType::VerStrip, Placement::Middle, true };
+    }
+    if (vertical >= 3) {
         AddToList(list, topList);
         AddToList(list, square);
         AddToList(list, bottomList);
-        candidate = PropType::HorStrip;
+        return { PropType::HorStrip, Placement::Middle, false };
     }
+    return {};
+}
 
-    if (candidate != PropType::None && IsBetter(candidate, nextType)) {
-        switch (placement) {
-        case Placement::Middle:
-            if (Square* middle = nullptr; GetMiddleSquareFromList(list, isHor, middle)) {
-                nextType = candidate;
-                genPropSquare = middle;
-            }
-            break;
-        case Placement::Self:
-            nextType = candidate;
-            genPropSquare = square;
-            break;
-        case Placement::Random: {
-            // The last piece of the list is this cell's own, which the draw never picks.
-            const int index = RandomSeed::Range(0, static_cast<int>(list.size()) - 1);
-            nextType = candidate;
-            genPropSquare = list[static_cast<std::size_t>(index)]->square();
-            break;
+void PropCombineChecker::PlaceProp(const ShapeFound& shape, const std::vector<BaseFairy*>& list,
+    Square* square, PropType& nextType, Square*& genPropSquare)
+{
+    switch (shape.placement) {
+    case Placement::Middle:
+        if (Square* middle = nullptr; GetMiddleSquareFromList(list, shape.isHor, middle)) {
+            nextType = shape.kind;
+            genPropSquare = middle;
         }
-        }
+        break;
+    case Placement::Self:
+        nextType = shape.kind;
+        genPropSquare = square;
+        break;
+    case Placement::Random: {
+        // The last piece of the list is this cell's own, which the draw never picks.
+        const int index = RandomSeed::Range(0, static_cast<int>(list.size()) - 1);
+        nextType = shape.kind;
+        genPropSquare = list[static_cast<std::size_t>(index)]->square();
+        break;
     }
+    }
+}
 
-    // The lines of three centred here.
+void PropCombineChecker::AddCentredLines(std::vector<BaseFairy*>& list, Square* square) const
+{
     if (leftList.size() == 1 && rightList.size() == 1) {
         AddToList(list, leftList.front());
         AddToList(list, square);
@@ -175,7 +186,6 @@ const PropCombineChecker::PropCombine& PropCombineChecker::CheckSquare(
         AddToList(list, square);
         AddToList(list, bottomList.front());
     }
-    return cell;
 }
 
 Square* PropCombineChecker::GetGenPropPos(Square* playerOperationSquare,

@@ -54,6 +54,25 @@ public:
     const std::vector<BaseFairy*>& FoundFairies() const { return _foundfairyList; }
 
 private:
+    // Where a shape puts the power-up it names.
+    enum class Placement { Middle, Self, Random };
+    // The best shape through a cell: its kind (None for none), placement and whether it runs
+    // along a row.
+    struct ShapeFound {
+        PropType kind = PropType::None;
+        Placement placement = Placement::Middle;
+        bool isHor = false;
+    };
+
+    // The diagonal square that can complete a 2 x 2 block with the cell's runs; none.
+    Square* FindBlockDiagonal(const Square& square) const;
+    // The first shape of the rule that the four runs make, its pieces appended to `list`.
+    ShapeFound FindShape(std::vector<BaseFairy*>& list, Square* square, Square* diagonal) const;
+    // Raises `nextType` to the shape's kind and puts `genPropSquare` where the shape says.
+    void PlaceProp(const ShapeFound& shape, const std::vector<BaseFairy*>& list, Square* square,
+        PropType& nextType, Square*& genPropSquare);
+    // The lines of three centred on the cell.
+    void AddCentredLines(std::vector<BaseFairy*>& list, Square* square) const;
     int CellIndex(int col, int row) const;
     BaseFairy* PieceAt(const Square* square) const;
     // Appends the piece of the square (of each square) unless `target` holds it already.

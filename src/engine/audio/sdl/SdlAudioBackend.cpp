@@ -10,6 +10,9 @@ namespace Engine {
 namespace {
 
 constexpr int kChannels = 16;
+// Every voice is mixed at half scale (-6 dB): the music and an effect both at full gain add up to
+// no more than the device's full scale, so the sum does not clip.
+constexpr float kHeadroom = 0.5f;
 
 class SdlAudioClip final : public AudioClip {
 public:
@@ -27,7 +30,7 @@ private:
 
 int Volume(float gain)
 {
-    return static_cast<int>(Mathf::Clamp(gain, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(Mathf::Clamp(gain, 0.f, 1.f) * kHeadroom * MIX_MAX_VOLUME + 0.5f);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/Log.hpp"
 
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -33,7 +34,10 @@ std::shared_ptr<Texture> HeadlessRenderBackend::CreateRenderTexture(std::string 
 
 void HeadlessRenderBackend::BeginFrame()
 {
-    current_ = {};
+    // The buffers of the frame before last are reused.
+    current_.cameras.clear();
+    current_.draws.clear();
+    current_.captures.clear();
 }
 
 void HeadlessRenderBackend::BeginCamera(int index, const CameraView& view)
@@ -50,8 +54,7 @@ void HeadlessRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
 
 void HeadlessRenderBackend::EndFrame()
 {
-    last_ = std::move(current_);
-    current_ = {};
+    std::swap(last_, current_);
     ++framesDrawn_;
 }
 

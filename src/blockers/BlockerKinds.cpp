@@ -1,0 +1,34 @@
+#include "blockers/BlockerKinds.hpp"
+
+#include "blockers/BubbleBlock.hpp"
+#include "blockers/ChainBlock.hpp"
+#include "blockers/CottonCandyBlock.hpp"
+#include "blockers/CrateBlock.hpp"
+#include "blockers/EdgeWall.hpp"
+#include "blockers/GrassBlock.hpp"
+#include "blockers/IceBlock.hpp"
+#include "blockers/JellyBlock.hpp"
+#include "blockers/MovableBlocks.hpp"
+#include "board/pool/EntityKindRegistry.hpp"
+
+namespace MatchCore {
+
+void RegisterBlockerKinds()
+{
+    EntityKindRegistry& kinds = EntityKindRegistry::Instance();
+    kinds.Register<BoxBlock>("MatchCore.BoxBlock");
+    kinds.Register<StoneBlock>("MatchCore.StoneBlock");
+    kinds.Register<IceBlock>("MatchCore.IceBlock");
+    kinds.Register<JellyBlock>("MatchCore.JellyBlock");
+    kinds.Register<GrassBlock>("MatchCore.GrassBlock");
+    kinds.Register<ChainBlock>("MatchCore.ChainBlock");
+    kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
+    kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");
+    kinds.Register<CookieBlock>("MatchCore.CookieBlock");
+    kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");
+    kinds.Register<CrossPlankPart>("MatchCore.CrossPlankPart");
+    kinds.Register<CrossRopePart>("MatchCore.CrossRopePart");
+}
+
+} // namespace MatchCore

@@ -1,0 +1,26 @@
+#include "pieces/effects/BasePropAction.hpp"
+#include "pieces/effects/BombAction.hpp"
+#include "pieces/effects/NoPropActions.hpp"
+#include "pieces/effects/StripAction.hpp"
+
+namespace MatchCore {
+
+std::shared_ptr<BasePropAction> BasePropAction::GenPropEffectByPropType(PropType selfType)
+{
+    switch (selfType) {
+    case PropType::Bomb:
+        return std::make_shared<BombAction>();
+    case PropType::HorStrip:
+        return std::make_shared<HorStripAction>();
+    case PropType::VerStrip:
+        return std::make_shared<VerStripAction>();
+    case PropType::AirPlane:
+    case PropType::Rainbow:
+        // Not yet: such a power-up leaves the board at once when it fires.
+        return nullptr;
+    default:
+        return std::make_shared<NoPropAction>();
+    }
+}
+
+} // namespace MatchCore

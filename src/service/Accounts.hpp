@@ -1,0 +1,61 @@
+#pragma once
+
+#include "service/Database.hpp"
+#include "service/ServiceTables.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace Service {
+
+// A request the rules turn down: the reply's code and message.
+struct Refused : std::runtime_error {
+    Refused(int code, const std::string& message)
+        : std::runtime_error(message)
+        , code(code)
+    {
+    }
+    int code;
+};
+
+// The rules of the backend over its store: one call per endpoint, each answering the reply's
+// `data` object or throwing Refused. A state-changing call runs in one transaction.
+class Accounts final {
+public:
+    using Query = std::map<std::string, std::string>;
+    using Clock = std::function<std::int64_t()>; // milliseconds since 1970 UTC
+
+    Accounts(Database& database, const ServiceTables& tables, Clock now);
+
+    // The endpoint's path without its leading "/" ("base/finishLevel"); false when there is none.
+    static bool Knows(const std::string& path);
+    // Whether the endpoint changes an account (its replies are kept per request id).
+    static bool ChangesState(const std::string& path);
+    nlohmann::json Handle(const std::string& path, const Query& query);
+
+private:
+    struct User;
+    User LoadUser(const std::string& userId);
+    void SaveUser(const User& user);
+    nlohmann::json UserJson(const User& user) const;
+    nlohmann::json ItemsJson(const std::string& userId);
+    nlohmann::json BuffsJson(const std::string& userId);
+    nlohmann::json LevelJson(const std::string& userId, int levelId);
+    nlohmann::json LevelsJson(const std::string& userId);
+    void Regenerate(User& user);
+    bool HasUnlimitedLife(const std::string& userId);
+    void AddItem(const std::string& userId, int itemId, std::int64_t count);
+    void Grant(User& user, int packageId);
+    nlohmann::json GrantReply(const std::string& userId, bool withBuffs);
+
+    Database& db_;
+    const ServiceTables& tables_;
+    Clock now_;
+};
+
+} // namespace Service

@@ -1,0 +1,112 @@
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/SceneGraph.hpp"
+#include "engine/scene/Transform.hpp"
+#include "engine/ui/Text.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/PackageDataSet.hpp"
+#include "frame/render/AtlasManager.hpp"
+#include "frame/tools/TransformExt.hpp"
+#include "support/EngineFixture.hpp"
+#include "support/LogCapture.hpp"
+#include "ui/CollectCoinCurve.hpp"
+#include "ui/RewardWidget.hpp"
+#include "ui/UIManager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+using namespace HotfixModule;
+
+namespace {
+
+using Cells = std::vector<std::tuple<int, int, int>>; // index, type, count
+
+Cells Convert(const GameDataModule::PackageData& package)
+{
+    Cells cells;
+    for (const RewardWidgetArg& arg : RewardWidget::PackageDataConvertor(package))
+        cells.emplace_back(arg.index, arg.RewardType, arg.RewardCount);
+    return cells;
+}
+
+class RewardTest : public TestSupport::EngineFixture {
+protected:
+    RewardTest()
+    {
+        AtlasManager::Init();
+        std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / "BuffDataSet.json");
+        std::stringstream text;
+        text << file.rdbuf();
+        GameDataModule::GameDataManager::CacheDataSet("BuffDataSet", text.str());
+        GameDataModule::GameDataManager::CacheBaseSets();
+        UIManager::Init();
+    }
+};
+
+TEST_F(RewardTest, APackageBecomesAtMostSixCellsInItsOrder)
+{
+    GameDataModule::PackageData package;
+    package.id = 42;
+    package.coin = 100;
+    package.life = 1;
+    package.buffIdList = { 3 };
+    package.buffCountList = { 1 };
+    package.itemIdList = { 7, 8 };
+    package.itemNumList = { 2, 1 };
+    EXPECT_EQ(Convert(package),
+        (Cells { { 1, 2, 100 }, { 2, 3, 1 }, { 3, 103, 1 }, { 4, 1007, 2 }, { 5, 1008, 1 } }));
+
+    GameDataModule::PackageData crowded;
+    crowded.id = 43;
+    crowded.diamond = crowded.coin = crowded.life = crowded.star = 5;
+    crowded.buffIdList = { 1, 2 };
+    crowded.buffCountList = { 1, 1 };
+    crowded.itemIdList = { 7 };
+    crowded.itemNumList = { 1 };
+    TestSupport::LogCapture log;
+    const Cells cells = Convert(crowded);
+    ASSERT_EQ(cells.size(), 6u);
+    EXPECT_EQ(std::get<1>(cells.back()), 102);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "错误礼包ID = 43" }));
+}
+
+TEST_F(RewardTest, ACellShowsItsCountAndABuffItsDuration)
+{
+    auto cell = UIManager::CreateWidget<RewardWidget>(nullptr, RewardWidgetArg { 1, 2, 250 });
+    ASSERT_TRUE(cell->IsLoaded());
+    const auto text = [&] {
+        Engine::Transform* part = TransformExt::FindTransform(*cell->transform(), "RewardText");
+        return part->gameObject().GetComponent<Engine::UI::Text>()->text();
+    };
+    EXPECT_EQ(text(), "250");
+    cell->Show(RewardWidgetArg { 2, 101, 1 });
+    EXPECT_EQ(text(), "1800") << "buff 1 lasts 1800 s";
+}
+
+TEST_F(RewardTest, ACoinBulgesToItsSideAndEndsOnTheCounterThenGoes)
+{
+    for (int i = 0; i < 10; ++i)
+        EXPECT_LT(CollectCoinCurve(nullptr, { -2.f, 0.f, 0.f }, { 2.f, 5.f, 0.f }, 0.f).ControlPos().x, 0.f);
+    EXPECT_GT(CollectCoinCurve(nullptr, { 2.f, 0.f, 0.f }, { -2.f, 5.f, 0.f }, 0.f).ControlPos().x, 0.f);
+
+    Engine::GameObject* coin = Engine::SceneGraph::Instance().CreateGameObject("Coin");
+    Engine::ObjectRef ref = coin;
+    std::make_shared<CollectCoinCurve>(
+        coin, Engine::Vector3 { 0.f, 0.f, 0.f }, Engine::Vector3 { 3.f, 4.f, 0.f }, 0.3f)
+        ->StartFly();
+    StepSeconds(0.25);
+    EXPECT_EQ(coin->transform().position(), (Engine::Vector3 { 0.f, 0.f, 0.f })) << "waiting its delay";
+    StepSeconds(0.6);
+    ASSERT_TRUE(ref.Get());
+    EXPECT_NEAR(coin->transform().position().x, 3.f, 1e-4f);
+    EXPECT_NEAR(coin->transform().position().y, 4.f, 1e-4f);
+    EXPECT_FALSE(coin->activeSelf());
+    StepSeconds(1.1);
+    EXPECT_FALSE(ref.Get());
+}
+
+} // namespace

@@ -1,0 +1,264 @@
+// Blocker pictures: the layered crates (box, stone), the covers over a piece (ice layers, chain,
+// bubble), cola, and the quarter tiles of the joined kinds (ice above the piece; jelly and grass on
+// the floor) with their inner-corner overlays, plus a whole-square icon for each joined kind's goal.
+#include "tools/artgen/ArtSprite.hpp"
+#include "tools/artgen/Style.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace ArtGen {
+namespace {
+
+constexpr int kSize = 128;
+constexpr int kQuarter = 64;
+
+// How one joined kind looks: its body, its rim and how far the rim stands in from an open edge.
+struct JoinedStyle {
+    Rgba body;
+    Rgba rim;
+    float inset;
+    float rimWidth;
+};
+
+// The tiles of one quarter; the outer corner of the quarter is at (ox, oy) in its own canvas.
+struct QuarterShape {
+    const char* quarter;
+    float ox, oy;
+    const char *centre, *alongH, *alongV, *corner;
+};
+
+constexpr std::array<QuarterShape, 4> kQuarters { {
+    { "lefttop", 0.f, 0.f, "center_lefttop", "top1", "left1", "corner_lefttop" },
+    { "righttop", 64.f, 0.f, "center_righttop", "top2", "right1", "corner_righttop" },
+    { "leftbottom", 0.f, 64.f, "center_leftbottom", "bottom1", "left2", "corner_leftbottom" },
+    { "rightbottom", 64.f, 64.f, "center_rightbottom", "bottom2", "right2", "corner_rightbottom" },
+} };
+
+// The filled part of a quarter: the quarter box, pulled in from the open vertical-side edge
+// (`openV`: the edge at oy) and horizontal-side edge (`openH`: the edge at ox), rounded at a corner.
+Sdf QuarterBody(const QuarterShape& q, bool openAtY, bool openAtX, float inset)
+{
+    const float y0 = q.oy == 0.f ? (openAtY ? inset : -20.f) : -20.f;
+    const float y1 = q.oy == 0.f ? 84.f : (openAtY ? 64.f - inset : 84.f);
+    const float x0 = q.ox == 0.f ? (openAtX ? inset : -20.f) : -20.f;
+    const float x1 = q.ox == 0.f ? 84.f : (openAtX ? 64.f - inset : 84.f);
+    const float radius = openAtX && openAtY ? 18.f : 0.f;
+    return RoundBox({ (x0 + x1) * 0.5f, (y0 + y1) * 0.5f }, { (x1 - x0) * 0.5f, (y1 - y0) * 0.5f }, radius);
+}
+
+ArtSprite Quarter(const std::string& name, const Sdf& body, const JoinedStyle& style)
+{
+    ArtSprite s { name, Canvas(kQuarter, kQuarter) };
+    s.canvas.Fill(body, Solid(style.body));
+    s.canvas.Fill(Intersect(Stroke(body, style.rimWidth), Offset(body, 0.5f)), Solid(style.rim));
+    return s;
+}
+
+// The inner-corner overlay: a rim bent round the quarter's outer corner point.
+ArtSprite Border(const std::string& name, const QuarterShape& q, const JoinedStyle& style)
+{
+    ArtSprite s { name, Canvas(kQuarter, kQuarter) };
+    const Sdf notch = Circle({ q.ox, q.oy }, style.inset + 6.f);
+    s.canvas.Fill(Intersect(Stroke(notch, style.rimWidth), Circle({ q.ox, q.oy }, 40.f)), Solid(style.rim));
+    return s;
+}
+
+void AddJoined(std::vector<ArtSprite>& out, const std::string& prefix, const JoinedStyle& style)
+{
+    for (const QuarterShape& q : kQuarters) {
+        // The edge at oy is the vertical neighbour's side, the edge at ox the horizontal one's.
+        out.push_back(Quarter(prefix + q.centre, QuarterBody(q, false, false, style.inset), style));
+        out.push_back(Quarter(prefix + q.alongH, QuarterBody(q, true, false, style.inset), style));
+        out.push_back(Quarter(prefix + q.alongV, QuarterBody(q, false, true, style.inset), style));
+        out.push_back(Quarter(prefix + q.corner, QuarterBody(q, true, true, style.inset), style));
+        out.push_back(Border(prefix + "border_" + q.quarter, q, style));
+    }
+}
+
+// A whole-square picture of a joined kind, for its goal.
+ArtSprite JoinedIcon(const std::string& name, const JoinedStyle& style)
+{
+    ArtSprite s { name, Canvas(kSize, kSize) };
+    const Sdf body = RoundBox({ 64.f, 64.f }, { 64.f - style.inset, 64.f - style.inset }, 18.f);
+    s.canvas.Fill(body, Solid(style.body.WithAlpha(1.f)));
+    s.canvas.Fill(Stroke(body, style.rimWidth), Solid(style.rim));
+    return s;
+}
+
+ArtSprite Crate(const std::string& name, int floor, Rgba wood, bool stone)
+{
+    ArtSprite s { name, Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf box = RoundBox({ 64.f, 64.f }, { 56.f, 56.f }, stone ? 22.f : 8.f);
+    c.Fill(Moved(box, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, box, 8.f, 120.f, wood, 4.f);
+    const Rgba groove = wood.Shade(-0.4f).WithAlpha(0.8f);
+    if (stone) {
+        for (int i = 0; i < floor; ++i)
+            c.Fill(Segment({ 30.f + 22.f * i, 34.f }, { 44.f + 22.f * i, 90.f }, 2.2f), Solid(groove));
+    } else {
+        c.Fill(Stroke(RoundBox({ 64.f, 64.f }, { 40.f, 40.f }, 4.f), 5.f), Solid(groove));
+        c.Fill(Segment({ 30.f, 30.f }, { 98.f, 98.f }, 4.f), Solid(groove));
+        if (floor >= 2)
+            c.Fill(Segment({ 98.f, 30.f }, { 30.f, 98.f }, 4.f), Solid(groove));
+        if (floor >= 3)
+            for (P at : { P { 18.f, 18.f }, P { 110.f, 18.f }, P { 18.f, 110.f }, P { 110.f, 110.f } })
+                c.Fill(Circle(at, 6.f), Solid(Rgba::Hex(0x8A8FA3)));
+    }
+    return s;
+}
+
+// One layer of ice over the piece: a frosty veil, thicker and more cracked per layer.
+ArtSprite IceLayer(int floor)
+{
+    ArtSprite s { "Ice_" + std::to_string(floor), Canvas(kSize, kSize) };
+    const Sdf veil = RoundBox({ 64.f, 64.f }, { 58.f, 58.f }, 14.f);
+    s.canvas.Fill(veil, Solid(Rgba::Hex(0xDDF3FF, 0.16f + 0.08f * floor)));
+    for (int i = 0; i < floor; ++i)
+        s.canvas.Fill(Segment({ 22.f + 30.f * i, 20.f + 8.f * i }, { 48.f + 26.f * i, 62.f - 6.f * i }, 1.6f),
+            Solid(Rgba { 1.f, 1.f, 1.f, 0.8f }));
+    return s;
+}
+
+ArtSprite Chain(int piece)
+{
+    ArtSprite s { "Chain_" + std::to_string(piece), Canvas(kSize, kSize) };
+    const bool rising = piece == 1;
+    for (int link = 0; link < 5; ++link) {
+        const float t = 16.f + link * 24.f;
+        const P at { t, rising ? 128.f - t : t };
+        const Sdf ring = Stroke(Ellipse(at, 17.f, 10.f), 7.f);
+        s.canvas.Fill(Moved(ring, { 0.f, 2.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 2.f);
+        s.canvas.Fill(
+            ring, Linear({ 0.f, at.y - 8.f }, { 0.f, at.y + 8.f }, Rgba::Hex(0xE8ECF5), Rgba::Hex(0x7C8296)));
+    }
+    return s;
+}
+
+ArtSprite Bubble()
+{
+    ArtSprite s { "Bubble_1", Canvas(kSize, kSize) };
+    const Sdf ball = Circle({ 64.f, 64.f }, 58.f);
+    s.canvas.Fill(ball, Radial({ 64.f, 64.f }, 58.f, Rgba::Hex(0xBFE6FF, 0.08f), Rgba::Hex(0x9AD4FF, 0.45f)));
+    s.canvas.Fill(Stroke(ball, 3.f), Solid(Rgba::Hex(0xE9F7FF, 0.9f)));
+    s.canvas.Fill(Ellipse({ 44.f, 36.f }, 14.f, 8.f), Solid(Rgba { 1.f, 1.f, 1.f, 0.75f }));
+    return s;
+}
+
+ArtSprite Cola()
+{
+    ArtSprite s { "Cola_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf bottle = SmoothUnion(
+        RoundBox({ 64.f, 80.f }, { 24.f, 34.f }, 12.f), RoundBox({ 64.f, 30.f }, { 9.f, 20.f }, 4.f), 10.f);
+    c.Fill(Moved(bottle, { 0.f, 3.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 3.f);
+    DrawPlate(c, bottle, 10.f, 116.f, Rgba::Hex(0x7A3B1E), 3.f);
+    c.Fill(RoundBox({ 64.f, 82.f }, { 25.f, 10.f }, 2.f), Solid(Rgba::Hex(0xE2453C)));
+    c.Fill(Ellipse({ 54.f, 70.f }, 4.f, 16.f), Solid(Rgba { 1.f, 1.f, 1.f, 0.4f }));
+    return s;
+}
+
+// A round cookie; each layer adds a ring of chocolate chips.
+ArtSprite Cookie(int floor)
+{
+    ArtSprite s { "Cookie_" + std::to_string(floor), Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf disc = Circle({ 64.f, 64.f }, 50.f - 4.f * (3 - floor));
+    c.Fill(Moved(disc, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, disc, 14.f, 114.f, Rgba::Hex(0xD9A45E), 3.5f);
+    for (int i = 0; i < 3 + 2 * floor; ++i) {
+        const float a = 0.9f * i + floor, r = 14.f + 9.f * (i % 3);
+        c.Fill(Circle({ 64.f + r * std::cos(a), 64.f + r * std::sin(a) }, 5.f), Solid(Rgba::Hex(0x5A3318)));
+    }
+    return s;
+}
+
+// A pizza slice pointing down, towards the collector it is brought to.
+ArtSprite Pizza()
+{
+    ArtSprite s { "Pizza_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf slice = Offset(Polygon({ { 18.f, 24.f }, { 110.f, 24.f }, { 64.f, 114.f } }), 4.f);
+    c.Fill(Moved(slice, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, slice, 20.f, 116.f, Rgba::Hex(0xF4C24E), 3.5f);
+    c.Fill(RoundBox({ 64.f, 24.f }, { 48.f, 8.f }, 7.f), Solid(Rgba::Hex(0xC98434)));
+    for (P at : { P { 48.f, 46.f }, P { 78.f, 50.f }, P { 62.f, 76.f } })
+        c.Fill(Circle(at, 8.f), Solid(Rgba::Hex(0xC8372D)));
+    return s;
+}
+
+// A fluffy cloud of cotton candy over a rectangle of squares.
+ArtSprite CottonCandy(int cols, int rows)
+{
+    ArtSprite s { "CottonCandy-" + std::to_string(cols) + "x" + std::to_string(rows),
+        Canvas(kSize * cols, kSize * rows) };
+    Canvas& c = s.canvas;
+    const float w = kSize * cols, h = kSize * rows;
+    Sdf cloud = RoundBox({ w * 0.5f, h * 0.5f }, { w * 0.5f - 14.f, h * 0.5f - 14.f }, 30.f);
+    for (int i = 0; i < 2 * (cols + rows); ++i) {
+        const float t = (i + 0.5f) / (2 * (cols + rows));
+        const P at = t < 0.5f ? P { 20.f + (w - 40.f) * (t * 2.f), i % 2 ? 22.f : h - 22.f }
+                              : P { i % 2 ? 22.f : w - 22.f, 20.f + (h - 40.f) * (t * 2.f - 1.f) };
+        cloud = SmoothUnion(cloud, Circle(at, 20.f), 14.f);
+    }
+    c.Fill(Moved(cloud, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.3f }), 5.f);
+    c.Fill(Offset(cloud, 3.f), Solid(Rgba::Hex(0xC9549A)));
+    c.Fill(cloud, Linear({ 0.f, 0.f }, { 0.f, h }, Rgba::Hex(0xFFD3EE), Rgba::Hex(0xF59BCF)));
+    for (int i = 0; i < cols * rows * 3; ++i)
+        c.Fill(Circle({ 30.f + std::fmod(i * 53.f, w - 60.f), 30.f + std::fmod(i * 37.f, h - 60.f) }, 9.f),
+            Solid(Rgba { 1.f, 1.f, 1.f, 0.35f }));
+    return s;
+}
+
+ArtSprite Sheen(const std::string& name, float alpha)
+{
+    ArtSprite s { name, Canvas(kSize, kSize) };
+    s.canvas.Fill(Ellipse({ 46.f, 40.f }, 22.f, 10.f), Solid(Rgba { 1.f, 1.f, 1.f, alpha }));
+    return s;
+}
+
+} // namespace
+
+std::vector<ArtSprite> BlockerSprites()
+{
+    std::vector<ArtSprite> out;
+    for (int floor = 1; floor <= 3; ++floor) {
+        out.push_back(Crate("Box_" + std::to_string(floor), floor,
+            floor == 1       ? Rgba::Hex(0xD9A05B)
+                : floor == 2 ? Rgba::Hex(0xB97C3E)
+                             : Rgba::Hex(0x93602F),
+            false));
+        out.push_back(Crate("Stone_" + std::to_string(floor), floor,
+            floor == 1       ? Rgba::Hex(0xB8B4AE)
+                : floor == 2 ? Rgba::Hex(0x928D87)
+                             : Rgba::Hex(0x6E6A66),
+            true));
+        out.push_back(IceLayer(floor));
+    }
+    for (int floor = 1; floor <= 3; ++floor)
+        out.push_back(Cookie(floor));
+    out.push_back(Pizza());
+    for (auto [cols, rows] :
+        { std::pair { 1, 1 }, std::pair { 2, 1 }, std::pair { 1, 2 }, std::pair { 2, 2 } })
+        out.push_back(CottonCandy(cols, rows));
+    out.push_back(Chain(1));
+    out.push_back(Chain(2));
+    out.push_back(Bubble());
+    out.push_back(Cola());
+    out.push_back(Sheen("Jelly_1", 0.25f));
+    out.push_back(Sheen("Jelly_2", 0.5f));
+    const JoinedStyle ice { Rgba::Hex(0xCFEFFF, 0.35f), Rgba::Hex(0xF2FBFF, 0.95f), 5.f, 4.f };
+    const JoinedStyle jelly { Rgba::Hex(0xF06BB4, 0.55f), Rgba::Hex(0xB8307A), 4.f, 4.f };
+    const JoinedStyle grass { Rgba::Hex(0x6BCB52, 0.7f), Rgba::Hex(0x2F7D2A), 3.f, 5.f };
+    AddJoined(out, "Ice_", ice);
+    AddJoined(out, "Jelly_floor_", jelly);
+    AddJoined(out, "Grass_floor_", grass);
+    out.push_back(JoinedIcon("Jelly", jelly));
+    out.push_back(JoinedIcon("Grass", grass));
+    return out;
+}
+
+} // namespace ArtGen
