@@ -167,10 +167,9 @@ void MapBlock::UpdateBlockAllObjState(float bandTop, float bandBottom)
     const auto inBand = [&](float y) { return y >= bandBottom && y <= bandTop; };
     std::vector<MainMapLevelButton*> leaving;
     for (const auto& [levelId, anchor] : _allBtnWorldPosDic) {
-        const auto held = std::find_if(
-            _curUsedMapBtnList.begin(), _curUsedMapBtnList.end(), [levelId](const MainMapLevelButton* b) {
-                return b->LevelData() && b->LevelData()->id == levelId;
-            });
+        const auto held = std::find_if(_curUsedMapBtnList.begin(), _curUsedMapBtnList.end(),
+            [levelId = levelId](
+                const MainMapLevelButton* b) { return b->LevelData() && b->LevelData()->id == levelId; });
         MainMapLevelButton* button = held == _curUsedMapBtnList.end() ? nullptr : *held;
         if (!inBand(anchor.y)) {
             if (button)

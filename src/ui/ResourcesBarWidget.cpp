@@ -94,7 +94,7 @@ void ResourcesBarWidget::Init()
     _listeners[1].Listen(GameEvent::LifeRecoverTimeChange, [this](const std::any&) { UpdateCurLifeUI(); });
     _listeners[2].Listen(GameEvent::CoinCountChanged, [this](const std::any&) { StartCoinCountUp(); });
     _listeners[3].Listen(GameEvent::RefillEnergy, [this](const std::any&) { StartLifeCountUp(); });
-    const auto button = [this](const Engine::ObjectRef& group) {
+    const auto button = [](const Engine::ObjectRef& group) {
         Engine::GameObject* live = group.Get();
         return live ? live->GetComponent<UIButton>() : nullptr;
     };
