@@ -2,6 +2,7 @@
 
 #include "backend/GameVersionController.hpp"
 #include "engine/core/Runtime.hpp"
+#include "frame/runtime/EventsManager.hpp"
 #include "frame/startup/GameManager.hpp"
 
 namespace {
@@ -40,6 +41,7 @@ void GameServerSettings::UseNetwork(const std::string& versionURL)
 {
     State().saveType_ = ::SaveType::Network;
     State().versionURL_ = versionURL;
+    EventsManager::Choose(::SaveType::Network);
 }
 
 ::SaveType GameServerSettings::saveType()

@@ -1,7 +1,10 @@
 #include "blockers/BlockerKinds.hpp"
 
+#include "blockers/BreadMachineBlock.hpp"
 #include "blockers/BubbleBlock.hpp"
+#include "blockers/CarrotBlock.hpp"
 #include "blockers/ChainBlock.hpp"
+#include "blockers/ChocolateBlock.hpp"
 #include "blockers/CottonCandyBlock.hpp"
 #include "blockers/CrateBlock.hpp"
 #include "blockers/EdgeWall.hpp"
@@ -24,6 +27,10 @@ void RegisterBlockerKinds()
     kinds.Register<ChainBlock>("MatchCore.ChainBlock");
     kinds.Register<BubbleBlock>("MatchCore.BubbleBlock");
     kinds.Register<ColaBlock>("MatchCore.ColaBlock");
+    kinds.Register<BreadMachineBlock>("MatchCore.BreadMachineBlock");
+    kinds.Register<CarrotBlock>("MatchCore.CarrotBlock");
+    kinds.Register<ChocolateBlock>("MatchCore.ChocolateBlock");
+    kinds.Register<ChocolateMachineBlock>("MatchCore.ChocolateMachineBlock");
     kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");
     kinds.Register<CookieBlock>("MatchCore.CookieBlock");
     kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");

@@ -5,6 +5,7 @@
 #include "board/score/ScoreManager.hpp"
 #include "board/scoreui/ScoreUIManger.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -24,6 +25,8 @@ namespace HotfixModule {
 namespace {
 
 constexpr float kSpeedUp = 0.5f;
+// How long the moves counter takes to count up.
+constexpr float kCountUpSeconds = 0.5f;
 
 Engine::Vector2 WorldXY(const Engine::ObjectRef& object)
 {
@@ -44,6 +47,11 @@ void LevelWindow::GetChild()
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
     _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
     _top = FindChildObject("_Top");
+    _addItemCountNormalEffect = FindChildObject("ui_tongyong_zengjia_xiao");
+    addItemCountFinishEffect = FindChildObject("ui_tongyong_zengjia_da");
+    for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
+        if (Engine::GameObject* live = effect->Get())
+            live->SetActive(false);
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
     auto* skip = FindChild<UIButton>("SkipWinButton");
@@ -87,6 +95,8 @@ void LevelWindow::Show(std::any data)
     // A pop-up of the last level may have sent the HUD away; each level starts with it shown.
     if (Engine::GameObject* top = _top.Get())
         top->SetActive(true);
+    _counting = false;
+    ShowStep(0);
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
         return hud && hud->IsVisible() ? hud : nullptr;
@@ -104,8 +114,61 @@ void LevelWindow::Refresh()
 
 void LevelWindow::UpdateLimit()
 {
+    const int target = MatchCore::CoreManager::Instance().Limit();
+    if (target - _currentStep == 1 || _currentStep - target == 1) {
+        // One move used or given: at once, leaving a running count alone.
+        ShowStep(target);
+        return;
+    }
+    _countTarget = target;
+    _counting = target != _currentStep;
+    _countElapsed = 0.f;
+    // Up: one step each 0.5 s / delta, so the count takes 0.5 s; down: one a frame.
+    const int delta = target - _currentStep;
+    _countWait = delta > 0 ? kCountUpSeconds / static_cast<float>(delta) : 0.f;
+    _flashesOffIn = 0.f;
+}
+
+void LevelWindow::FrameUpdate()
+{
+    UIWindow::FrameUpdate();
+    const float dt = Engine::Time::Instance().UnscaledDeltaTime();
+    if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
+        for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
+            if (Engine::GameObject* live = effect->Get())
+                live->SetActive(false);
+    if (!_counting)
+        return;
+    _countElapsed += dt;
+    while (_counting && (_countWait <= 0.f || _countElapsed >= _countWait)) {
+        _countElapsed -= _countWait;
+        const bool up = _countTarget > _currentStep;
+        ShowStep(_currentStep + (up ? 1 : -1));
+        if (up)
+            Flash(_addItemCountNormalEffect);
+        if (_currentStep == _countTarget) {
+            _counting = false;
+            Flash(addItemCountFinishEffect);
+            _flashesOffIn = kCountUpSeconds;
+        }
+        if (_countWait <= 0.f)
+            break;
+    }
+}
+
+void LevelWindow::ShowStep(int step)
+{
+    _currentStep = step;
     if (Engine::UI::Text* limit = _levelLimitText.Get())
-        limit->SetText(std::to_string(MatchCore::CoreManager::Instance().Limit()));
+        limit->SetText(std::to_string(step));
+}
+
+void LevelWindow::Flash(const Engine::ObjectRef& effect)
+{
+    if (Engine::GameObject* live = effect.Get()) {
+        live->SetActive(false);
+        live->SetActive(true);
+    }
 }
 
 void LevelWindow::UpdateTargets()

@@ -25,6 +25,7 @@ namespace HotfixModule {
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
     void Show(std::any data) override;
+    void FrameUpdate() override;
     // The current level score into the score text and the star bar.
     void UpdateScoreUI() override;
     // The star bar's scale from the level row's star scores (its last one fills the bar).
@@ -36,7 +37,11 @@ protected:
 
 private:
     void Refresh();
+    // The moves counter: a change of one shows at once, a larger one counts (up in 0.5 s with a
+    // flash each step and a last flash at the end, down one a frame).
     void UpdateLimit();
+    void ShowStep(int step);
+    static void Flash(const Engine::ObjectRef& effect);
     void UpdateTargets();
     void SendWindowPos();
     void OnOptionButton();
@@ -48,6 +53,15 @@ private:
     Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
     int _fullStarScore = 0;
     Engine::ObjectRef _top;
+    Engine::ObjectRef _addItemCountNormalEffect;
+    Engine::ObjectRef addItemCountFinishEffect;
+    int _currentStep = 0;
+    // The running count of the moves counter.
+    bool _counting = false;
+    int _countTarget = 0;
+    float _countWait = 0.f;
+    float _countElapsed = 0.f;
+    float _flashesOffIn = 0.f;
     Engine::ObjectRef _skipWinAnimTF;
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
@@ -60,6 +61,7 @@ void UIWindow::Show(std::any data)
     ++_showCount;
     UIView::Show(std::move(data));
     DoShowAnimation();
+    CallGuides("CheckGuideWhenWindowOpen");
 }
 
 void UIWindow::Hide()
@@ -113,6 +115,14 @@ void UIWindow::OnShowAnimFinish()
 {
     if (Action finish = std::exchange(OnShowAnimFinishEvent, nullptr))
         finish();
+    CallGuides("CheckGuideWhenWindowOpenFinish");
+}
+
+void UIWindow::CallGuides(const char* hook)
+{
+    // The guides hear of every window they may start on; a build without them skips this.
+    if (HotfixAdapter::HasHotfixFunc("HotfixModule.GuideManager", hook))
+        HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", hook, { static_cast<UIWindow*>(this) });
 }
 
 void UIWindow::OnHideAnimFinish()

@@ -71,6 +71,9 @@ protected:
     Engine::ComponentRef<Engine::Animator> windowAni;
 
 private:
+    // Hands this window to the guides' hook `hook` by name ("HotfixModule.GuideManager").
+    void CallGuides(const char* hook);
+
     Action OnShowAnimFinishEvent;
     Action OnHideAnimFinishEvent;
     std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>> _allGraphicRaycasterList;

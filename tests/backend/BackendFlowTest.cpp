@@ -1,6 +1,7 @@
 #include "NetworkFixture.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/runtime/EventsManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/GameManager.hpp"
 #include "frame/startup/StartScene.hpp"
@@ -43,6 +44,8 @@ TEST_F(BackendFlowTest, AFirstLaunchRegistersFillsTheProfileAndAWonLevelIsKeptBy
     EXPECT_EQ(MacroSceneManager::Instance().GetCurSceneEnum(), SceneEnum::MainScene);
     EXPECT_TRUE(PersistantData::IsRegister());
     EXPECT_FALSE(PersistantData::userId().empty());
+    EXPECT_EQ(EventsManager::SaveType(), SaveType::Network)
+        << "the program's choice over the configuration's";
     EXPECT_EQ(PersistantData::life(), 5);
     EXPECT_EQ(PersistantData::coin(), 500);
     EXPECT_FALSE(PersistantData::itemDict().empty()) << "the new player's package";
@@ -122,9 +125,11 @@ TEST_F(BackendFlowTest, AStartRefusedForWantOfLivesHidesTheMaskWithoutTheAcknowl
 {
     ASSERT_TRUE(StartUp());
     Listen({ "StartLevelAck", Native::GameEvent::HideLoadingMask });
-    for (int i = 0; i < 6; ++i)
+    // One at a time, as the loading mask makes the player wait for each answer.
+    for (int i = 1; i <= 6; ++i) {
         HotfixAdapter::StartLevelEvent(1);
-    ASSERT_TRUE(PumpUntil([&] { return Heard(Native::GameEvent::HideLoadingMask) == 6; }));
+        ASSERT_TRUE(PumpUntil([&] { return Heard(Native::GameEvent::HideLoadingMask) == i; }));
+    }
     EXPECT_EQ(Heard("StartLevelAck"), 5);
     EXPECT_EQ(PersistantData::life(), 0);
 }

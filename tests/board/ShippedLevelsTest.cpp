@@ -323,18 +323,28 @@ TEST_F(ShippedLevels, SpawnTablesServeEveryGoal)
                 if (kind > 100) {
                     // A blocker goal: the board places that blocker (grass spreads from it).
                     int placed = 0;
+                    bool machine = false; // chocolate machines pour more chocolate
                     for (const SquareData* square : board.PlayableSquares())
-                        for (const auto& entity : square->EntityArr)
+                        for (const auto& entity : square->EntityArr) {
                             placed += entity.EntityType == kBlock && entity.Type == kind - 100;
-                    EXPECT_TRUE(placed > 0 && (kind == 103 || goal.TargetCount <= placed))
+                            machine = machine || (entity.EntityType == kBlock && entity.Type == 17);
+                        }
+                    const bool grows = kind == 103 || (kind == 108 && machine);
+                    EXPECT_TRUE(placed > 0 && (grows || goal.TargetCount <= placed))
                         << board.name << ": goal kind " << kind << " for " << placed << " placed";
                     continue;
                 }
                 ASSERT_TRUE(kind >= static_cast<int>(MatchCore::LevelTargetType::Red)
                     && kind <= static_cast<int>(MatchCore::LevelTargetType::Bread))
                     << board.name << ": goal kind " << kind << " has nothing on the board to collect";
-                // Whichever table an attempt draws, the goal's colour keeps coming.
+                // Whichever table an attempt draws, the goal's colour keeps coming (bread also from
+                // a bread machine on the board).
                 bool fromGenerators = false;
+                if (kind == static_cast<int>(MatchCore::LevelTargetType::Bread))
+                    for (const SquareData* square : board.PlayableSquares())
+                        for (const auto& entity : square->EntityArr)
+                            fromGenerators
+                                = fromGenerators || (entity.EntityType == kBlock && entity.Type == 11);
                 for (const auto* table : ownTables)
                     fromGenerators = fromGenerators || Spawns(*table, kFairy, kind);
                 for (const auto& table : data.FallWeights)

@@ -37,8 +37,10 @@ protected:
         bus.AddListener<MatchCore::EliminateScoreArgs>(
             Native::GameEvent::GetEliminateScore, [this](const MatchCore::EliminateScoreArgs& args) {
                 const MatchCore::Square* at = args.CEntity ? args.CEntity->square() : nullptr;
-                if (at && args.CEntity->EntityType() == MatchCore::EntityType::Fairy
-                    && args.calRatioType == MatchCore::ScoreCalculateRatioType::ExplosionEliminateType)
+                if (!at || args.CEntity->EntityType() != MatchCore::EntityType::Fairy)
+                    return;
+                hit.push_back(at->GetFieldPosition());
+                if (args.calRatioType == MatchCore::ScoreCalculateRatioType::ExplosionEliminateType)
                     struck.push_back(at->GetFieldPosition());
             });
         bus.AddListener<MatchCore::DestroyType>(
@@ -71,10 +73,12 @@ protected:
     }
 
     // The squares struck so far, as a set of (column, row).
-    std::set<std::pair<int, int>> StruckSet() const
+    std::set<std::pair<int, int>> StruckSet() const { return AsSet(struck); }
+    std::set<std::pair<int, int>> HitSet() const { return AsSet(hit); }
+    static std::set<std::pair<int, int>> AsSet(const std::vector<MatchCore::Vector2Int>& squares)
     {
         std::set<std::pair<int, int>> set;
-        for (const MatchCore::Vector2Int at : struck)
+        for (const MatchCore::Vector2Int at : squares)
             set.insert({ at.x, at.y });
         return set;
     }
@@ -131,7 +135,8 @@ protected:
         return played;
     }
 
-    std::vector<MatchCore::Vector2Int> struck;
+    std::vector<MatchCore::Vector2Int> struck; // pieces struck by an explosion
+    std::vector<MatchCore::Vector2Int> hit; // pieces struck in any way
     int combos = 0;
 };
 

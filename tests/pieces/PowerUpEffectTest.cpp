@@ -5,6 +5,7 @@
 #include "board/swap/SwitchManager.hpp"
 
 #include "PowerUpBoard.hpp"
+#include "support/AsciiBoard.hpp"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,10 @@ TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
 {
     std::vector<std::string> names { "xiaochu_zhadan", "Distortion", "xiaochu_zuantou_heng_bao",
         "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang" };
+    for (const char* colour : { "hong", "lan", "huang", "fen", "lv", "cheng" })
+        for (const char* effect :
+            { "xiaochu_mofang_", "mofang_shexian_", "xiaochu_caihong_shouji_", "hecheng_daoju_guang_" })
+            names.push_back(std::string(effect) + colour);
     for (const char* direction : { "up", "down", "right", "left" }) {
         names.push_back(std::string("xiaochu_damofang_") + direction);
         for (const char* pair : { "Bomb_Bomb", "Bomb_Hor", "Bomb_Ver", "Hor_Bomb", "Ver_Bomb", "Hor_Hor",
@@ -184,6 +189,64 @@ TEST_F(PowerUpEffectTest, ASpeedOfZeroInTheTimingsStrikesAtOnceInsteadOfNever)
     ASSERT_TRUE(StepToRest());
     EXPECT_EQ(combos, 2);
     EXPECT_TRUE(StruckSet().contains({ 6, 1 }));
+}
+
+} // namespace
+
+namespace {
+
+using Plank = BoardTest::TestWall<PartType::CrossPlank>;
+using Rope = BoardTest::TestWall<PartType::CrossRope>;
+
+class PowerUpWallTest : public PowerUpEffectTest {
+protected:
+    PowerUpWallTest() { UseWalls<Plank, Rope>(); }
+
+    std::shared_ptr<Plank> WallOf(int col, int row, RelativeLocation side)
+    {
+        return std::dynamic_pointer_cast<Plank>(At(col, row)->GetBasePart(side));
+    }
+};
+
+TEST_F(PowerUpWallTest, RocketsBreakTheWallsOnTheirWayOutward)
+{
+    Data::FieldData data = TestSupport::AsciiBoard({ "RBY-RBY" });
+    TestSupport::AddWall(data, 2, 0, PartType::CrossPlank, RelativeLocation::Right); // next to the rocket
+    TestSupport::AddWall(
+        data, 1, 0, PartType::CrossPlank, RelativeLocation::Left); // beyond the second target
+    TestSupport::AddWall(data, 6, 0, PartType::CrossPlank, RelativeLocation::Left); // before the last one
+    Build(std::move(data));
+    const auto near = WallOf(2, 0, RelativeLocation::Right);
+    const auto far = WallOf(1, 0, RelativeLocation::Left);
+    const auto right = WallOf(6, 0, RelativeLocation::Left);
+    ASSERT_TRUE(near && far && right);
+    ASSERT_TRUE(Tap(3, 0));
+    ASSERT_TRUE(StepToRest());
+    EXPECT_EQ(near->strikes, std::vector<Direction> { Direction::Left });
+    EXPECT_EQ(far->strikes, std::vector<Direction> { Direction::Left });
+    EXPECT_EQ(right->strikes, std::vector<Direction> { Direction::Right });
+}
+
+TEST_F(PowerUpWallTest, TheBombBreaksInnerWallsAndItsOwnButSparesTheOuterRingsFarSides)
+{
+    Data::FieldData data = TestSupport::AsciiBoard(Pattern(3, 3));
+    TestSupport::AddWall(data, 4, 3, PartType::CrossPlank, RelativeLocation::Right); // inner ring
+    TestSupport::AddWall(data, 5, 3, PartType::CrossPlank, RelativeLocation::Right); // outer ring, far side
+    TestSupport::AddWall(data, 5, 3, PartType::CrossPlank, RelativeLocation::Up); // outer ring, beside
+    TestSupport::AddWall(data, 3, 3, PartType::CrossPlank, RelativeLocation::Up); // the bomb's own square
+    Build(std::move(data));
+    const auto inner = WallOf(4, 3, RelativeLocation::Right);
+    const auto farSide = WallOf(5, 3, RelativeLocation::Right);
+    const auto beside = WallOf(5, 3, RelativeLocation::Up);
+    const auto own = WallOf(3, 3, RelativeLocation::Up);
+    ASSERT_TRUE(inner && farSide && beside && own);
+    ASSERT_TRUE(Tap(3, 3));
+    ASSERT_TRUE(StepToRest());
+    // A wall between two struck squares hears both (a real wall takes one hit per strike id).
+    EXPECT_EQ(inner->strikes, (std::vector<Direction> { Direction::Right, Direction::Right }));
+    EXPECT_TRUE(farSide->strikes.empty());
+    EXPECT_EQ(beside->strikes, (std::vector<Direction> { Direction::Right, Direction::UpRight }));
+    EXPECT_EQ(own->strikes, std::vector<Direction> { Direction::Up }); // once, by the bomb's own square
 }
 
 } // namespace

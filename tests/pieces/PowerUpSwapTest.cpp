@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PowerUpSwapTest,
             "RocketWithRocket", "-|YBYRB", "HorStripToVerStripSwitchAction", kSwapAndDrop, 1, "......." },
         SwapCase { "AirplaneCoversBomb", "A*YBYRB", "AirplaneToBombSwitchAction", kSwapAndDrop, 1, "" },
         SwapCase {
-            "BombGoesUnderRainbow", "*@YBYRB", "BombToRainbowSwicthAction", kSwapAndDrop, 1, "....YRB" },
+            "BombGoesUnderRainbow", "*@YBYRB", "BombToRainbowSwicthAction", kSwapAndDrop, 1, "......." },
         SwapCase {
             "RainbowCoversRowRocket", "@-YBYRB", "RainbowSwitchToHorStripSwitchAction", kSwapAndDrop, 1, "" },
         SwapCase { "TwoRainbows", "@@YBYRB", "RainbowToRainbowSwitchAction", kSwapAndDrop, 1, "" },
@@ -147,7 +147,7 @@ TEST_F(PowerUpSwapRulesTest, TheBlendTableGivesEveryPairItsEffectClass)
 {
     const char* const expected[6][6] = {
         { "NoProp_NoPropAction", "NoProp_BombAction", "NoProp_HorStripAction", "NoProp_VerStripAction", "-",
-            "-" },
+            "NoProp_RainbowAction" },
         { "NoProp_BombAction", "Bomb_BombAction", "Strip_BombAction", "Strip_BombAction",
             "Bomb_AirPlaneAction", "Bomb_RainbowAction" },
         { "NoProp_HorStripAction", "Strip_BombAction", "Strip_StripAction", "Strip_StripAction",
@@ -156,8 +156,8 @@ TEST_F(PowerUpSwapRulesTest, TheBlendTableGivesEveryPairItsEffectClass)
             "Strip_AirPlaneAction", "Strip_RainbowAction" },
         { "-", "AirPlane_BombAction", "AirPlane_StripAction", "AirPlane_StripAction",
             "AirPlane_AirPlaneAction", "AirPlane_RainbowAction" },
-        { "-", "Rainbow_BombAction", "Rainbow_StripAction", "Rainbow_StripAction", "Rainbow_AirPlaneAction",
-            "Rainbow_RainbowAction" },
+        { "NoProp_RainbowAction", "Rainbow_BombAction", "Rainbow_StripAction", "Rainbow_StripAction",
+            "Rainbow_AirPlaneAction", "Rainbow_RainbowAction" },
     };
     Build({ "R*-|A@" });
     for (int firing = 0; firing <= 5; ++firing)
@@ -167,7 +167,7 @@ TEST_F(PowerUpSwapRulesTest, TheBlendTableGivesEveryPairItsEffectClass)
                 = BlendPropAction(static_cast<PropType>(firing), other);
             const std::string want = expected[firing][partner];
             if (want == "-") {
-                // The airplane's and the rainbow's single effects come later.
+                // The airplane's single effect comes later.
                 EXPECT_EQ(pair, nullptr) << firing << " " << partner;
                 continue;
             }

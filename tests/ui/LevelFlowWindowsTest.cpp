@@ -177,15 +177,42 @@ TEST_F(LevelFlowWindowsTest, TheHudFollowsTheLevelAndReportsItsMovesPanel)
     ASSERT_NE(hud, nullptr);
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::LevelLoadEnd);
     EXPECT_EQ(TextOf(hud, "LevelNumberText"), "LV.1");
+    StepSeconds(0.55);
     EXPECT_EQ(TextOf(hud, "LevelLimitText"), std::to_string(core.Limit()));
     Engine::Transform* goals = TransformExt::FindTransform(*hud->transform(), "TargetList");
     ASSERT_NE(goals, nullptr);
     ASSERT_FALSE(TransformExt::GetChildren(*goals).empty());
     EXPECT_TRUE(TransformExt::GetChildren(*goals).front()->gameObject().activeSelf());
     core.AddLimit(-3);
+    StepFrames(4);
     EXPECT_EQ(TextOf(hud, "LevelLimitText"), std::to_string(core.Limit()));
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosReq);
     EXPECT_EQ(events, (std::vector<std::string> { "GetLevelWindowWorldPosAck" }));
+}
+
+TEST_F(LevelFlowWindowsTest, TheMovesCounterCountsUpLargeChangesAndShowsOneAtOnce)
+{
+    auto& core = StartLevel1();
+    core.AddLimit(25 - core.Limit());
+    UIManager::ShowWindow(UIWindows::LevelWindow, {});
+    UIWindow* hud = UIManager::GetUIWindow(UIWindows::LevelWindow);
+    ASSERT_NE(hud, nullptr);
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::UpdateLevelLimit);
+    EXPECT_EQ(TextOf(hud, "LevelLimitText"), "0");
+    StepSeconds(0.25);
+    const int midway = std::stoi(TextOf(hud, "LevelLimitText"));
+    EXPECT_GT(midway, 5);
+    EXPECT_LT(midway, 20);
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf(hud, "LevelLimitText"), "25");
+
+    core.AddLimit(-1);
+    EXPECT_EQ(TextOf(hud, "LevelLimitText"), "24") << "a move shows at once";
+    core.AddLimit(5);
+    StepSeconds(0.05);
+    EXPECT_LT(std::stoi(TextOf(hud, "LevelLimitText")), 29) << "bought moves count up";
+    StepSeconds(0.5);
+    EXPECT_EQ(TextOf(hud, "LevelLimitText"), "29");
 }
 
 } // namespace

@@ -229,6 +229,22 @@ TEST_F(UIManagerTest, AShowFinishListenerRunsOnce)
     EXPECT_EQ(finished, 1);
 }
 
+TEST_F(UIManagerTest, TheGuidesHearOfEachWindowShownAndOfItsShowsEnd)
+{
+    std::vector<std::string> heard;
+    for (const char* hook : { "CheckGuideWhenWindowOpen", "CheckGuideWhenWindowOpenFinish" })
+        Engine::TypeRegistry::Instance().RegisterStatic(
+            "HotfixModule.GuideManager", hook, [&heard, hook](Engine::Arguments& p) {
+                heard.push_back(hook + std::string(":") + std::any_cast<UIWindow*>(p.at(0))->WindowName);
+                return std::any();
+            });
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    EXPECT_EQ(heard,
+        (std::vector<std::string> {
+            "CheckGuideWhenWindowOpenFinish:MainWindow", "CheckGuideWhenWindowOpen:MainWindow" }))
+        << "a show time of 0 ends inside the show";
+}
+
 TEST_F(UIManagerTest, ToastsRotateThroughFiveWindowsAndEachHidesAfterItsTime)
 {
     for (int i = 1; i <= 5; ++i)

@@ -213,6 +213,73 @@ ArtSprite CottonCandy(int cols, int rows)
     return s;
 }
 
+// The machine that pours chocolate: a pot with a spout on each side.
+ArtSprite ChocolateMachine()
+{
+    ArtSprite s { "ChocolateMachine_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf pot = RoundBox({ 64.f, 68.f }, { 46.f, 40.f }, 14.f);
+    c.Fill(Moved(pot, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, pot, 28.f, 108.f, Rgba::Hex(0x8F98AD), 3.5f);
+    c.Fill(Ellipse({ 64.f, 40.f }, 36.f, 10.f), Solid(Rgba::Hex(0x5B3420)));
+    for (P at : { P { 14.f, 68.f }, P { 114.f, 68.f }, P { 64.f, 116.f } })
+        c.Fill(Circle(at, 9.f), Solid(Rgba::Hex(0x6B4026)));
+    return s;
+}
+
+// The drip a new chocolate grows out of, pointing from its source.
+ArtSprite ChocolateDrip()
+{
+    ArtSprite s { "Chocolate_manyan", Canvas(kSize, kSize) };
+    s.canvas.Fill(
+        SmoothUnion(RoundBox({ 64.f, 20.f }, { 40.f, 14.f }, 10.f), Circle({ 64.f, 52.f }, 16.f), 14.f),
+        Solid(Rgba::Hex(0x6B4026, 0.9f)));
+    return s;
+}
+
+// A carrot `length` squares long: leaves on its own square, the root pointing down the others
+// (the board turns it toward its direction); the pivot is the centre of its own square.
+ArtSprite Carrot(int length)
+{
+    const float h = kSize * length;
+    ArtSprite s { "Carrot_" + std::to_string(length), Canvas(kSize, static_cast<int>(h)) };
+    s.pivotY = 1.f - 0.5f / length;
+    Canvas& c = s.canvas;
+    const Sdf root = Offset(Polygon({ { 34.f, 52.f }, { 94.f, 52.f }, { 64.f, h - 10.f } }), 8.f);
+    c.Fill(Moved(root, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.3f }), 4.f);
+    c.Fill(Offset(root, 3.f), Solid(Rgba::Hex(0xA34A12)));
+    c.Fill(root, Linear({ 30.f, 0.f }, { 98.f, 0.f }, Rgba::Hex(0xFFA43D), Rgba::Hex(0xE96A14)));
+    for (float y = 80.f; y < h - 30.f; y += 34.f)
+        c.Fill(Segment({ 50.f, y }, { 70.f, y + 4.f }, 2.f), Solid(Rgba::Hex(0xB85A1A)));
+    for (float dx : { -18.f, 0.f, 18.f })
+        c.Fill(Ellipse({ 64.f + dx, 30.f }, 8.f, 22.f), Solid(Rgba::Hex(0x4FAE3A)));
+    return s;
+}
+
+// The bread machine: an oven ("_1") and the two loaves that show its charge ("_4", "_5").
+ArtSprite BreadOven()
+{
+    ArtSprite s { "BreadMachine_1", Canvas(kSize, kSize) };
+    Canvas& c = s.canvas;
+    const Sdf oven = RoundBox({ 64.f, 66.f }, { 52.f, 48.f }, 12.f);
+    c.Fill(Moved(oven, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(c, oven, 18.f, 114.f, Rgba::Hex(0xD8503E), 3.5f);
+    c.Fill(RoundBox({ 64.f, 76.f }, { 34.f, 22.f }, 8.f), Solid(Rgba::Hex(0x3A1E16)));
+    c.Fill(RoundBox({ 64.f, 76.f }, { 28.f, 16.f }, 6.f), Solid(Rgba::Hex(0xF2A23A, 0.8f)));
+    for (float x : { 40.f, 64.f, 88.f })
+        c.Fill(Circle({ x, 34.f }, 6.f), Solid(Rgba::Hex(0xF4E3C1)));
+    return s;
+}
+
+ArtSprite Loaf(const std::string& name, float x)
+{
+    ArtSprite s { name, Canvas(kSize, kSize) };
+    const Sdf loaf = Ellipse({ x, 20.f }, 20.f, 12.f);
+    s.canvas.Fill(Offset(loaf, 2.5f), Solid(Rgba::Hex(0x7A4316)));
+    s.canvas.Fill(loaf, Linear({ 0.f, 8.f }, { 0.f, 32.f }, Rgba::Hex(0xF5C26B), Rgba::Hex(0xC8782C)));
+    return s;
+}
+
 ArtSprite Sheen(const std::string& name, float alpha)
 {
     ArtSprite s { name, Canvas(kSize, kSize) };
@@ -244,6 +311,10 @@ std::vector<ArtSprite> BlockerSprites()
     for (auto [cols, rows] :
         { std::pair { 1, 1 }, std::pair { 2, 1 }, std::pair { 1, 2 }, std::pair { 2, 2 } })
         out.push_back(CottonCandy(cols, rows));
+    // The goal's picture.
+    ArtSprite candyIcon = CottonCandy(1, 1);
+    candyIcon.name = "CottonCandy";
+    out.push_back(std::move(candyIcon));
     out.push_back(Chain(1));
     out.push_back(Chain(2));
     out.push_back(Bubble());
@@ -256,6 +327,16 @@ std::vector<ArtSprite> BlockerSprites()
     AddJoined(out, "Ice_", ice);
     AddJoined(out, "Jelly_floor_", jelly);
     AddJoined(out, "Grass_floor_", grass);
+    const JoinedStyle chocolate { Rgba::Hex(0x6B4026), Rgba::Hex(0x3B2114), 3.f, 5.f };
+    AddJoined(out, "Chocolate_", chocolate);
+    out.push_back(JoinedIcon("Chocolate", chocolate));
+    out.push_back(ChocolateMachine());
+    out.push_back(BreadOven());
+    out.push_back(Loaf("BreadMachine_4", 40.f));
+    out.push_back(Loaf("BreadMachine_5", 88.f));
+    for (int length = 1; length <= 6; ++length)
+        out.push_back(Carrot(length));
+    out.push_back(ChocolateDrip());
     out.push_back(JoinedIcon("Jelly", jelly));
     out.push_back(JoinedIcon("Grass", grass));
     return out;

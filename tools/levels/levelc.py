@@ -77,12 +77,15 @@ every line as long as the others. A grid section is its header line followed by 
              (both take the whole square), i Ice, c Chain, u Bubble (over the square's piece),
              j Jelly, k Cola (under it), g Grass (the ground), o Cookie, z Pizza (both take the
              whole square, fall and can be swapped), x Cotton candy (a rectangle of x is one
-             cotton candy over those squares)
+             cotton candy over those squares), e Chocolate (spreads after a move that hits none),
+             m Chocolate machine (pours chocolate; only absolute strikes remove it), t Carrot
+             (grows down one square per hit beside it, four squares at most, then goes), n Bread
+             machine (every third hit beside it turns three pieces into bread)
   ground:    (optional, the same shape) a second blocker under the first, in the same letters
   floors:    (optional, the same shape) the layers of the square's blockers, 1 to 3 (. = 1);
              a kind keeps at most its own maximum (chain 2, jelly 2, bubble, cola and grass 1)
 
-Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza CottonCandy, at most as many as the boards
+Blocker goals name the kind (Box Stone Ice Jelly Chain Bubble Cola Cookie Pizza CottonCandy Chocolate Carrot, at most as many as the boards
 place; Grass: how many squares the grass must come to cover, laid where pieces on grass match).
 """
 import json
@@ -105,8 +108,10 @@ BLOCK = 3  # entity type of blockers
 PART = 4  # entity type of edge walls
 BLOCKERS = {"b": ("Box", 1, 3), "s": ("Stone", 18, 3), "i": ("Ice", 2, 3), "c": ("Chain", 9, 2),
             "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1),
-            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1), "x": ("CottonCandy", 6, 1)}
-WHOLE_SQUARE = {"b", "s", "o", "z", "x"}  # no piece with them
+            "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1), "x": ("CottonCandy", 6, 1),
+            "e": ("Chocolate", 8, 1), "m": ("ChocolateMachine", 17, 1), "t": ("Carrot", 14, 1),
+            "n": ("BreadMachine", 11, 1)}
+WHOLE_SQUARE = {"b", "s", "o", "z", "x", "e", "m", "t", "n"}  # no piece with them
 HOLDS_PIECE = {"i", "c", "u"}  # the piece stays put under them
 WALLS = {"plank": (1, 3), "rope": (2, 1)}
 SIDES = {"up": (1, (0, 1)), "down": (2, (0, -1)), "left": (4, (-1, 0)), "right": (8, (1, 0))}
@@ -417,7 +422,8 @@ class Board:
             square["IsCollector"] = True
         for goal in self.goals:
             kind = goal["TargetType"] - 100
-            if kind > 0 and kind != 3 and goal["TargetCount"] > blocker_counts.get(kind, 0):
+            spreads = kind == 8 and blocker_counts.get(17)  # a machine makes more chocolate
+            if kind > 0 and kind != 3 and not spreads and goal["TargetCount"] > blocker_counts.get(kind, 0):
                 raise SourceError(self.line, f"a goal of {goal['TargetCount']} of blocker kind {kind}, "
                                              f"but the board places {blocker_counts.get(kind, 0)}")
             if kind == 3 and not blocker_counts.get(3):

@@ -84,6 +84,26 @@ std::string SpawnTableFault(const FallWeightData& table)
     return {};
 }
 
+// A blocker or wall must be one that can be made and cleared again: a kind with a class, on a
+// square of the board, with at least one layer.
+std::string BlockerFault(const SquareData& square, const EntityData& entity)
+{
+    const auto type = static_cast<EntityType>(entity.EntityType);
+    if (type != EntityType::Block && type != EntityType::Part)
+        return {};
+    if (type == EntityType::Block
+        && (entity.Type == static_cast<int>(BlockType::None)
+            || entity.Type == static_cast<int>(BlockType::AirFan)))
+        return "blocker kind " + std::to_string(entity.Type) + " has no class";
+    if (type == EntityType::Part && entity.Type == static_cast<int>(PartType::None))
+        return "wall kind 0 has no class";
+    if (square.IsNull)
+        return "a blocker or wall on a hole";
+    if (entity.Floor < 1)
+        return std::to_string(entity.Floor) + " layers for a blocker or wall";
+    return {};
+}
+
 std::string SquareFault(const FieldData& field, const SquareData& square,
     const std::map<std::pair<int, int>, const SquareData*>& byPosition)
 {
@@ -94,9 +114,12 @@ std::string SquareFault(const FieldData& field, const SquareData& square,
     if (square.PartList.size() > 4)
         return std::to_string(square.PartList.size()) + " walls for 4 sides";
     for (const std::vector<EntityData>* list : { &square.EntityArr, &square.PartList })
-        for (const EntityData& entity : *list)
+        for (const EntityData& entity : *list) {
             if (std::string fault = EntityFault(entity.EntityType, entity.Type); !fault.empty())
                 return fault;
+            if (std::string fault = BlockerFault(square, entity); !fault.empty())
+                return fault;
+        }
     if (std::string fault = SpawnTableFault(square.GeneratorData.Weight); !fault.empty())
         return "GeneratorData." + fault;
     if (square.IsNull)

@@ -4,7 +4,16 @@
 
 void EventsManager::Init(::SaveType saveType)
 {
-    Engine::Service<EventsManager>().saveType_ = saveType;
+    auto& self = Engine::Service<EventsManager>();
+    if (!self.chosen_)
+        self.saveType_ = saveType;
+}
+
+void EventsManager::Choose(::SaveType saveType)
+{
+    auto& self = Engine::Service<EventsManager>();
+    self.saveType_ = saveType;
+    self.chosen_ = true;
 }
 
 ::SaveType EventsManager::SaveType()

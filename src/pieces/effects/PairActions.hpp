@@ -23,11 +23,5 @@ class Bomb_AirPlaneAction final : public SeparateFiringPairAction { };
 class Strip_AirPlaneAction final : public SeparateFiringPairAction { };
 class AirPlane_BombAction final : public SeparateFiringPairAction { };
 class AirPlane_StripAction final : public SeparateFiringPairAction { };
-class Bomb_RainbowAction final : public SeparateFiringPairAction { };
-class Strip_RainbowAction final : public SeparateFiringPairAction { };
-class AirPlane_RainbowAction final : public SeparateFiringPairAction { };
-class Rainbow_BombAction final : public SeparateFiringPairAction { };
-class Rainbow_StripAction final : public SeparateFiringPairAction { };
-class Rainbow_AirPlaneAction final : public SeparateFiringPairAction { };
 
 } // namespace MatchCore

@@ -3,6 +3,7 @@
 #include "board/entity/BaseProp.hpp"
 #include "pieces/effects/NoPropActions.hpp"
 #include "pieces/effects/PairActions.hpp"
+#include "pieces/effects/RainbowAction.hpp"
 
 namespace MatchCore {
 namespace {
@@ -26,6 +27,8 @@ Maker NoPartner(PropType firing)
         return Make<NoProp_HorStripAction>;
     case PropType::VerStrip:
         return Make<NoProp_VerStripAction>;
+    case PropType::Rainbow:
+        return Make<NoProp_RainbowAction>;
     default:
         return nullptr;
     }

@@ -1,6 +1,7 @@
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/effects/BombAction.hpp"
 #include "pieces/effects/NoPropActions.hpp"
+#include "pieces/effects/RainbowAction.hpp"
 #include "pieces/effects/StripAction.hpp"
 
 namespace MatchCore {
@@ -14,9 +15,10 @@ std::shared_ptr<BasePropAction> BasePropAction::GenPropEffectByPropType(PropType
         return std::make_shared<HorStripAction>();
     case PropType::VerStrip:
         return std::make_shared<VerStripAction>();
-    case PropType::AirPlane:
     case PropType::Rainbow:
-        // Not yet: such a power-up leaves the board at once when it fires.
+        return std::make_shared<RainbowAction>();
+    case PropType::AirPlane:
+        // Not yet: an airplane leaves the board at once when it fires.
         return nullptr;
     default:
         return std::make_shared<NoPropAction>();
