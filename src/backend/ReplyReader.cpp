@@ -2,6 +2,7 @@
 
 #include "backend/LogRedaction.hpp"
 #include "engine/core/Log.hpp"
+#include "engine/json/JsonRecord.hpp"
 #include "frame/runtime/LogManager.hpp"
 
 ReplyReader::ReplyReader(
@@ -12,7 +13,9 @@ ReplyReader::ReplyReader(
         LogManager::Log(line);
     else
         Engine::Debug::Log(line);
-    envelope_ = nlohmann::json::parse(res, nullptr, false);
+    // A reply nested too deep is not parsed: it counts as malformed like any other.
+    envelope_ = Engine::Json::WithinDepth(res) ? nlohmann::json::parse(res, nullptr, false)
+                                               : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!envelope_.is_object()) {
         malformed_ = true;
         LogManager::LogError(std::string(prefix) + ": the reply is not a JSON object");

@@ -116,13 +116,16 @@ TEST_F(ReplyHandlersTest, FinishLevelAcknowledgesOnlyOnSuccessAndAlwaysHidesTheM
 
 TEST_F(ReplyHandlersTest, AStartLevelReplyThatCannotBeReadStillHidesTheMaskAndShowsTheError)
 {
-    for (const char* body :
-        { R"({"code": 200, "message": ""})", "not json", R"({"code": 200, "data": 3})" }) {
+    const std::string deep
+        = R"({"code": 200, "data": )" + std::string(60000, '[') + std::string(60000, ']') + "}";
+    for (const std::string& body : { std::string(R"({"code": 200, "message": ""})"), std::string("not json"),
+             std::string(R"({"code": 200, "data": 3})"),
+             std::string(R"({"code": 200, "data": {"user": 1e400}})"), deep }) {
         events.clear();
         windows->shown = 0;
         StartLevelNetReq({}).GetAck(body, {});
-        EXPECT_EQ(events, std::vector<std::string> { "HideLoadingMask" }) << body;
-        EXPECT_EQ(windows->shown, 1) << body;
+        EXPECT_EQ(events, std::vector<std::string> { "HideLoadingMask" }) << body.substr(0, 60);
+        EXPECT_EQ(windows->shown, 1) << body.substr(0, 60);
     }
     // A block of the wrong types is skipped and logged; the acknowledgement still comes.
     TestSupport::LogCapture log;

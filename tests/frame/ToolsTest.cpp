@@ -106,10 +106,10 @@ class ToolsFrameTest : public TestSupport::EngineFixture { };
 
 TEST_F(ToolsFrameTest, IntegerVectorsParseLikeFloatOnes)
 {
-    EXPECT_EQ(Tools::StringToVecInt2("3,-4"), Engine::Vector2Int(3, -4));
+    EXPECT_EQ(Tools::StringToVecInt2("3,-4"), (Engine::Vector2Int { 3, -4 }));
     EXPECT_EQ(Tools::StringToVecInt2("7"), Engine::Vector2Int());
     EXPECT_EQ(Tools::ToVector2IntList({ "1,2", "3" }, ','),
-        std::vector<Engine::Vector2Int> { Engine::Vector2Int(1, 2) });
+        (std::vector<Engine::Vector2Int> { Engine::Vector2Int { 1, 2 } }));
     TestSupport::LogCapture log;
     EXPECT_EQ(Tools::StringToVecInt2("1.5,2"), Engine::Vector2Int());
     EXPECT_EQ(log.lines.size(), 1u);

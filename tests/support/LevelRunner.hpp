@@ -130,11 +130,12 @@ public:
             { "FinishLevelEvent", "SendEvent" }, { "StopBuffEvent", "SendEvent" } };
         Engine::TypeRegistry& registry = Engine::TypeRegistry::Instance();
         for (const auto& [type, operation] : entries)
-            registry.RegisterStatic(type, operation, [this, type, operation](Engine::Arguments& args) {
-                calls.push_back({ type, operation, args });
-                Answer(calls.back());
-                return std::any();
-            });
+            registry.RegisterStatic(
+                type, operation, [this, type = type, operation = operation](Engine::Arguments& args) {
+                    calls.push_back({ type, operation, args });
+                    Answer(calls.back());
+                    return std::any();
+                });
         hook_ = Engine::FrameHooks::Instance().Add(Engine::FramePhase::Update, 0, [this] { RunAnswers(); });
     }
     ~RecordingBridge() { Engine::FrameHooks::Instance().Remove(hook_); }

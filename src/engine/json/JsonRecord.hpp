@@ -242,15 +242,15 @@ template <class T> bool ReadRecord(const nlohmann::json& value, T& out)
 
 // Defines lenient reading and exact writing for a record type; use at namespace scope of the type.
 #define ENGINE_JSON_RECORD(Type, ...)                                                                        \
-    inline void FromJsonLenient(const nlohmann::json& j, Type& o)                                            \
+    [[maybe_unused]] inline void FromJsonLenient(const nlohmann::json& j, Type& o)                           \
     {                                                                                                        \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_READ, __VA_ARGS__))                      \
     }                                                                                                        \
-    inline void from_json(const nlohmann::json& j, Type& o)                                                  \
+    [[maybe_unused]] inline void from_json(const nlohmann::json& j, Type& o)                                 \
     {                                                                                                        \
         FromJsonLenient(j, o);                                                                               \
     }                                                                                                        \
-    inline void to_json(nlohmann::json& j, const Type& o)                                                    \
+    [[maybe_unused]] inline void to_json(nlohmann::json& j, const Type& o)                                   \
     {                                                                                                        \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(ENGINE_JSON_DETAIL_WRITE, __VA_ARGS__))                     \
     }

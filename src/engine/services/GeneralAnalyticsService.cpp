@@ -5,6 +5,7 @@
 #include "engine/invoke/Invoker.hpp"
 #include "engine/io/DataFolders.hpp"
 #include "engine/io/Files.hpp"
+#include "engine/json/JsonRecord.hpp"
 
 #include <chrono>
 #include <optional>
@@ -29,7 +30,8 @@ std::optional<nlohmann::json> ReadJson(const std::filesystem::path& path)
     const std::optional<std::string> text = Files::ReadText(path);
     if (!text)
         return std::nullopt;
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json document = Json::WithinDepth(*text) ? nlohmann::json::parse(*text, nullptr, false)
+                                                       : nlohmann::json(nlohmann::json::value_t::discarded);
     if (document.is_discarded()) {
         Debug::LogWarning("Remote configuration: " + path.filename().string() + " is not JSON; ignored");
         return std::nullopt;
