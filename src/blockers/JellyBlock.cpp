@@ -1,37 +1,10 @@
 #include "blockers/JellyBlock.hpp"
 
 #include "board/data/MatchGlobalData.hpp"
-#include "engine/render/SpriteRenderer.hpp"
 
 #include <string>
 
 namespace MatchCore {
-
-void JellyBlock::Init(int id, int floor, Square* square)
-{
-    CoherentBaseBlock::Init(id, floor, square);
-    if (InPlay())
-        UpdateNeighbors();
-}
-
-void JellyBlock::GetChild()
-{
-    CoherentBaseBlock::GetChild();
-    layers_.Find(transform());
-}
-
-void JellyBlock::SetIcon()
-{
-    layers_.Show(IconName(), Floor());
-    ShowBorder();
-}
-
-void JellyBlock::SetCoherentSpriteOrder(int startOrder)
-{
-    for (std::size_t i = 0; i < layers_.Count(); ++i)
-        if (Engine::SpriteRenderer* renderer = layers_.At(i))
-            renderer->SetSortingOrder(startOrder + static_cast<int>(i));
-}
 
 void JellyBlock::ShowDestroyEffect()
 {
@@ -51,17 +24,6 @@ void JellyBlock::PostEliminate()
         return;
     }
     LeaveLockedDuring(*this, clip);
-}
-
-bool JellyBlock::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
-{
-    if (!CoherentBaseBlock::TryAbsoluteEliminate(info, result))
-        return false;
-    const std::shared_ptr<CoreEntity> self = shared_from_this();
-    DestorySelfFromSquare();
-    FinalEliminate();
-    ShowDestroyEffect();
-    return true;
 }
 
 } // namespace MatchCore
