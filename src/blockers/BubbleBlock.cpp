@@ -57,28 +57,6 @@ bool BubbleBlock::IsStripObstruct()
     return false;
 }
 
-void ColaBlock::GetChild()
-{
-    BaseBlock::GetChild();
-    layers_.Find(transform());
-}
-
-void ColaBlock::FinalEliminate()
-{
-    SetFloor(0);
-    ChangeState(EntityState::Destroying);
-    BaseBlock::FinalEliminate();
-}
-
-bool ColaBlock::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
-{
-    if (!BaseBlock::TryAbsoluteEliminate(info, result))
-        return false;
-    const std::shared_ptr<CoreEntity> self = shared_from_this();
-    FinalEliminate();
-    return true;
-}
-
 void ColaBlock::CollectBlock()
 {
     if (!square())

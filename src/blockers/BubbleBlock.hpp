@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockers/BlockLook.hpp"
+#include "blockers/OneHitBlock.hpp"
 #include "board/entity/BaseBlock.hpp"
 
 namespace MatchCore {
@@ -24,18 +25,11 @@ private:
 
 // A cola bottle under the pieces: any taken hit removes it at once; it is collected once nothing
 // stands above it in its square.
-class ColaBlock final : public BaseBlock {
+class ColaBlock final : public OneHitBlock {
 public:
     MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Cola; }
-    void GetChild() override;
-    void SetIcon() override { layers_.Show(IconName(), Floor()); }
-    void FinalEliminate() override;
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
     // Only when no layer above it holds an entity: score, Destroying, "collect", then it leaves.
     void CollectBlock() override;
-
-private:
-    LayerSprites layers_;
 };
 
 } // namespace MatchCore

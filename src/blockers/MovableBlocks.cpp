@@ -84,28 +84,6 @@ void CookieBlock::Switch(const std::shared_ptr<BaseProp>& other)
     SwitchThereAndBack(CreateSwitchAction(other), *other->square(), [self] { self->TryCollectBlock(); });
 }
 
-void PizzaBlock::GetChild()
-{
-    BaseBlock::GetChild();
-    layers_.Find(transform());
-}
-
-void PizzaBlock::FinalEliminate()
-{
-    SetFloor(0);
-    ChangeState(EntityState::Destroying);
-    BaseBlock::FinalEliminate();
-}
-
-bool PizzaBlock::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
-{
-    if (!BaseBlock::TryAbsoluteEliminate(info, result))
-        return false;
-    const std::shared_ptr<CoreEntity> self = shared_from_this();
-    FinalEliminate();
-    return true;
-}
-
 bool PizzaBlock::CanCollect()
 {
     return square() && square()->IsCollector() && BaseBlock::CanCollect();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blockers/BlockLook.hpp"
+#include "blockers/OneHitBlock.hpp"
 #include "board/entity/BaseBlock.hpp"
 
 namespace MatchCore {
@@ -27,13 +28,9 @@ private:
 
 // A pizza to bring down to a collector square: collected there on landing or when offered; any
 // taken hit removes it at once.
-class PizzaBlock final : public BaseBlock {
+class PizzaBlock final : public OneHitBlock {
 public:
     MatchCore::BlockType BlockType() const override { return MatchCore::BlockType::Pizza; }
-    void GetChild() override;
-    void SetIcon() override { layers_.Show(IconName(), Floor()); }
-    void FinalEliminate() override;
-    bool TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result) override;
     // Only on a collector square, and by the default rule.
     bool CanCollect() override;
     // Score, Destroying, drawn from order 600, "collect", then it leaves and is released.
@@ -45,9 +42,6 @@ public:
     using BaseBlock::Switch;
     std::shared_ptr<BaseSwitchAction> CreateSwitchAction(const std::shared_ptr<BaseProp>& other) override;
     using BaseBlock::CreateSwitchAction;
-
-private:
-    LayerSprites layers_;
 };
 
 } // namespace MatchCore
