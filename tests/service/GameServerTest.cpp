@@ -15,12 +15,14 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kSocialKey = "social-key-for-tests";
+
 // The service on a loopback port with the shipped tables, a store in memory and a clock the test sets.
 class GameServerTest : public ::testing::Test {
 protected:
     GameServerTest()
         : server_(Service::GameServer::Options {
-            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); } })
+            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); }, kSocialKey })
     {
         EXPECT_TRUE(server_.Start());
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.Port());
