@@ -87,8 +87,12 @@ void HotfixBindSDKHelper::GetSdkByUserId()
 
 void HotfixBindSDKHelper::GetSdkByUserIdAck(const std::any& /*message*/)
 {
-    if (PersistantData::Code() == 1)
+    if (PersistantData::Code() != 1)
+        return;
+    if (HotfixAdapter::HasHotfixFunc("HotfixModule.UIManager", "ShowToast"))
         HotfixAdapter::ShowToast(std::string("Bind successfully"));
+    else
+        LogManager::LogWarning("Bind successfully: no toast to show it on");
 }
 
 void HotfixBindSDKHelper::ChangeUserID()

@@ -157,7 +157,7 @@ TEST(GameServerStoreTest, ProgressSurvivesARestartOfTheService)
     const auto folder = std::filesystem::temp_directory_path() / ("gameserver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const Service::GameServer::Options options { folder / "backend.sqlite3",
-        Engine::ShippedAssetsDir() / "JsonData", {} };
+        Engine::ShippedAssetsDir() / "JsonData", {}, {} };
     std::string user;
     for (int run = 0; run < 2; ++run) {
         Service::GameServer server(options);
