@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 class DeviceIdentityTest : public TestSupport::EngineFixture {
 protected:
-    fs::path File() const { return dataDir() / Engine::Platform::Device::kProductName; }
+    fs::path File() const { return dataDir() / Engine::Platform::Device::Instance().ProductName(); }
     void Write(const std::string& text) const
     {
         std::ofstream(File(), std::ios::binary) << text;

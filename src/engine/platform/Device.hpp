@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace Engine::Platform {
 
@@ -20,12 +21,12 @@ const char* ReachabilityName(NetworkReachability reachability);
 // desktop reports as the local network unless a test sets it. A Runtime service; main thread only.
 class Device final {
 public:
-    static constexpr const char* kProductName = "FairyGarden";
-
     static Device& Instance();
 
     bool IsAndroid() const { return false; }
+    // The application's product name ("Game" until the program sets its own).
     const std::string& ProductName() const { return productName_; }
+    void SetProductName(std::string name) { productName_ = std::move(name); }
     // The application's persistent data folder, private to this user.
     std::filesystem::path PersistentDataPath() const;
 
@@ -33,7 +34,7 @@ public:
     void SetReachability(NetworkReachability reachability) { reachability_ = reachability; }
 
 private:
-    std::string productName_ = kProductName;
+    std::string productName_ = "Game";
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
 };
 
