@@ -117,6 +117,11 @@ struct PairCase {
     std::vector<std::string> sounds; // the pair's own, in order
 };
 
+void PrintTo(const PairCase& pair, std::ostream* out)
+{
+    *out << pair.name;
+}
+
 class PairEffectTest : public PieceTest::PowerUpBoardFixture {
 protected:
     PairEffectTest()
@@ -243,5 +248,162 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PairTableTest,
         PairCase { "BombOnColumnRocket", '*', '|', kThreeLines, kThreeColumns, 1, kRocketBombSounds },
         PairCase { "TwoRainbows", '@', '@', kWholeBoard, kPartnerNeighbours, 0, { "BoostLightningX2" } }),
     [](const testing::TestParamInfo<PairCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+struct HoldCase {
+    const char* name;
+    char moving;
+    char partner;
+    std::function<void(GameAnimationData&)> shorten; // the effect's own end comes long before its last strike
+    std::size_t strikes;
+};
+
+void PrintTo(const HoldCase& pair, std::ostream* out)
+{
+    *out << pair.name;
+}
+
+class PairHoldTest : public PairEffectTest, public testing::WithParamInterface<HoldCase> { };
+
+TEST_P(PairHoldTest, HoldsTheBoardUntilItsLastWaveHasStruck)
+{
+    const HoldCase& pair = GetParam();
+    GameAnimationData timings = BoardContext::Instance().GameAnimationData();
+    pair.shorten(timings);
+    BoardContext::Instance().SetGameAnimationData(timings);
+    Build(Board(pair.moving, pair.partner));
+    SwapOntoCentre();
+    double lastStrike = 0.0;
+    double rest = -1.0;
+    for (int frame = 0; frame < 2000 && rest < 0.0; ++frame) {
+        const std::size_t before = struckAt.size();
+        StepFrames(1);
+        const double now = Engine::Time::Instance().GameTime();
+        if (struckAt.size() != before)
+            lastStrike = now;
+        // What the board-at-rest check asks of effects and squares; a rocket's square stays locked
+        // until its strike lands.
+        const bool atRest = ListenersAtRest() && !AnySquareLocked();
+        if (struckAt.size() < pair.strikes) {
+            EXPECT_FALSE(frame > 0 && atRest) << "at rest with " << struckAt.size() << " strikes at " << now;
+        } else if (atRest) {
+            rest = now;
+        }
+    }
+    ASSERT_EQ(struckAt.size(), pair.strikes);
+    EXPECT_GE(rest, lastStrike);
+    EXPECT_FALSE(AnySquareLocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, PairHoldTest,
+    testing::Values(HoldCase { "TwoBombs", '*', '*',
+                        [](GameAnimationData& timings) {
+                            timings.multiBombAnimationData.unlockSquareDelay = 0.f;
+                            timings.multiBombAnimationData.RTCloseDelay = 0.f;
+                        },
+                        kRings.size() },
+        HoldCase { "RocketAndBomb", '-', '*',
+            [](GameAnimationData& timings) {
+                // The first wave takes off long after the second has reported its end.
+                timings.StripedHorVer33AnimationData.delay3 = 0.f;
+                timings.StripedHorVer33AnimationData.delay4 = 0.f;
+                timings.StripedHorVer33AnimationData.gentRocketDelay1 = 3.f;
+                timings.StripedHorVer33AnimationData.gentRocketDelay2 = 0.f;
+            },
+            kThreeLines.size() }),
+    [](const testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
+
+TEST_F(PairEffectTest, ARocketAndABombAtTheLeftEdgeStrikeTheirRowsAndTheColumnsThatExist)
+{
+    // The bomb moves onto the rocket at (0, 4).
+    std::vector<std::string> rows = Board('R', 'R');
+    rows[kSize - 1 - kCentre.y].replace(0, 2, "-*");
+    Build(rows);
+    CoreManager::Instance().AddLimit(5);
+    SwitchManager::Instance().TrySwitch(At(1, 4), At(0, 4));
+    StepSeconds(1.0);
+    ASSERT_TRUE(StepToRest(40.0));
+    Squares expected;
+    for (int col = 0; col < kSize; ++col)
+        for (int row = 0; row < kSize; ++row)
+            if ((std::abs(row - 4) <= 1 || col <= 1) && !(col <= 1 && row == 4))
+                expected.insert({ col, row });
+    EXPECT_EQ(StruckSquares(), expected);
+    EXPECT_EQ(struckAt.size(), expected.size());
+    EXPECT_FALSE(AnySquareLocked());
+}
+
+TEST_F(PairEffectTest, TwoRocketAndBombPairsFiredTogetherEachStrikeTheirWholeRange)
+{
+    // Pairs on rows 1 and 7, far enough apart that their rows do not meet; their columns cross.
+    std::vector<std::string> rows = Board('R', 'R');
+    rows[kSize - 1 - 1].replace(1, 2, "-*");
+    rows[kSize - 1 - 7].replace(5, 2, "|*");
+    rows[kSize - 1 - kCentre.y] = Board('R', 'R')[kSize - 1 - kCentre.y - 1];
+    BuildWithWalls(rows, { { 2, 4, RelativeLocation::Up }, { 6, 4, RelativeLocation::Up } });
+    CoreManager::Instance().AddLimit(5);
+    SwitchManager::Instance().TrySwitch(At(1, 1), At(2, 1));
+    SwitchManager::Instance().TrySwitch(At(5, 7), At(6, 7));
+    StepSeconds(1.0);
+    ASSERT_TRUE(StepToRest(40.0));
+    // Each column rocket through row 4 breaks its wall with its own pair's id.
+    const auto low = WallOf(2, 4, RelativeLocation::Up);
+    const auto high = WallOf(6, 4, RelativeLocation::Up);
+    ASSERT_TRUE(low && high);
+    ASSERT_EQ(low->ids.size(), 1u);
+    ASSERT_EQ(high->ids.size(), 1u);
+    EXPECT_NE(low->ids.front(), high->ids.front());
+    EXPECT_EQ(explosionCombos, 2);
+    EXPECT_FALSE(AnySquareLocked());
+    EXPECT_TRUE(field().GetAllProp(false).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PairEffectTest, TwoRainbowsStrikeEveryWallOfTheirBoardByItsDistanceAndLeaveAnotherBoardAlone)
+{
+    // A second board of the level, standing beside the one in play.
+    Data::FieldData otherData = TestSupport::AsciiBoard({ "RBY", "YRB" });
+    TestSupport::AddWall(otherData, 0, 0, PartType::CrossPlank, RelativeLocation::Right);
+    std::unique_ptr<Field> other = ObjectTool::GenField();
+    other->InitField(std::move(otherData), 1);
+    other->GenField();
+    // Walls beside the partner's square, halfway out and in the far corners.
+    BuildWithWalls(Board('@', '@'),
+        { { 3, 5, RelativeLocation::Up }, { 6, 2, RelativeLocation::Left }, { 0, 0, RelativeLocation::Right },
+            { 8, 8, RelativeLocation::Down } });
+    SwapOntoCentre();
+    StepSeconds(1.0);
+    ASSERT_TRUE(StepToRest(40.0));
+
+    EXPECT_EQ(StruckSquares(), kWholeBoard);
+    EXPECT_EQ(explosionCombos, 0);
+    std::vector<double> times;
+    for (const auto& [col, row, side] :
+        { std::tuple { 3, 5, RelativeLocation::Up }, std::tuple { 6, 2, RelativeLocation::Left },
+            std::tuple { 0, 0, RelativeLocation::Right }, std::tuple { 8, 8, RelativeLocation::Down } }) {
+        const std::shared_ptr<IdWall> wall = WallOf(col, row, side);
+        ASSERT_NE(wall, nullptr);
+        ASSERT_EQ(wall->times.size(), 1u) << col << "," << row;
+        times.push_back(wall->times.front());
+    }
+    // Nearest first: (3, 5) is one square from the partner's (3, 4), (6, 2) about 3.6, (0, 0) 5 and
+    // (8, 8) about 6.4.
+    EXPECT_TRUE(std::is_sorted(times.begin(), times.end()));
+    EXPECT_LT(times.front(), times.back());
+
+    for (Square* square : other->GetAllSquare(false))
+        EXPECT_TRUE(square->HasFairy()) << square->Col() << "," << square->Row();
+    const auto untouched
+        = std::dynamic_pointer_cast<IdWall>(other->GetSquare(0, 0)->GetBasePart(RelativeLocation::Right));
+    ASSERT_NE(untouched, nullptr);
+    EXPECT_TRUE(untouched->ids.empty());
+    other->ClearField();
+}
 
 } // namespace
