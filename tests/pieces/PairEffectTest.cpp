@@ -336,6 +336,25 @@ TEST_F(PairEffectTest, ARocketAndABombAtTheLeftEdgeStrikeTheirRowsAndTheColumnsT
     EXPECT_FALSE(AnySquareLocked());
 }
 
+TEST_F(PairEffectTest, TwoBombsInACornerStrikeOnlyTheRingSquaresThatExist)
+{
+    std::vector<std::string> rows = Board('R', 'R');
+    rows[kSize - 1].replace(0, 2, "**");
+    Build(rows);
+    CoreManager::Instance().AddLimit(5);
+    SwitchManager::Instance().TrySwitch(At(1, 0), At(0, 0));
+    StepSeconds(1.0);
+    ASSERT_TRUE(StepToRest(40.0));
+    Squares expected;
+    for (int col = 0; col < kSize; ++col)
+        for (int row = 0; row < kSize; ++row)
+            if (InBombRings(col, row, 3) && !(row == 0 && col <= 1))
+                expected.insert({ col, row });
+    EXPECT_EQ(StruckSquares(), expected);
+    EXPECT_EQ(struckAt.size(), expected.size());
+    EXPECT_FALSE(AnySquareLocked());
+}
+
 TEST_F(PairEffectTest, TwoRocketAndBombPairsFiredTogetherEachStrikeTheirWholeRange)
 {
     // Pairs on rows 1 and 7, far enough apart that their rows do not meet; their columns cross.
