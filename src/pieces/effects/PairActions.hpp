@@ -19,9 +19,5 @@ class Strip_BombAction final : public SeparateFiringPairAction { };
 class Strip_StripAction final : public SeparateFiringPairAction { };
 class AirPlane_AirPlaneAction final : public SeparateFiringPairAction { };
 class Rainbow_RainbowAction final : public SeparateFiringPairAction { };
-class Bomb_AirPlaneAction final : public SeparateFiringPairAction { };
-class Strip_AirPlaneAction final : public SeparateFiringPairAction { };
-class AirPlane_BombAction final : public SeparateFiringPairAction { };
-class AirPlane_StripAction final : public SeparateFiringPairAction { };
 
 } // namespace MatchCore
