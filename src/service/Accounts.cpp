@@ -371,13 +371,13 @@ json Accounts::Handle(const std::string& path, const Query& q)
         const SqlRow r = rows.empty() ? SqlRow(8, nullptr) : rows.front();
         const std::string today = Today(now);
         const bool freeGiftToday = Database::Text(r[4]) == today;
-        const int everyday = tables_.Constant("FreeGiftEverydayTimes", 1);
+        const int everyday = tables_.Constant("getCoinByWatchAdsLimited", 10);
         return { { "activityData",
             { { "prizewheelTimes", Database::Int(r[0]) }, { "prizewheelTimestamp", Database::Int(r[1]) },
                 { "prizewheelWithAdTimes", Database::Int(r[2]) },
                 { "freeGiftRemainingTimes", freeGiftToday ? Database::Int(r[3]) : everyday },
                 { "freeGiftDate", today }, { "signinGiftTimes", Database::Int(r[5]) },
-                { "canSignin", Database::Text(r[6]) != today }, { "starGift", Database::Int(r[7]) } } } };
+                { "canSignin", Database::Text(r[6]) != today }, { "starGift", Database::Int(r[7]) + 1 } } } };
     }
 
     change([&] {
@@ -520,7 +520,7 @@ json Accounts::Handle(const std::string& path, const Query& q)
             const std::string today = Today(now);
             const auto rows = db_.Query(
                 "SELECT free_gift_times, free_gift_date FROM activity WHERE user_id = ?", { userId });
-            std::int64_t left = tables_.Constant("FreeGiftEverydayTimes", 1);
+            std::int64_t left = tables_.Constant("getCoinByWatchAdsLimited", 10);
             if (!rows.empty() && Database::Text(rows.front()[1]) == today)
                 left = Database::Int(rows.front()[0]);
             if (left <= 0)
