@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Writes the window templates of the activity, reward, settings and dialog pop-ups
+(assets/UIPrefabs/<Window>.json). Run from the repository root after changing a layout."""
+
+import json
+import os
+import sys
+
+INK = [0.27, 0.2, 0.4]
+WHITE = [1, 1, 1]
+
+
+def rect(size=None, pos=None, stretch=False):
+    r = {"type": "RectTransform"}
+    if stretch:
+        r.update(anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    else:
+        r["sizeDelta"] = size
+    if pos is not None:
+        r["anchoredPosition"] = pos
+    return r
+
+
+def node(name, size=None, pos=None, comps=(), children=(), stretch=False, active=True):
+    n = {"name": name, "layer": "UI", "components": [rect(size, pos, stretch)] + list(comps)}
+    if not active:
+        n["active"] = False
+    if children:
+        n["children"] = list(children)
+    return n
+
+
+def image(sprite=None, sliced=False, raycast=False, color=None, filled=False):
+    c = {"type": "Image", "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    if sliced:
+        c["imageType"] = "Sliced"
+    if filled:
+        c.update(imageType="Filled", fillMethod="Horizontal", fillAmount=1)
+    if color:
+        c["color"] = color
+    return c
+
+
+def text(name, value, size, pos, font=44, color=INK, key=None, wrap=False, stretch=False):
+    comps = [{"type": "Text", "text": value, "fontSize": font, "alignment": "MiddleCenter", "color": color,
+              "raycastTarget": False}]
+    if wrap:
+        comps[0]["wrap"] = True
+    if key:
+        comps.append({"type": "LocalizedText", "key": key})
+    return node(name, size, pos, comps, stretch=stretch)
+
+
+def button(name, size, pos, sprite, label=None, key=None, label_name="Text", active=True, children=()):
+    kids = list(children)
+    if label is not None:
+        kids.append(text(label_name, label, None, None, 46, WHITE, key, stretch=True))
+    return node(name, size, pos, [image(sprite, True, True), {"type": "UIButton"}], kids, active=active)
+
+
+def close_button(pos, name="_CloseButton", active=True):
+    return node(name, [100, 100], pos, [image("UIAtlas_Common-icon_close", raycast=True), {"type": "UIButton"}],
+                active=active)
+
+
+def popup(name, panel_size, content, title_key=None, title="", title_name="TitleText"):
+    """A pop-up: canvas, dimming mask, the animated part and its panel with a header."""
+    w, h = panel_size
+    header = []
+    if title_key is not None:
+        header = [node("Header", [620, 120], [0, h // 2 - 10],
+                       [image("UIAtlas_Common-panel_header", True)],
+                       [text(title_name, title, None, None, 56, WHITE, title_key or None, stretch=True)])]
+    panel = node("Panel", [w, h], [0, 0], [],
+                 [node("PanelImage", comps=[image("UIAtlas_Common-panel", True)], stretch=True)] + header + content)
+    canvas = node("MiddleCanvas", [1080, 1920], None,
+                  [{"type": "Canvas", "sortingOrder": 1200},
+                   {"type": "CanvasScaler", "uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1080, 1920]},
+                   {"type": "GraphicRaycaster"}],
+                  [node("_Mask", comps=[image(color=[0.05, 0.03, 0.12, 0.6], raycast=True)], stretch=True),
+                   node("FirstAnimControl", [1080, 1920], None,
+                        [{"type": "Animator", "controller": "UIAnimations/PopUi"}], [panel])])
+    return {"name": name, "components": [], "children": [canvas]}
+
+
+def show_reward_window():
+    return popup("EnforceShowRewardWindow", [900, 760], [
+        node("RewardUI", [840, 460], [0, 40], [], [
+            node("RewardUI1", [840, 220], [0, 110]),
+            node("RewardUI2", [840, 220], [0, -110]),
+        ]),
+        button("_EnterBtn", [380, 130], [0, -290], "UIAtlas_Common-button_green", "Claim", "ShowReward_Claim"),
+    ], "ShowReward_Title", "Rewards")
+
+
+def sign_in_node(day):
+    col, row = (day - 1) % 3, (day - 1) // 3
+    looks = [node(look, stretch=True, comps=[image(sprite, True)], active=False,
+                  children=[text("DateText", "Day %d" % day, [220, 50], [0, 95], 36, WHITE if look == "NowBG" else INK)])
+             for look, sprite in (("PastBG", "UIAtlas_Common-panel_inset"), ("NowBG", "UIAtlas_Common-button_orange"),
+                                  ("FutureBG", "UIAtlas_Common-panel_inset"))]
+    looks[0]["children"].append(node("PastTick", [70, 70], [80, -80], [image("UIAtlas_Common-icon_check")]))
+    if day < 7:
+        return node("SignInNode%d" % day, [240, 260], [-270 + col * 270, 330 - row * 290], [], looks + [
+            node("ItemIcon", [120, 120], [0, 5], [image()]),
+            text("NumText", "", [220, 50], [0, -90], 36),
+        ])
+    slots = [node("Day7Item%d" % j, [160, 200], [-270 + (j - 1) * 180, 0], [], [
+        node("ItemIcon1", [110, 110], [0, 15], [image()]),
+        text("NumText1", "", [160, 50], [0, -70], 34),
+    ]) for j in range(1, 5)]
+    return node("SignInNode7", [780, 260], [0, -250], [], looks + [node("Day7ItemGroup", [780, 200], [0, -10], [], slots)])
+
+
+def sign_in_window():
+    return popup("EnforceSignInWindow", [900, 1400],
+                 [sign_in_node(d) for d in range(1, 8)] + [
+                     button("_SignInBtn", [340, 130], [-190, -560], "UIAtlas_Common-button_green", "Claim",
+                            "EnforceSignInWindow_Claim"),
+                     button("_WatchAdBtn", [340, 130], [190, -560], "UIAtlas_Common-button_blue", "Claim x2",
+                            "EnforceSignInWindow_Double"),
+                     close_button([400, 650]),
+                 ], "EnforceSignInWindow_Title", "Daily gift")
+
+
+WINDOWS = {
+    "EnforceShowRewardWindow": show_reward_window,
+    "EnforceSignInWindow": sign_in_window,
+}
+
+
+def main():
+    out = os.path.join("assets", "UIPrefabs")
+    if not os.path.isdir(out):
+        sys.exit("run from the repository root")
+    for name, build in WINDOWS.items():
+        with open(os.path.join(out, name + ".json"), "w", encoding="utf-8") as f:
+            json.dump(build(), f, indent=2, ensure_ascii=False)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
