@@ -65,7 +65,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return Heard("LoginOrRegisterAck") == 1; }));
         ActivityManager::Instance().SendGetActivityDataEvent();
         GetUserBaseInfoEvent::SendReq();
-        ASSERT_TRUE(PumpUntil([&] { return Heard("GetActivityDataAck") == 1 && Heard("GetUserBaseInfoAck") == 1; }));
+        ASSERT_TRUE(
+            PumpUntil([&] { return Heard("GetActivityDataAck") == 1 && Heard("GetUserBaseInfoAck") == 1; }));
     }
 
     static Engine::Transform* Part(UIWindow* window, std::string_view name)
