@@ -3,12 +3,14 @@
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
+#include "ui/EnforceDialogWindows.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
 #include "ui/EnforceNoMovesWindow.hpp"
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/EnforceSettingWindow.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
 #include "ui/EnforceSignInWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
@@ -52,6 +54,10 @@ void UITypes::Register()
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
     RegisterWindow<EnforceShowRewardWindow>(registry, EnforceWindows::EnforceShowRewardWindow);
     RegisterWindow<EnforceSignInWindow>(registry, EnforceWindows::EnforceSignInWindow);
+    RegisterWindow<EnforceSettingWindow>(registry, EnforceWindows::EnforceSettingWindow);
+    RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);
+    RegisterWindow<EnforceTipWindow>(registry, EnforceWindows::EnforceTipWindow);
+    RegisterWindow<EnforceConfirmWindow>(registry, EnforceWindows::EnforceConfirmWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
     registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {

@@ -125,7 +125,47 @@ def sign_in_window():
                  ], "EnforceSignInWindow_Title", "Daily gift")
 
 
+def setting_window():
+    def switch(name, label_key, label, icon, y):
+        return node(name, [600, 130], [0, y], [image("UIAtlas_Common-panel_inset", True, True), {"type": "UIButton"}], [
+            node(name + "Icon", [90, 90], [-230, 0], [image(icon)]),
+            text("Label", label, [300, 70], [-40, 0], 44, INK, label_key),
+            node(name + "Open", [80, 80], [230, 0], [image("UIAtlas_Common-icon_check")]),
+        ])
+    return popup("EnforceSettingWindow", [860, 1080], [
+        node("_HeadPortrait", [140, 140], [-300, 330], [image("UIAtlas_Common-level_node_current")]),
+        node("_UserIDText", [520, 80], [60, 350], [
+            {"type": "Text", "text": "", "fontSize": 38, "alignment": "MiddleLeft", "color": INK, "raycastTarget": True},
+            {"type": "UIButton"}]),
+        switch("_MusicButton", "Settings_Music", "Music", "UIAtlas_Common-icon_music", 170),
+        switch("_SoundButton", "Settings_Sound", "Sound", "UIAtlas_Common-icon_sound", 20),
+        node("_LanguageButton", [600, 130], [0, -130], [image("UIAtlas_Common-button_blue", True, True), {"type": "UIButton"}], [
+            text("LanguageLabel", "Language", [260, 70], [-150, 0], 40, WHITE, "Settings_Language"),
+            text("_LanguageText", "English", [300, 70], [130, 0], 40, WHITE),
+        ]),
+        text("_VersionNumText", "", [600, 60], [0, -420], 34),
+        close_button([380, 490]),
+    ], "Settings_Title", "Settings")
+
+
+def dialog(name, cancel=False):
+    content = [
+        text("_TipText", "", [740, 300], [0, 80], 44, INK, wrap=True),
+        button("_ConfirmButton", [340, 130], [190 if cancel else 0, -200], "UIAtlas_Common-button_green", "OK",
+               label_name="_Text"),
+        close_button([370, 300]),
+    ]
+    if cancel:
+        content.append(button("_CancelButton", [340, 130], [-190, -200], "UIAtlas_Common-button_red", "Cancel",
+                              label_name="_Text"))
+    return popup(name, [860, 700], content, "", "", title_name="_TitleText")
+
+
 WINDOWS = {
+    "EnforceSettingWindow": setting_window,
+    "EnforceNotePopWindow": lambda: dialog("EnforceNotePopWindow"),
+    "EnforceTipWindow": lambda: dialog("EnforceTipWindow"),
+    "EnforceConfirmWindow": lambda: dialog("EnforceConfirmWindow", cancel=True),
     "EnforceShowRewardWindow": show_reward_window,
     "EnforceSignInWindow": sign_in_window,
 }
