@@ -2,6 +2,8 @@
 
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
+#include "ui/EnforceBuyEnergyWindow.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceDialogWindows.hpp"
 #include "ui/EnforceFailedWindow.hpp"
@@ -55,6 +57,8 @@ void UITypes::Register()
     RegisterWindow<EnforceShowRewardWindow>(registry, EnforceWindows::EnforceShowRewardWindow);
     RegisterWindow<EnforceSignInWindow>(registry, EnforceWindows::EnforceSignInWindow);
     RegisterWindow<EnforceSettingWindow>(registry, EnforceWindows::EnforceSettingWindow);
+    RegisterWindow<EnforceBuyEnergyWindow>(registry, EnforceWindows::EnforceBuyEnergyWindow);
+    RegisterWindow<EnforceBuyCoinByWatchAdsWindow>(registry, EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
     RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);
     RegisterWindow<EnforceTipWindow>(registry, EnforceWindows::EnforceTipWindow);
     RegisterWindow<EnforceConfirmWindow>(registry, EnforceWindows::EnforceConfirmWindow);

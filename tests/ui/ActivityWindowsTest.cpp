@@ -1,8 +1,11 @@
+#include "analytics/AdsManager.hpp"
 #include "analytics/AnalyticsTypes.hpp"
 #include "backend/ActivityManager.hpp"
+#include "backend/CostBaseResourceEvent.hpp"
 #include "backend/GetUserBaseInfoEvent.hpp"
 #include "backend/LoginOrRegisterEvent.hpp"
 #include "backend/NetworkFixture.hpp"
+#include "backend/ResourceEvents.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
@@ -11,6 +14,8 @@
 #include "frame/hotfix/HotfixRuntimeLauncher.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/tools/TransformExt.hpp"
+#include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
+#include "ui/EnforceBuyEnergyWindow.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
 #include "ui/EnforceSignInWindow.hpp"
 #include "ui/RewardWidget.hpp"
@@ -42,9 +47,9 @@ protected:
     {
         using GameDataModule::GameDataManager;
         AtlasManager::Init();
-        for (const char* table :
-            { "LevelDataSet", "NormalConstantDataSet", "ConstantDataSet", "ActivityDataSet",
-                "SignInGiftDataSet", "PackageDataSet", "ItemDataSet", "BuffDataSet", "AdsDataSet" })
+        for (const char* table : { "LevelDataSet", "NormalConstantDataSet", "ConstantDataSet",
+                 "ActivityDataSet", "SignInGiftDataSet", "FreeGiftDataSet", "PackageDataSet", "ItemDataSet",
+                 "BuffDataSet", "AdsDataSet" })
             if (!GameDataManager::GetJsonFormatDataSet(table))
                 GameDataManager::CacheDataSet(table, ShippedTable(table));
         GameDataManager::CacheBaseSets();
@@ -236,6 +241,131 @@ TEST_F(ActivityWindowsTest, TheRewardPopUpFillsTwoRowsAndReusesItsCells)
     for (std::size_t i = 1; i < cells.size(); ++i)
         EXPECT_FALSE(cells[i]->IsVisible()) << i;
     EXPECT_EQ(TextOf(cells[0]->transform(), "RewardText"), "7");
+}
+
+} // namespace
+
+namespace {
+
+class LivesAndCoinsWindowsTest : public ActivityWindowsTest {
+protected:
+    static UIWindow* Lives() { return UIManager::GetEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow); }
+    static UIWindow* Coins()
+    {
+        return UIManager::GetEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    }
+    // Which of the lives pop-up's parts show, in a fixed order.
+    static std::string LivesParts()
+    {
+        std::string shown;
+        for (const char* part : { "_StartGameButton", "_ObtainButton", "_WatchAdsButton", "_CurLifeCountText",
+                 "_HearUnlimitedImgtIcn", "_TipText1", "_TipText2", "_RemainTimeText" })
+            if (Shown(Lives(), part))
+                shown += std::string(shown.empty() ? "" : " ") + part;
+        return shown;
+    }
+    void Reopen(EnforceWindows key)
+    {
+        UIManager::HideEnforceWindow(key);
+        StepSeconds(0.5);
+        UIManager::ShowEnforceWindow(key, {});
+    }
+};
+
+TEST_F(LivesAndCoinsWindowsTest, TheLivesPopUpOffersWhatTheLivesAndTheBuffAllow)
+{
+    GameDataModule::GameDataManager::CacheDataSet("AdsDataSet",
+        R"({"AdsDataList": [{"ID": 1002, "Type": 1, "UnlockLevelId": 3, "isOpen": true, "Position": "AddLife"}]})");
+    struct Case {
+        int life;
+        int level;
+        bool unlimited;
+        const char* parts;
+        const char* tip;
+    };
+    const Case cases[] = {
+        { 5, 1, false, "_StartGameButton _CurLifeCountText _TipText1", "Your lives are full!" },
+        { 2, 1, false, "_ObtainButton _CurLifeCountText _TipText2 _RemainTimeText", "Next life in:" },
+        { 2, 3, false, "_ObtainButton _WatchAdsButton _CurLifeCountText _TipText2 _RemainTimeText",
+            "Next life in:" },
+        { 2, 3, true, "_StartGameButton _HearUnlimitedImgtIcn _TipText2 _RemainTimeText",
+            "Unlimited lives for:" },
+    };
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow, {});
+    for (const Case& c : cases) {
+        PersistantData::life(c.life);
+        PersistantData::levelDataDict().clear();
+        for (int id = 1; id < c.level; ++id)
+            PersistantData::levelDataDict()[id] = { id, 100, 0, 1, 1 };
+        PersistantData::buffDict().clear();
+        if (c.unlimited)
+            PersistantData::buffDict()[1] = { 1, std::int64_t(4'000'000'000'000) };
+        Reopen(EnforceWindows::EnforceBuyEnergyWindow);
+        EXPECT_EQ(LivesParts(), c.parts) << c.life << " lives at level " << c.level;
+        const char* tip = Shown(Lives(), "_TipText1") ? "_TipText1" : "_TipText2";
+        EXPECT_EQ(TextOf(Lives()->transform(), tip), c.tip);
+    }
+    EXPECT_EQ(EnforceBuyEnergyWindow::CountdownText((26 * 3600 + 5 * 60 + 9) * 1000LL), "26:05:09");
+}
+
+TEST_F(LivesAndCoinsWindowsTest, LivesAreFilledOnlyAfterTheServerTookTheCoins)
+{
+    LogIn();
+    Listen({ "AddBaseResource", "CostBaseResourceAck" });
+    AddBaseResourceEvent::Send({ PersistantData::userId(), 0, 1000, 0, 0 });
+    CostBaseResourceEvent::Send({ PersistantData::userId(), 0, 0, 3, 0 });
+    ASSERT_TRUE(
+        PumpUntil([&] { return Heard("AddBaseResource") == 1 && Heard("CostBaseResourceAck") == 1; }));
+    ASSERT_EQ(PersistantData::life(), 2);
+    const int coins = PersistantData::coin();
+    ASSERT_GE(coins, 900);
+
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow, {});
+    server.SetFault("base/costBaseResource", { Service::Fault::Kind::ServerError, {}, 1 });
+    Press(Lives(), "_ObtainButton");
+    ASSERT_TRUE(PumpUntil([&] { return Heard("CostBaseResourceAck") == 2; }));
+    PumpUntil([] { return false; }, 5);
+    EXPECT_EQ(PersistantData::life(), 2) << "a refused spend fills nothing";
+    EXPECT_EQ(PersistantData::coin(), coins);
+
+    StepSeconds(0.6);
+    Press(Lives(), "_ObtainButton");
+    ASSERT_TRUE(PumpUntil([&] { return Heard("AddBaseResource") == 2; }));
+    EXPECT_EQ(PersistantData::coin(), coins - 900);
+    EXPECT_EQ(PersistantData::life(), 5) << "filled up to the cap";
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceBuyEnergyWindow));
+
+    // Too few coins: the free-coins pop-up, and nothing is sent.
+    CostBaseResourceEvent::Send({ PersistantData::userId(), PersistantData::coin(), 0, 1, 0 });
+    ASSERT_TRUE(PumpUntil([&] { return Heard("CostBaseResourceAck") == 4; }));
+    StepSeconds(0.6);
+    Press(Lives(), "_ObtainButton");
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceBuyCoinByWatchAdsWindow));
+    EXPECT_EQ(server.RequestCount("base/costBaseResource"), 4);
+}
+
+TEST_F(LivesAndCoinsWindowsTest, AnAdForCoinsIsGrantedByTheServerUpToTheDailyLimit)
+{
+    LogIn();
+    AdsManager::Instance().Init();
+    const int coins = PersistantData::coin();
+    Listen({ "ActivityFreeGiftAck" });
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow, {});
+    auto* window = static_cast<EnforceBuyCoinByWatchAdsWindow*>(Coins());
+    EXPECT_EQ(window->CurrentPackageID(), 31);
+    EXPECT_EQ(TextOf(Coins()->transform(), "_TipText4"), "Gifts left today: 10/10");
+    Press(Coins(), "_WatchAdsButton");
+    ASSERT_TRUE(PumpUntil([&] { return Heard("ActivityFreeGiftAck") == 1; }, 600));
+    EXPECT_EQ(PersistantData::coin(), coins + 40);
+    EXPECT_EQ(ActivityManager::Instance().FreeGiftRemainingTimes, 9);
+    EXPECT_TRUE(Shown(Coins(), "_ReceiveButton"));
+    EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
+    EXPECT_EQ(window->CurrentPackageID(), 32) << "the next gift";
+
+    ActivityManager::Instance().FreeGiftRemainingTimes = 0;
+    Reopen(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
+    EXPECT_FALSE(Shown(Coins(), "_ReceiveButton"));
 }
 
 } // namespace

@@ -161,7 +161,50 @@ def dialog(name, cancel=False):
     return popup(name, [860, 700], content, "", "", title_name="_TitleText")
 
 
+def buy_energy_window():
+    return popup("EnforceBuyEnergyWindow", [860, 900], [
+        node("LifeHeart", [200, 200], [0, 200], [image("MatchCoreAtlas_Core-ItemIcon_icn_life")], [
+            text("_CurLifeCountText", "5", [160, 90], [0, 0], 64, WHITE),
+            node("_HearUnlimitedImgtIcn", [120, 120], [0, 0], [image("MatchCoreAtlas_Core-ItemIcon_BuffLife")],
+                 active=False),
+        ]),
+        text("_TipText2", "", [700, 70], [0, 40], 42),
+        text("_RemainTimeText", "00:00:00", [400, 70], [0, -30], 48),
+        text("_TipText1", "", [700, 70], [0, 40], 42),
+        button("_ObtainButton", [340, 130], [-190, -260], "UIAtlas_Common-button_orange", children=[
+            text("_TextCost", "", None, None, 40, WHITE, stretch=True)]),
+        button("_WatchAdsButton", [340, 130], [190, -260], "UIAtlas_Common-button_blue", "", label_name="_Text"),
+        button("_StartGameButton", [380, 130], [0, -260], "UIAtlas_Common-button_green", "Play",
+               "BuyEnergyWindow_Start"),
+        close_button([370, 400]),
+    ], "BuyEnergyWindow_Title", "Lives")
+
+
+def buy_coin_window():
+    return popup("EnforceBuyCoinByWatchAdsWindow", [860, 900], [
+        node("_GiftIcon", [240, 240], [0, 170], [image("MatchCoreAtlas_Core-ItemIcon_Chest1")]),
+        node("_Gift2Icon", [240, 240], [0, 170], [image("MatchCoreAtlas_Core-ItemIcon_Chest2")], active=False),
+        node("_GroupCoin", [300, 100], [0, 0], [], [
+            node("CoinIcon", [90, 90], [-80, 0], [image("MatchCoreAtlas_Core-ItemIcon_icn_05")]),
+            text("_TipText2", "", [180, 80], [60, 0], 48),
+        ], active=False),
+        text("_TipText4", "", [700, 70], [0, -110], 40),
+        button("_WatchAdsButton", [380, 130], [0, -260], "UIAtlas_Common-button_blue", "Watch an ad",
+               "FreeGift_WatchAds"),
+        button("_ReceiveButton", [380, 130], [0, -260], "UIAtlas_Common-button_green", "Collect", "FreeGift_Receive",
+               active=False),
+        close_button([370, 400]),
+    ], "FreeGift_Title", "Free coins")
+
+
+def coin_icon():
+    return node("CoinIcon", [80, 80], None, [image("MatchCoreAtlas_Core-ItemIcon_icn_05")])
+
+
 WINDOWS = {
+    "EnforceBuyEnergyWindow": buy_energy_window,
+    "EnforceBuyCoinByWatchAdsWindow": buy_coin_window,
+    "CoinIcon": coin_icon,
     "EnforceSettingWindow": setting_window,
     "EnforceNotePopWindow": lambda: dialog("EnforceNotePopWindow"),
     "EnforceTipWindow": lambda: dialog("EnforceTipWindow"),
