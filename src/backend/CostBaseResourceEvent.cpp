@@ -21,7 +21,7 @@ void CostBaseResourceEvent::OnReply(const Args& /*args*/, const std::string& res
         ReplyReader::FailureLog::MessageJson);
     if (reply.Success())
         ReplyBlocks::User(ClassName, reply.Data());
-    Engine::MessageBus::Instance().Broadcast(ACK);
+    Engine::MessageBus::Instance().Broadcast(ACK, reply.Success());
 }
 
 void CostBaseResourceEvent::AnswerLocally(const Args& args)
@@ -30,5 +30,5 @@ void CostBaseResourceEvent::AnswerLocally(const Args& args)
     PersistantData::diamond(std::max(PersistantData::diamond() - args.diamond, 0));
     PersistantData::life(std::max(PersistantData::life() - args.life, 0));
     PersistantData::star(std::max(PersistantData::star() - args.star, 0));
-    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK); });
+    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK, true); });
 }

@@ -45,8 +45,9 @@ public:
     // The configuration's start switches: empties the asset-bundle cache (isCleanCache), deletes
     // the preference keys but the device identity (isCleanPrefs).
     void SetGameSettings();
-    // Picks the language: traditional Chinese for the regions "TW" and "HK", otherwise the
-    // configured one; logs "regionInfo.Name: " with the region.
+    // Picks the language: the one chosen in the settings (preference "GameLanguage"), else
+    // traditional Chinese for the regions "TW" and "HK", otherwise the configured one; logs
+    // "regionInfo.Name: " with the region.
     void SetLanguage();
 
     // The configuration, or the defaults while none is loaded.
