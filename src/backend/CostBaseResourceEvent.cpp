@@ -21,14 +21,20 @@ void CostBaseResourceEvent::OnReply(const Args& /*args*/, const std::string& res
         ReplyReader::FailureLog::MessageJson);
     if (reply.Success())
         ReplyBlocks::User(ClassName, reply.Data());
-    Engine::MessageBus::Instance().Broadcast(ACK);
+    Engine::MessageBus::Instance().Broadcast(ACK, reply.Success());
 }
 
 void CostBaseResourceEvent::AnswerLocally(const Args& args)
 {
+    const bool affordable = PersistantData::coin() >= args.coin && PersistantData::diamond() >= args.diamond
+        && PersistantData::life() >= args.life && PersistantData::star() >= args.star;
+    if (!affordable) {
+        AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK, false); });
+        return;
+    }
     PersistantData::coin(std::max(PersistantData::coin() - args.coin, 0));
     PersistantData::diamond(std::max(PersistantData::diamond() - args.diamond, 0));
     PersistantData::life(std::max(PersistantData::life() - args.life, 0));
     PersistantData::star(std::max(PersistantData::star() - args.star, 0));
-    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK); });
+    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK, true); });
 }

@@ -11,6 +11,7 @@
 #include "ui/EnforcePrePlayWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/ItemDataManager.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
 #include "ui/PressedEvent.hpp"
@@ -50,6 +51,7 @@ void UITypes::Register()
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
+    ItemDataManager::RegisterBridge();
     registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {
         GameLoadingWindow::ChangeSceneHidden(static_cast<ChangeSceneType>(Engine::Arg<int>(p, 0)),
             Engine::Arg<std::string>(p, 1), p.size() > 2 ? p[2] : std::any());
