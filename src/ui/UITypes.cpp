@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "ui/EnforceBuyItemWindow.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
@@ -49,6 +50,7 @@ void UITypes::Register()
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
     RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
+    RegisterWindow<EnforceBuyItemWindow>(registry, EnforceWindows::EnforceBuyItemWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
     ItemDataManager::RegisterBridge();
