@@ -23,6 +23,7 @@
 #include "ui/UIManager.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace HotfixModule {
 
@@ -37,7 +38,7 @@ void SetShown(const Engine::ObjectRef& object, bool active)
 } // namespace
 
 EnforceCompletedWindow::GetRewardByAdsInfo EnforceCompletedWindow::GetRewardByAdsInfo::Draw(
-    const GameDataModule::LevelData* levelData, int curStarCount, Engine::Random& random)
+    const GameDataModule::LevelData* levelData, int curStarCount, int roll)
 {
     GetRewardByAdsInfo info;
     const int n = levelData ? static_cast<int>(levelData->starNeedScoreList.size()) : 0;
@@ -45,9 +46,9 @@ EnforceCompletedWindow::GetRewardByAdsInfo EnforceCompletedWindow::GetRewardByAd
         LogManager::Log("EnforceCompletedWindow: no star is missing, no extra");
         return info;
     }
-    // p of 100 rolls 0..99 fire: a roll below p x 100 (0 never fires, 1 always does).
-    const int r = random.Range(0, 100);
-    if (static_cast<float>(r) >= levelData->getFullStarByAdsProbability * 100.f) {
+    // A roll below p x 100 (whole percent) fires, so p of the rolls do: 0 never, 1 always.
+    const int r = roll;
+    if (r >= static_cast<int>(std::lround(levelData->getFullStarByAdsProbability * 100.f))) {
         LogManager::Log("EnforceCompletedWindow: roll " + std::to_string(r) + ", no extra");
         return info;
     }
@@ -104,15 +105,18 @@ void EnforceCompletedWindow::Show(std::any data)
         _levelData.reset();
         LogManager::LogError("EnforceCompletedWindow: level " + std::to_string(_levelId) + " has no row");
     }
-    const auto& score = MatchCore::ScoreManager::Instance();
-    _curLevelScore = score.CurLevelTotalScore();
-    _curStarCount = score.GetLevelStarNum(_levelId);
+    _curLevelScore = MatchCore::ScoreManager::Instance().CurLevelTotalScore();
+    // The profile's record, which the finish reply has already updated.
+    const auto& records = PersistantData::levelDataDict();
+    const auto record = records.find(_levelId);
+    _curStarCount = record == records.end() ? 0 : record->second.levelStar;
+    const int savedBest = record == records.end() ? 0 : record->second.score;
     auto& localization = Engine::UI::Localization::Instance();
     if (Engine::UI::Text* text = _curScoreText.Get())
         text->SetText(std::to_string(_curLevelScore));
     if (Engine::UI::Text* best = _bestScoreText.Get())
-        best->SetText(Engine::UI::Localization::Format(localization.GetText("BestScore"),
-            std::to_string(std::max(score.GetScoreByLevelId(_levelId), _curLevelScore))));
+        best->SetText(Engine::UI::Localization::Format(
+            localization.GetText("BestScore"), std::to_string(std::max(savedBest, _curLevelScore))));
     if (Engine::UI::Text* title = _curLevelText.Get())
         title->SetText(
             Engine::UI::Localization::Format(localization.GetText("LevelName"), std::to_string(_levelId)));
@@ -122,7 +126,8 @@ void EnforceCompletedWindow::Show(std::any data)
         fill->SetFillAmount(thresholds.empty() || thresholds.back() <= 0
                 ? 0.f
                 : static_cast<float>(_curLevelScore) / static_cast<float>(thresholds.back()));
-    _curGetRewardByAdsInfo = GetRewardByAdsInfo::Draw(row, _curStarCount, Engine::Random::Instance());
+    _curGetRewardByAdsInfo
+        = GetRewardByAdsInfo::Draw(row, _curStarCount, Engine::Random::Instance().Range(0, 100));
     ShowRewardByAds();
     AudioManager::Instance().PlayOneShot("level_end_star");
     EnforceWindow::Show(std::move(data));
@@ -193,7 +198,9 @@ void EnforceCompletedWindow::GetPackageRewardByAds()
         return;
     _changeLevelStarAck.Wait(ChangeLevelStarEvent::ChangeLevelStarAck, [this](const std::any&) {
         SetShown(_getRewardByAdsRoot, false);
-        _curStarCount = MatchCore::ScoreManager::Instance().GetLevelStarNum(_levelId);
+        const auto& records = PersistantData::levelDataDict();
+        const auto record = records.find(_levelId);
+        _curStarCount = record == records.end() ? 0 : record->second.levelStar;
         ShowStars();
         _isReceivedRewardByAds = true;
         MatchCore::Statistics::StatisticsManager::Instance().GetLevelFinishReward(

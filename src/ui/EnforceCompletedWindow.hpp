@@ -10,9 +10,6 @@
 #include <array>
 #include <optional>
 
-namespace Engine {
-class Random;
-}
 namespace Engine::UI {
 class Image;
 class Text;
@@ -40,10 +37,11 @@ public:
         GetRewardByAdsType _getRewardByAdsType = GetRewardByAdsType::None;
         PackageUIShowType _packageUIShowType = PackageUIShowType::None;
 
-        // The draw for a level row and the stars earned: when stars are missing, the full stars
-        // are offered with the row's probability p (0 never, 1 always), drawn from `random`.
+        // The draw for a level row and the stars earned, with `roll` drawn uniformly from 0..99:
+        // when stars are missing, the full stars are offered on p x 100 of the 100 rolls, p being
+        // the row's probability (0 never, 1 always).
         static GetRewardByAdsInfo Draw(
-            const GameDataModule::LevelData* levelData, int curStarCount, Engine::Random& random);
+            const GameDataModule::LevelData* levelData, int curStarCount, int roll);
     };
 
     // `data`: the level id (int).
