@@ -8,9 +8,9 @@
 #include "map/MainWindow.hpp"
 #include "map/guide/GuideManager.hpp"
 #include "map/guide/LevelMaskManager.hpp"
-#include "ui/UIWindow.hpp"
 #include "ui/UIConfig.hpp"
 #include "ui/UITypes.hpp"
+#include "ui/UIWindow.hpp"
 
 void InterfaceServices::Register(Guides guides)
 {

@@ -1,5 +1,6 @@
 // The guide framework against a guide table of the test's own: hooks, chains, time limits and
 // what reaches the backend (a loopback server records the guide-completed requests).
+#include "map/guide/GuideManager.hpp"
 #include "backend/NetworkFixture.hpp"
 #include "backend/PersistantData.hpp"
 #include "engine/input/PointerInput.hpp"
@@ -11,7 +12,6 @@
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "map/guide/BaseGuide.hpp"
-#include "map/guide/GuideManager.hpp"
 #include "map/guide/LevelMaskManager.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UITypes.hpp"
@@ -63,9 +63,10 @@ protected:
         for (const Row& r : rows)
             list.push_back({ { "id", r.id }, { "guideType", r.type }, { "nextGuideId", r.next },
                 { "params1", { r.level } }, { "params2", { "null" } }, { "params3", { "null" } },
-                { "dialogContentKey", "null" }, { "dialogWorldPosition", "0,0" }, { "timeLimit", r.timeLimit },
-                { "desc", "" }, { "isRepeatTrigger", r.repeat } });
-        GameDataModule::GameDataManager::CacheDataSet("GuideDataSet", nlohmann::json { { "GuideDataList", list } }.dump());
+                { "dialogContentKey", "null" }, { "dialogWorldPosition", "0,0" },
+                { "timeLimit", r.timeLimit }, { "desc", "" }, { "isRepeatTrigger", r.repeat } });
+        GameDataModule::GameDataManager::CacheDataSet(
+            "GuideDataSet", nlohmann::json { { "GuideDataList", list } }.dump());
         GuideManager::Instance().Init();
     }
 
@@ -177,7 +178,8 @@ TEST_F(GuideManagerTest, ARepeatableGuideRunsEachTimeIsReportedEachTimeAndChains
 
 TEST_F(GuideManagerTest, ATimeLimitSkipsTheGuideAsSkippedWithoutABackendReport)
 {
-    Table({ { 1, 103, 2, "5", 0 }, { 2, 102, 0, "null" }, { 3, 103, 4, "6", 1, true }, { 4, 102, 0, "null" } });
+    Table(
+        { { 1, 103, 2, "5", 0 }, { 2, 102, 0, "null" }, { 3, 103, 4, "6", 1, true }, { 4, 102, 0, "null" } });
     GuideManager& guides = GuideManager::Instance();
     guides.CheckGuideWhenEnterLevel(5);
     EXPECT_EQ(State(1), GuideState::Excuting);

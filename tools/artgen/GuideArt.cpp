@@ -37,7 +37,8 @@ ArtSprite Ring(const char* name, int size)
 {
     ArtSprite s { name, Canvas(size, size) };
     const float c = size / 2.f;
-    s.canvas.Fill(Circle({ c, c }, c - 14.f), Radial({ c, c }, c - 14.f, kGlow.WithAlpha(0.f), kGlow.WithAlpha(0.22f)));
+    s.canvas.Fill(
+        Circle({ c, c }, c - 14.f), Radial({ c, c }, c - 14.f, kGlow.WithAlpha(0.f), kGlow.WithAlpha(0.22f)));
     s.canvas.Fill(Stroke(Circle({ c, c }, c - 14.f), 5.f), Solid(kGlow), 3.f);
     return s;
 }
@@ -68,7 +69,8 @@ ArtSprite Hand()
     ArtSprite s { "Hand", Canvas(180, 180) };
     Sdf finger = Segment({ 58.f, 26.f }, { 58.f, 92.f }, 17.f);
     Sdf fist = RoundBox({ 92.f, 122.f }, { 50.f, 40.f }, 24.f);
-    Sdf knuckles = Union(Union(Circle({ 96.f, 86.f }, 16.f), Circle({ 124.f, 92.f }, 15.f)), Circle({ 140.f, 108.f }, 13.f));
+    Sdf knuckles = Union(
+        Union(Circle({ 96.f, 86.f }, 16.f), Circle({ 124.f, 92.f }, 15.f)), Circle({ 140.f, 108.f }, 13.f));
     Sdf thumb = Segment({ 44.f, 118.f }, { 70.f, 140.f }, 15.f);
     Sdf hand = SmoothUnion(SmoothUnion(SmoothUnion(finger, fist, 8.f), knuckles, 6.f), thumb, 6.f);
     Sdf cuff = RoundBox({ 100.f, 164.f }, { 42.f, 12.f }, 6.f);

@@ -33,6 +33,7 @@ BOARD_ALLOWANCE = {
     "board/field/Field.hpp",
     "board/goals/FieldTargetCounter.hpp",
     "board/goals/LevelTargetTool.hpp",
+    "board/input/CurLevelGuideState.hpp",
     "board/input/GuideBoardView.hpp",
     "board/input/GuideHelper.hpp",
     "board/input/GuideInLevelHelper.hpp",

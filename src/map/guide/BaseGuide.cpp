@@ -29,7 +29,8 @@ constexpr float kCircleDelay = 0.1f;
 
 std::string Lower(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(
+        text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return text;
 }
 
@@ -191,11 +192,12 @@ void BaseGuide::PointAt(Engine::Transform& target, bool circleLater)
     const Engine::Vector3 at = target.position();
     mask.ShowClickHand(at.x, at.y);
     if (circleLater) {
-        _circleCor = CoroutineManager::DelayToDo(kCircleDelay, [this, ref = Engine::ObjectRef(&target.gameObject())] {
-            _circleCor = {};
-            if (Engine::GameObject* object = ref.Get())
-                LevelMaskManager::Instance().ShowLightCircle(object->transform());
-        });
+        _circleCor = CoroutineManager::DelayToDo(
+            kCircleDelay, [this, ref = Engine::ObjectRef(&target.gameObject())] {
+                _circleCor = {};
+                if (Engine::GameObject* object = ref.Get())
+                    LevelMaskManager::Instance().ShowLightCircle(object->transform());
+            });
     } else {
         mask.ShowLightCircle(target);
     }

@@ -79,7 +79,8 @@ void SwitchGuide::CompleteGuide()
 void UsePropGuide::StartGuide(std::function<void()> action)
 {
     GuideInLevelBase::StartGuide(std::move(action));
-    _listener.Listen(Native::GameEvent::CompletedUseItemPropGuide, [this](const std::any&) { CompleteGuide(); });
+    _listener.Listen(
+        Native::GameEvent::CompletedUseItemPropGuide, [this](const std::any&) { CompleteGuide(); });
 }
 
 void UsePropGuide::CompleteGuide()
@@ -145,7 +146,8 @@ void GuideInLevelManager::StartGuideCheck(int levelId)
     StartOneGuideInLevel(&found->second);
 }
 
-std::unique_ptr<GuideInLevelBase> GuideInLevelManager::GuideCreator(const GameDataModule::GuideInLevelData* row)
+std::unique_ptr<GuideInLevelBase> GuideInLevelManager::GuideCreator(
+    const GameDataModule::GuideInLevelData* row)
 {
     if (!row) {
         LogManager::LogError("levelGuideData is null please check it");
@@ -205,7 +207,8 @@ void GuideInLevelManager::OnGuideComplete()
         return;
     const GameDataModule::GuideInLevelData row = curGuide->Row();
     MatchCore::Statistics::StatisticsManager::Instance().FinishGuide(row.id,
-        _isBeyondTimeLimit ? MatchCore::Statistics::GuideEndType::skip : MatchCore::Statistics::GuideEndType::success);
+        _isBeyondTimeLimit ? MatchCore::Statistics::GuideEndType::skip
+                           : MatchCore::Statistics::GuideEndType::success);
     if (row.nextLevelGuideId <= 0 || _isBeyondTimeLimit) {
         Engine::Debug::Log("all guide finish");
         MatchCore::GuideHelper::Instance().SetCurExcuteGuideId(-1);
@@ -227,8 +230,8 @@ Engine::Routine GuideInLevelManager::CheckNextGuideCor(int nextId)
     Engine::Debug::Log("field is static");
     co_await Engine::WaitForSeconds(0.5f);
     finishedGuide.reset();
-    StartOneGuideInLevel(
-        GameDataModule::GameDataCache::GetDataSet<GameDataModule::GuideInLevelDataSet>().GetGuideInLevelDataByID(nextId));
+    StartOneGuideInLevel(GameDataModule::GameDataCache::GetDataSet<GameDataModule::GuideInLevelDataSet>()
+                             .GetGuideInLevelDataByID(nextId));
 }
 
 } // namespace HotfixModule

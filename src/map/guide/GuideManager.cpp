@@ -1,8 +1,8 @@
 #include "map/guide/GuideManager.hpp"
 
+#include "board/field/Field.hpp"
 #include "board/input/GuideBoardView.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
-#include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
@@ -129,7 +129,8 @@ void GuideManager::CheckNextGuide(const GameDataModule::GuideData& finished)
             return;
         }
         CoroutineManager::StopCoroutineHandleSafe(_waitNextGuideCor);
-        _waitNextGuideCor = CoroutineManager::StartCoroutineHandleSafe(CheckNextGuideInLevel(finished.nextGuideId));
+        _waitNextGuideCor
+            = CoroutineManager::StartCoroutineHandleSafe(CheckNextGuideInLevel(finished.nextGuideId));
         return;
     }
     CheckNextGuideInOutLevel(finished.nextGuideId);
@@ -146,9 +147,13 @@ Engine::Routine GuideManager::CheckNextGuideInLevel(int nextGuideId)
     Engine::Debug::Log("start wait field static");
     UIManager::SetUIShieldInputState(kWaitShield, true);
     co_await Engine::WaitForSeconds(kFirstWait);
-    co_await Engine::WaitUntil([] { return MatchCore::CoreManager::Instance().IsFieldStatic(); });
-    Engine::Debug::Log("field is static");
-    co_await Engine::WaitForSeconds(kRestWait);
+    // The swap that completed a guide only starts the board's fall check once its animation has
+    // played, so the board can look at rest before its cascade: it must still rest after the wait.
+    do {
+        co_await Engine::WaitUntil([] { return MatchCore::CoreManager::Instance().IsFieldStatic(); });
+        Engine::Debug::Log("field is static");
+        co_await Engine::WaitForSeconds(kRestWait);
+    } while (!MatchCore::CoreManager::Instance().IsFieldStatic());
     UIManager::SetUIShieldInputState(kWaitShield, false);
     SetIsWaitingNextGuide(false);
     _waitNextGuideCor = {};

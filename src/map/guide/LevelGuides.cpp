@@ -150,7 +150,8 @@ void SwitchSquareGuide::StartGuide()
         EndUnreachable("its two squares to swap are not on the board");
         return;
     }
-    _completeListener.Listen(Native::GameEvent::CompletedSwitchGuide, [this](const std::any&) { CompleteGuide(); });
+    _completeListener.Listen(
+        Native::GameEvent::CompletedSwitchGuide, [this](const std::any&) { CompleteGuide(); });
     MatchCore::GuideInLevelHelper::Instance().SetMovableSquare(_handMoveSquare);
     LevelMaskManager& mask = LevelMaskManager::Instance();
     mask.ShowLightSquare(_allLightSquareList);

@@ -119,7 +119,8 @@ Engine::GameObject* LevelMaskManager::Load(const char* name, Engine::GameObject*
 {
     Engine::GameObject* object = ResourceManager::AssetLoader().LoadObj(std::string(kPrefabs) + name);
     if (!object) {
-        LogManager::LogError(std::string("<color=red>[引导相关]</color>the guide overlay has no template ") + name);
+        LogManager::LogError(
+            std::string("<color=red>[引导相关]</color>the guide overlay has no template ") + name);
         return nullptr;
     }
     if (parent)
@@ -180,8 +181,8 @@ void LevelMaskManager::Init()
     const auto& constants = GameDataModule::GameDataManager::GetNormalConstantDataSet();
     if (constants.GetBoolByKey("IsNeedBannerAdapte", false))
         if (auto* rect = RectOf(_itemDescText.Get()))
-            rect->SetAnchoredPosition(
-                rect->anchoredPosition() + Engine::Vector2 { 0.f, constants.GetFloatByKey("MoveUpPixelForLevelBanner") });
+            rect->SetAnchoredPosition(rect->anchoredPosition()
+                + Engine::Vector2 { 0.f, constants.GetFloatByKey("MoveUpPixelForLevelBanner") });
     HideItemInfo();
 }
 
@@ -334,7 +335,8 @@ void LevelMaskManager::ShowLightSquare(const std::vector<Engine::Vector2Int>& sq
         return;
     const Engine::Camera* ui = RenderManager::Instance().UICamera();
     const Engine::Camera* main = RenderManager::Instance().MainCamera();
-    const float r = ui && main && main->orthographicSize > 0.f ? ui->orthographicSize / main->orthographicSize : 1.f;
+    const float r
+        = ui && main && main->orthographicSize > 0.f ? ui->orthographicSize / main->orthographicSize : 1.f;
     const float zoom = MatchCore::GuideBoardView::GetSquare(onBoard.front())->scaleX * r;
     std::vector<Engine::ObjectRef> taken;
     for (Engine::Vector2Int square : onBoard) {
@@ -392,8 +394,8 @@ void LevelMaskManager::ShowHand(const std::vector<Engine::Vector2Int>& squares)
     for (Engine::Vector2Int square : squares) {
         const auto point = SquareToOverlay(square);
         if (!point) {
-            LogManager::LogError("<color=red>[引导相关]</color>the hand's square (" + std::to_string(square.x) + ", "
-                + std::to_string(square.y) + ") is not on the board");
+            LogManager::LogError("<color=red>[引导相关]</color>the hand's square (" + std::to_string(square.x)
+                + ", " + std::to_string(square.y) + ") is not on the board");
             return;
         }
         points.push_back(*point);
@@ -462,13 +464,15 @@ void LevelMaskManager::ShowPanelSpot(
     Engine::GameObject* spot, const char* panelName, std::shared_ptr<Engine::Tween>& tween)
 {
     UIWindow* hud = UIManager::GetUIWindow(UIWindows::LevelWindow);
-    Engine::Transform* panel = hud && hud->transform() ? TransformExt::FindTransform(*hud->transform(), panelName) : nullptr;
+    Engine::Transform* panel
+        = hud && hud->transform() ? TransformExt::FindTransform(*hud->transform(), panelName) : nullptr;
     if (!spot || !panel)
         return;
     spot->SetActive(true);
     spot->transform().SetPosition(panel->position());
     // The spotlight takes the panel's width.
-    const float spotWidth = WorldSize(spot->transform()).x / std::max(std::abs(spot->transform().localScale().x), 1e-6f);
+    const float spotWidth
+        = WorldSize(spot->transform()).x / std::max(std::abs(spot->transform().localScale().x), 1e-6f);
     const float endScale = spotWidth > 0.f ? WorldSize(*panel).x / spotWidth : 1.f;
     ZoomSpot(spot, tween, 10.f, endScale, LIGHT_CHANGE_SCALE_DURATION, false);
 }
@@ -514,7 +518,8 @@ void LevelMaskManager::ShowLightCircle(Engine::Transform& button)
         return;
     const Engine::Vector2 size = WorldSize(button);
     const float diagonal = std::sqrt(size.x * size.x + size.y * size.y);
-    const float circleWidth = WorldSize(circle->transform()).x / std::max(std::abs(circle->transform().localScale().x), 1e-6f);
+    const float circleWidth
+        = WorldSize(circle->transform()).x / std::max(std::abs(circle->transform().localScale().x), 1e-6f);
     const Engine::Vector3 at = button.position();
     ShowLightCircle(at.x, at.y, circleWidth > 0.f ? diagonal / circleWidth : 1.f);
 }
@@ -534,8 +539,8 @@ void LevelMaskManager::HideLightCircle()
     Engine::GameObject* circle = _circleTrans.Get();
     if (!circle || !circle->activeSelf())
         return;
-    ZoomSpot(circle, circleTweener, circle->transform().localScale().x, CIRCLE_START_SCALE, CIRCLE_CHANGE_DURATION,
-        true);
+    ZoomSpot(circle, circleTweener, circle->transform().localScale().x, CIRCLE_START_SCALE,
+        CIRCLE_CHANGE_DURATION, true);
 }
 
 // --- the guide button
@@ -616,7 +621,8 @@ void LevelMaskManager::HideAllGuide()
 
 void LevelMaskManager::ShowItemInfoOnMaskUI(int itemId)
 {
-    const auto* row = GameDataModule::GameDataCache::GetDataSet<GameDataModule::ItemDataSet>().GetItemDataByID(itemId);
+    const auto* row
+        = GameDataModule::GameDataCache::GetDataSet<GameDataModule::ItemDataSet>().GetItemDataByID(itemId);
     if (!row)
         return;
     ShowItemInfoOnMask(row->uiName, row->uiDesc);

@@ -102,8 +102,8 @@ public:
 
     // The in-level guide path's scene in one call, and its removal.
     void ShowGuideUI(bool hasDialog, const std::string& dialog, Engine::Vector2 dialogPos,
-        const std::vector<Engine::Vector2Int>& lightSquares, const std::vector<Engine::Vector2Int>& handSquares,
-        bool lightTarget, bool lightRemainStep);
+        const std::vector<Engine::Vector2Int>& lightSquares,
+        const std::vector<Engine::Vector2Int>& handSquares, bool lightTarget, bool lightRemainStep);
     void HideAllGuide();
 
     // The armed booster's name and description, from the item table row of `itemId` (nothing for
@@ -143,7 +143,8 @@ private:
     void SetMaskSpriteAndScaleAngle(Engine::GameObject& mask, MaskShape shape, float zoom);
     void ZoomSpot(Engine::GameObject* spot, std::shared_ptr<Engine::Tween>& tween, float from, float to,
         float duration, bool hideAtEnd);
-    void ShowPanelSpot(Engine::GameObject* spot, const char* panelName, std::shared_ptr<Engine::Tween>& tween);
+    void ShowPanelSpot(
+        Engine::GameObject* spot, const char* panelName, std::shared_ptr<Engine::Tween>& tween);
     void HidePanelSpot(Engine::GameObject* spot, std::shared_ptr<Engine::Tween>& tween);
     float CanvasScale() const;
     static void Kill(std::shared_ptr<Engine::Tween>& tween);

@@ -203,7 +203,8 @@ void MainScreenButtonGuide::StartOn(const char* button)
 void MainScreenButtonGuide::StartGuide()
 {
     BaseGuide::StartGuide();
-    Engine::Transform* target = _button ? Node(UIManager::GetUIWindow(UIWindows::MainWindow), _button) : nullptr;
+    Engine::Transform* target
+        = _button ? Node(UIManager::GetUIWindow(UIWindows::MainWindow), _button) : nullptr;
     if (!target) {
         EndUnreachable("the main screen does not show its button");
         return;
@@ -225,7 +226,8 @@ void ClickLuckyWheelGuide::OnReturnMapAndCanOperation()
 
 void ClickFreeGiftIconGuide::OnReturnMapAndCanOperation()
 {
-    if (MainScreenShowing("ButtonFreeGiftP") && !Engine::PlayerPrefs::Instance().HasKey(IS_LOOKED_Click_FREE_GIFT_ICON_GUIDE))
+    if (MainScreenShowing("ButtonFreeGiftP")
+        && !Engine::PlayerPrefs::Instance().HasKey(IS_LOOKED_Click_FREE_GIFT_ICON_GUIDE))
         StartOn("ButtonFreeGift");
 }
 
@@ -237,7 +239,8 @@ void ClickFreeGiftIconGuide::StartGuide()
 
 void UseStarGiftGuide::OnReturnMapAndCanOperation()
 {
-    if (MainScreenShowing("ButtonStarGiftP") && AskActivities<bool>("HotfixModule.StarGift", "IsFirstGift", false)
+    if (MainScreenShowing("ButtonStarGiftP")
+        && AskActivities<bool>("HotfixModule.StarGift", "IsFirstGift", false)
         && AskActivities<bool>("HotfixModule.StarGift", "IsCanReceiveGift", false))
         StartOn("ButtonStarGift");
 }
