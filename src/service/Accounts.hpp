@@ -41,7 +41,10 @@ public:
     nlohmann::json Handle(const std::string& path, const Query& query);
 
 private:
-    struct User;
+    struct User {
+        std::string userId;
+        std::int64_t diamond = 0, coin = 0, life = 0, star = 0, timestamp = 0, registerTs = 0, loginTs = 0;
+    };
     User LoadUser(const std::string& userId);
     void SaveUser(const User& user);
     nlohmann::json UserJson(const User& user) const;
@@ -54,6 +57,12 @@ private:
     void AddItem(const std::string& userId, int itemId, std::int64_t count);
     void Grant(User& user, int packageId);
     nlohmann::json GrantReply(const std::string& userId, bool withBuffs);
+
+    // The activity endpoints (Accounts_Activity.cpp): the counters, and the four claims, each
+    // granted only when the player's counters, dates and the shipped tables allow it.
+    nlohmann::json ActivityDataJson(const std::string& userId);
+    nlohmann::json ActivityClaim(const std::string& path, const Query& query, User& user);
+    void UpdateActivity(const std::string& userId, const std::string& set, std::vector<SqlValue> params);
 
     Database& db_;
     const ServiceTables& tables_;
