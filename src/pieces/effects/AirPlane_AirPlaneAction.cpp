@@ -183,8 +183,10 @@ void AirPlane_AirPlaneAction::GeneraterAirplaneChild3Prop(
 
 void AirplaneChild3AnimationEvent::OnAnimationEvent(const Engine::AnimationEvent& event)
 {
-    if (event.functionName == "StartRotateByAnmiationEvent" && startPlane)
-        startPlane(event.stringParameter);
+    // A copy: the last plane's end clears startPlane while it runs.
+    if (const std::function<void(const std::string&)> start = startPlane;
+        start && event.functionName == "StartRotateByAnmiationEvent")
+        start(event.stringParameter);
 }
 
 void AirplaneChild3AnimationEvent::RegisterTemplateType(Engine::ComponentFactory& factory)
