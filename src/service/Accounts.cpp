@@ -40,10 +40,11 @@ std::vector<std::int64_t> IntList(const Accounts::Query& query, const std::strin
 
 } // namespace
 
-Accounts::Accounts(Database& database, const ServiceTables& tables, Clock now)
+Accounts::Accounts(Database& database, const ServiceTables& tables, Clock now, std::string socialLoginKey)
     : db_(database)
     , tables_(tables)
-    , now_(std::move(now))
+    , now_(now)
+    , binding_(database, std::move(socialLoginKey), std::move(now))
 {
     db_.Execute("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, machine_code TEXT "
                 "UNIQUE, user_id TEXT UNIQUE, diamond INTEGER, coin INTEGER, life INTEGER, star INTEGER, "
@@ -271,22 +272,8 @@ json Accounts::Handle(const std::string& path, const Query& q)
         });
         return data;
     }
-    if (path == "auth/changeUserId" || path == "auth/setSdkId")
-        throw Refused(403, "account binding is not enabled");
-    if (path == "auth/getSdkByUserId") {
-        json sdk = json::array();
-        for (const auto& r : db_.Query(
-                 "SELECT id, platform, user_id, sdk_id FROM sdk WHERE user_id = ?", { Text(q, "userId") }))
-            sdk.push_back({ { "id", Database::Int(r[0]) }, { "platform", Database::Text(r[1]) },
-                { "userId", Database::Text(r[2]) }, { "sdkId", Database::Text(r[3]) } });
-        return { { "sdk", sdk } };
-    }
-    if (path == "auth/getUserIdBySdkId") {
-        const auto rows = db_.Query("SELECT user_id FROM sdk WHERE sdk_id = ?", { Text(q, "sdkId") });
-        if (rows.empty())
-            throw Refused(404, "no account for this social id");
-        return { { "userId", Database::Text(rows.front()[0]) } };
-    }
+    if (AccountBinding::Knows(path))
+        return binding_.Handle(path, q);
     if (path == "admin/addStatistics") {
         std::string params;
         for (int i = 1; i <= 8; ++i)

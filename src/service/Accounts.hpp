@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/AccountBinding.hpp"
 #include "service/Database.hpp"
 #include "service/ServiceTables.hpp"
 
@@ -30,7 +31,8 @@ public:
     using Query = std::map<std::string, std::string>;
     using Clock = std::function<std::int64_t()>; // milliseconds since 1970 UTC
 
-    Accounts(Database& database, const ServiceTables& tables, Clock now);
+    // `socialLoginKey`: the social login provider's signing key; empty refuses binding.
+    Accounts(Database& database, const ServiceTables& tables, Clock now, std::string socialLoginKey = {});
 
     // The endpoint's path without its leading "/" ("base/finishLevel"); false when there is none.
     static bool Knows(const std::string& path);
@@ -65,6 +67,7 @@ private:
     Database& db_;
     const ServiceTables& tables_;
     Clock now_;
+    AccountBinding binding_;
 };
 
 } // namespace Service

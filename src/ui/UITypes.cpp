@@ -4,6 +4,7 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
 #include "ui/EnforceBuyEnergyWindow.hpp"
+#include "ui/EnforceBuyItemWindow.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceDialogWindows.hpp"
 #include "ui/EnforceFailedWindow.hpp"
@@ -18,6 +19,7 @@
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/EnforceWheelWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/ItemDataManager.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
 #include "ui/PressedEvent.hpp"
@@ -64,8 +66,10 @@ void UITypes::Register()
     RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);
     RegisterWindow<EnforceTipWindow>(registry, EnforceWindows::EnforceTipWindow);
     RegisterWindow<EnforceConfirmWindow>(registry, EnforceWindows::EnforceConfirmWindow);
+    RegisterWindow<EnforceBuyItemWindow>(registry, EnforceWindows::EnforceBuyItemWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
+    ItemDataManager::RegisterBridge();
     registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {
         GameLoadingWindow::ChangeSceneHidden(static_cast<ChangeSceneType>(Engine::Arg<int>(p, 0)),
             Engine::Arg<std::string>(p, 1), p.size() > 2 ? p[2] : std::any());

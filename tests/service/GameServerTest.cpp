@@ -15,12 +15,14 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kSocialKey = "social-key-for-tests";
+
 // The service on a loopback port with the shipped tables, a store in memory and a clock the test sets.
 class GameServerTest : public ::testing::Test {
 protected:
     GameServerTest()
         : server_(Service::GameServer::Options {
-            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); } })
+            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); }, kSocialKey })
     {
         EXPECT_TRUE(server_.Start());
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.Port());
@@ -155,7 +157,7 @@ TEST(GameServerStoreTest, ProgressSurvivesARestartOfTheService)
     const auto folder = std::filesystem::temp_directory_path() / ("gameserver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const Service::GameServer::Options options { folder / "backend.sqlite3",
-        Engine::ShippedAssetsDir() / "JsonData", {} };
+        Engine::ShippedAssetsDir() / "JsonData", {}, {} };
     std::string user;
     for (int run = 0; run < 2; ++run) {
         Service::GameServer server(options);
