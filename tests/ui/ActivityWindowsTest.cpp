@@ -185,6 +185,20 @@ TEST_F(ActivityWindowsTest, AGrantedSignInShowsItsRewardAndClosesIntoTheMainScre
     EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceShowRewardWindow));
 }
 
+TEST_F(ActivityWindowsTest, TheDoubledGiftIsClaimedOnlyAfterTheAdPaid)
+{
+    LogIn();
+    AdsManager::Instance().Init();
+    const int coins = PersistantData::coin();
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceSignInWindow, {});
+    Press(SignIn(), "_WatchAdBtn");
+    EXPECT_EQ(server.RequestCount("activity/signin"), 0) << "nothing is claimed while the ad plays";
+    StepSeconds(5.0);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("ActivitySignInEventAck") == 1; }));
+    EXPECT_EQ(PersistantData::coin(), coins + 100) << "day 1's doubled package";
+    EXPECT_EQ(static_cast<EnforceShowRewardWindow*>(Reward())->PackageID(), 21);
+}
+
 TEST_F(ActivityWindowsTest, ARefusedSignInGrantsNothingAndClosesWithAMessage)
 {
     LogIn();
