@@ -137,7 +137,8 @@ int main(int argc, char** argv)
             return 2;
         }
         BackendTypes::Register();
-        InterfaceServices::Register();
+        InterfaceServices::Register(
+            options->replay.empty() ? InterfaceServices::Guides::On : InterfaceServices::Guides::Off);
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();

@@ -72,7 +72,7 @@ std::optional<std::string> UUIDToolExtern::LoadFiles()
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return std::nullopt;
-    // A file of an earlier build may be readable by others: keep it to its owner.
+    // A file someone made readable to others goes back to its owner alone.
     const auto permissions = std::filesystem::status(path, error).permissions();
     if (!error
         && (permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all))

@@ -73,6 +73,7 @@ TEST_F(DeviceIdentityTest, TheIdentityFileDecidesTheMachineCode)
     };
     const Case cases[] = {
         { "a file that exists", std::string("first\nabc123\n"), true },
+        { "a file others can read", std::string("abc123\n"), true },
         { "an empty file", std::string(""), false },
         { "a file of a blank line", std::string("\n"), false },
         { "an unreadable file", std::nullopt, false },
@@ -81,15 +82,19 @@ TEST_F(DeviceIdentityTest, TheIdentityFileDecidesTheMachineCode)
         SCOPED_TRACE(c.name);
         Restart();
         fs::remove_all(File());
-        if (c.file)
+        if (c.file) {
             Write(*c.file);
-        else
+            if (std::string(c.name) == "a file others can read")
+                fs::permissions(
+                    File(), fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+        } else
             fs::create_directories(File());
         TestSupport::LogCapture log;
         const std::string code = MachineCodeOfALogin();
         if (c.kept) {
             EXPECT_EQ(code, "abc123");
             EXPECT_EQ(FileText(), *c.file);
+            EXPECT_TRUE(OwnerOnly());
             continue;
         }
         EXPECT_TRUE(IsRandomId(code)) << code;

@@ -173,3 +173,17 @@ TEST_F(VersionCheckTest, AVersionRequestThatIsNeverAnsweredEndsInTheNetworkError
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VersionCheckTest, TheTestWhiteListTakesAnArrayOfTextsAndKeepsItsListOnBadInput)
+{
+    GameVersionController::DownloadWhiteListSuccess(R"(["u1", "u2"])");
+    EXPECT_TRUE(GameVersionController::CheckWhiteList("u2"));
+    EXPECT_FALSE(GameVersionController::CheckWhiteList("u3"));
+    GameVersionController::DownloadWhiteListSuccess(R"({"u3": 1})");
+    GameVersionController::DownloadWhiteListSuccess("not json");
+    EXPECT_EQ(GameVersionController::WhiteList(), (std::vector<std::string> { "u1", "u2" }));
+}
+
+} // namespace

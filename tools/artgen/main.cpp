@@ -27,6 +27,7 @@ int main(int argc, char** argv)
 
     ArtGen::AtlasPacker common("CommonUI_CommonUI", 100.f);
     common.Add(ArtGen::CommonSprites());
+    common.Add(ArtGen::GuideSprites());
 
     ArtGen::AtlasPacker mapButtons("MainScnUI_MainWnd", 100.f);
     mapButtons.Add(ArtGen::MapButtonSprites());

@@ -1,8 +1,8 @@
 #include "pieces/effects/PropActionBlend.hpp"
 
 #include "board/entity/BaseProp.hpp"
-#include "pieces/effects/Bomb_BombAction.hpp"
 #include "pieces/effects/AirPlaneAction.hpp"
+#include "pieces/effects/Bomb_BombAction.hpp"
 #include "pieces/effects/NoPropActions.hpp"
 #include "pieces/effects/PairActions.hpp"
 #include "pieces/effects/RainbowAction.hpp"
