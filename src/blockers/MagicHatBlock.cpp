@@ -27,6 +27,7 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "pieces/effects/RainbowRange.hpp"
@@ -247,6 +248,19 @@ void MagicHatBlock::Charge()
         PlayAnim("MH_kaiqi");
         currentChargeCount = 0;
         targetCount = 0;
+        genRaised_ = false;
+        // The clip's events drive the opening; a clip cut short still ends its generate part, so
+        // the board is never held for ever.
+        std::weak_ptr<CoreEntity> weak = weak_from_this();
+        CoroutineManager::DelayToDo(GetAnimClipLength("MH_kaiqi"), [weak] {
+            const auto self = std::static_pointer_cast<MagicHatBlock>(weak.lock());
+            if (!self || self->magicHatState != MagicHatStates::GenEntity)
+                return;
+            if (!self->genRaised_)
+                self->GenEntity();
+            if (MagicHatBlockAnimationEvent* relay = self->Relay())
+                relay->GenFinish();
+        });
     }
     ShowChargeLights();
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetChargeScore,
@@ -334,6 +348,7 @@ std::vector<Square*> MagicHatBlock::ChooseTargets() const
 
 void MagicHatBlock::GenEntity()
 {
+    genRaised_ = true;
     chosen_ = ChooseTargets();
     AudioManager::Instance().PlayOneShot("EggCount");
     if (!chosen_.empty())
