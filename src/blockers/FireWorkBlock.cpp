@@ -366,7 +366,7 @@ void FireWorkBlock::Explode()
     const auto self = std::static_pointer_cast<FireWorkBlock>(shared_from_this());
     const auto steps = std::make_shared<NoProp_NoPropAction>();
     steps->ActionStart();
-    ++isStatic;
+    ++isStatic; // until the last rocket has flown
     ChangeState(EntityState::Destroying);
     const FireWorkTrailAnimData& timing = BoardContext::Instance().GameAnimationData().fireWorkTrailAnimData;
     steps->DelayToDo(
@@ -398,7 +398,6 @@ void FireWorkBlock::Explode()
     if (strike->IsSpread)
         own->SetGrass();
     StopListening();
-    --isStatic;
 }
 
 } // namespace MatchCore
