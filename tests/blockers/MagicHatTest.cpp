@@ -3,6 +3,10 @@
 #include "board/entity/BaseProp.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frame/tools/TransformExt.hpp"
 
 #include "BlockerBoard.hpp"
 #include "support/LogCapture.hpp"
@@ -126,6 +130,23 @@ TEST_F(MagicHatTest, HitsOutsidePlayAddNoChargeAndAnAbsoluteStrikeRemovesIt)
     At(2, 0)->Eliminate(Strike(DestroyType::Absolute));
     StepFrames(1);
     EXPECT_FALSE(Hat(2, 0));
+}
+
+TEST_F(MagicHatTest, ItShowsItsTargetAndAnAirplaneAsTheObliquePlane)
+{
+    for (const auto& [kind, picture] : { std::pair { PropType::Bomb, "prop_zhadan" },
+             std::pair { PropType::AirPlane, "boost_marmalade_oblique" } }) {
+        BlockerTest::Board board({ "RB." });
+        board.Put(2, 0, BlockType::MagicHat, 1, Settings(3, EntityType::Prop, static_cast<int>(kind), 3));
+        Build(board);
+        // The variant of three charges holds the icon shown.
+        Engine::Transform* icon = TransformExt::FindTransform(*Hat(2, 0)->AnimatorTweenerTrans(), "Sprite_X");
+        ASSERT_NE(icon, nullptr);
+        const auto* renderer = icon->gameObject().GetComponent<Engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite());
+        EXPECT_NE(renderer->sprite()->name.find(picture), std::string::npos) << renderer->sprite()->name;
+        field().ClearField();
+    }
 }
 
 TEST_F(MagicHatTest, AChargeCountOutsideOneToThreeIsLoggedAndClamped)
