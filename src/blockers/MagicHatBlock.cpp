@@ -249,12 +249,13 @@ void MagicHatBlock::Charge()
         currentChargeCount = 0;
         targetCount = 0;
         genRaised_ = false;
+        const int opening = ++openings_;
         // The clip's events drive the opening; a clip cut short still ends its generate part, so
         // the board is never held for ever.
         std::weak_ptr<CoreEntity> weak = weak_from_this();
-        CoroutineManager::DelayToDo(GetAnimClipLength("MH_kaiqi"), [weak] {
+        CoroutineManager::DelayToDo(GetAnimClipLength("MH_kaiqi"), [weak, opening] {
             const auto self = std::static_pointer_cast<MagicHatBlock>(weak.lock());
-            if (!self || self->magicHatState != MagicHatStates::GenEntity)
+            if (!self || self->openings_ != opening || self->magicHatState != MagicHatStates::GenEntity)
                 return;
             if (!self->genRaised_)
                 self->GenEntity();
@@ -348,6 +349,8 @@ std::vector<Square*> MagicHatBlock::ChooseTargets() const
 
 void MagicHatBlock::GenEntity()
 {
+    if (genRaised_)
+        return; // once per opening
     genRaised_ = true;
     chosen_ = ChooseTargets();
     AudioManager::Instance().PlayOneShot("EggCount");

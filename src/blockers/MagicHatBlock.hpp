@@ -93,6 +93,7 @@ private:
     std::array<Engine::ComponentRef<Engine::SpriteRenderer>, 7> spriteRenderers;
     std::vector<Square*> chosen_;
     bool genRaised_ = false; // the current opening has generated
+    int openings_ = 0;
 };
 
 } // namespace MatchCore

@@ -70,6 +70,21 @@ TEST_F(MagicHatTest, ThreeHitsOpenItAndItTurnsThreeSquaresIntoBombs)
         EXPECT_EQ(square->LockCount(), 0);
 }
 
+TEST_F(MagicHatTest, AnOpeningWhoseClipIsCutShortStillConvertsAndLetsTheBoardRest)
+{
+    BlockerTest::Board board({ "RBYG", "BYGR", "YGR." });
+    board.Put(3, 0, BlockType::MagicHat, 1, Settings(1, EntityType::Prop, 1, 2));
+    Build(board);
+    const std::shared_ptr<MagicHatBlock> hat = Hat(3, 0);
+    At(3, 0)->Eliminate(Strike());
+    StepFrames(1);
+    hat->PlayAnim("idle", {}, 1.f, false); // another clip takes over before the opening's events
+    StepSeconds(FlightSeconds() + 1.5);
+    EXPECT_EQ(Bombs(), 2);
+    EXPECT_FALSE(hat->IsPlayingGenAnim());
+    EXPECT_TRUE(hat->CheckMotionless());
+}
+
 TEST_F(MagicHatTest, ItTakesPiecesNoGoalNeedsThenEmptySquaresThenNeededPiecesThenTheTargetColour)
 {
     // Red is a goal and blue the hat's target; nothing falls into the two empty squares at the top.
