@@ -109,7 +109,7 @@ bool FireWorkBlock::LoadData(const Data::EntityAdditionalAttribute& attribute)
         if (settings.ChargeType >= static_cast<int>(FairyType::Red)
             && settings.ChargeType <= static_cast<int>(FairyType::Bread))
             chargeFairyType = static_cast<FairyType>(settings.ChargeType);
-        else
+        else if (settings.ChargeType != 0) // 0: not given
             LogManager::LogError("FireWorkBlock: ChargeType " + std::to_string(settings.ChargeType)
                 + " is no piece colour; it charges from Red");
         MaxChargeCount = settings.ChargeCount;
