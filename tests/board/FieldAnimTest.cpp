@@ -59,7 +59,7 @@ TEST_F(FieldAnimTest, ASweepShowsOneDiagonalEveryTenthOfASecondAndEndsAfterItsDe
         square->HideAllObject();
     bool done = false;
     CoroutineManager::StartCoroutineHandleSafe([](MatchCore::Field& board, bool& done) -> Engine::Routine {
-        co_await FieldAnim::fieldAnims()[1]->AnimCoroutine(board);
+        co_await FieldAnim::fieldAnims()[1]->AnimCoroutine(&board);
         done = true;
     }(field, done));
     EXPECT_TRUE(shown(0, 0));

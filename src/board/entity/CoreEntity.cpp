@@ -159,10 +159,10 @@ void CoreEntity::DestorySelfFromSquare()
 {
     // The square may hold the last reference.
     const std::shared_ptr<CoreEntity> self = shared_from_this();
-    if (square_) {
-        const std::shared_ptr<CoreEntity> inLayer = square_->GetEntityByIndex(Order_);
+    if (Square* own = square()) {
+        const std::shared_ptr<CoreEntity> inLayer = own->GetEntityByIndex(Order_);
         if (inLayer && inLayer->ID() == ID_)
-            square_->SetEntity(Order_, nullptr, true);
+            own->SetEntity(Order_, nullptr, true);
     }
     Relase();
 }
@@ -243,9 +243,10 @@ void CoreEntity::OnReachFinalSquareHandle(Engine::Vector2 direction)
     AudioManager::Instance().PlayOneShot("ElementFall");
     MatchCore::CoreObject* object = CoreObject();
     UVAnimator* uv = object ? object->UVAnimator() : nullptr;
-    if (!uv || !square_)
+    const Square* own = square();
+    if (!uv || !own)
         return;
-    const Engine::Vector3 centre = square_->GetPosition();
+    const Engine::Vector3 centre = own->GetPosition();
     uv->BounceMove({ centre.x, centre.y },
         BoardContext::Instance().GameAnimationData().springbackAnimationData.Power, direction);
 }
@@ -357,7 +358,7 @@ void CoreEntity::InitCoreEntity(int id, Square* square)
 
 void CoreEntity::Relase(const Square& owner)
 {
-    if (square_ && square_->ID() == owner.ID())
+    if (const Square* own = square(); own && own->ID() == owner.ID())
         Relase();
 }
 
@@ -391,7 +392,7 @@ void CoreEntity::SetSquare(Square* square)
 void CoreEntity::InitMoveable()
 {
     RelaseMoveable();
-    moveable_ = std::make_shared<Moveable>(*this, square_);
+    moveable_ = std::make_shared<Moveable>(*this, square());
     moveable_->onReachFinalSquareHandle
         = [this](Engine::Vector2 direction) { OnReachFinalSquareHandle(direction); };
     moveable_->onHorizontalVelocityChanged

@@ -10,6 +10,7 @@
 #include "board/entity/IFieldListener.hpp"
 #include "board/entity/MaskLevel.hpp"
 #include "board/entity/StepEvent.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -65,8 +66,9 @@ public:
     // legacy animation; null until GetChild found them.
     Engine::Transform* CodeTweenerTrans() const;
     Engine::Transform* AnimatorTweenerTrans() const;
-    // The square holding the entity. Squares outlive the entities of their level.
-    Square* square() const { return square_; }
+    // The square holding the entity; null once its board was cleared (an entity kept past the
+    // clear reads no freed square).
+    Square* square() const { return square_.Get(); }
     // Also the current square of the entity's Moveable.
     void SetSquare(Square* square);
     // The layer of the entity in its square (0-4); 2 after construction.
@@ -212,7 +214,7 @@ private:
     Engine::ComponentRef<MatchCore::CoreObject> coreObject_;
     Engine::ObjectRef codeTweener_;
     Engine::ObjectRef animatorTweener_;
-    Square* square_ = nullptr;
+    CheckedRef<Square> square_;
     int Order_ = 2;
     std::string IconName_;
     std::string PrefabPath_;
