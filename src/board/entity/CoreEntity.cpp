@@ -83,6 +83,10 @@ void CoreEntity::Relase()
     StopTipAnim();
     // The object goes back to its pool and may serve another entity before the call is due.
     CancelReturnIdle();
+    if (enteringUntil_ >= 0) {
+        enteringUntil_ = -1;
+        SetRenderersClip(std::nullopt);
+    }
 }
 
 void CoreEntity::GetChild()
@@ -119,6 +123,42 @@ void CoreEntity::OnStep()
     OnFixedUpdate();
     if (const std::shared_ptr<Moveable> moveable = moveable_)
         moveable->OnFixedUpdate();
+    if (enteringUntil_ >= 0 && (!moveable_ || moveable_->count() >= enteringUntil_)) {
+        enteringUntil_ = -1;
+        SetRenderersClip(std::nullopt);
+    }
+}
+
+void CoreEntity::MaskUntilEntered(const Square& square)
+{
+    if (!moveable_)
+        return;
+    // The half-plane downstream of the square's upstream edge, as a rectangle far larger than
+    // any board.
+    constexpr float kFar = 1000.f;
+    const Engine::Vector3 centre = square.GetPosition();
+    const Vector2Int d = square.Direction();
+    Engine::Rect clip { centre.x - kFar, centre.y - kFar, 2.f * kFar, 2.f * kFar };
+    if (d.y < 0)
+        clip.height = centre.y + 0.5f - clip.y;
+    else if (d.y > 0) {
+        clip.y = centre.y - 0.5f;
+        clip.height = centre.y + kFar - clip.y;
+    } else if (d.x < 0)
+        clip.width = centre.x + 0.5f - clip.x;
+    else if (d.x > 0) {
+        clip.x = centre.x - 0.5f;
+        clip.width = centre.x + kFar - clip.x;
+    }
+    enteringUntil_ = moveable_->count() + 1;
+    SetRenderersClip(clip);
+}
+
+void CoreEntity::SetRenderersClip(const std::optional<Engine::Rect>& clip)
+{
+    for (const Engine::ComponentRef<Engine::Renderer>& renderer : _renderers)
+        if (Engine::Renderer* alive = renderer.Get())
+            alive->SetClipRect(clip);
 }
 
 void CoreEntity::SetRendererOrder(int startOrder)

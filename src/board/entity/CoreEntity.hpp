@@ -179,6 +179,10 @@ public:
     void InitMoveable();
     // Breaks the path and drops the Moveable; Relase calls it.
     void RelaseMoveable();
+    // The entity enters `square` from one square upstream (a spawn point, a teleport exit): until
+    // its fall reaches the square's centre it is drawn only on the square's side of the square's
+    // upstream edge, so it never shows over the board's frame or a hole. Relase ends it too.
+    void MaskUntilEntered(const Square& square);
     // The fall motion; null for an entity that does not fall.
     Moveable* moveable() const { return moveable_.get(); }
     // Appends `target` to the fall path; on success the state becomes Falling (unless Switching
@@ -208,6 +212,7 @@ private:
     // The per-step call while initialised: OnFixedUpdate, then the fall motion.
     void OnStep() override;
     void CancelReturnIdle();
+    void SetRenderersClip(const std::optional<Engine::Rect>& clip);
     const char* IdleClipName() const;
 
     int ID_ = 0;
@@ -228,6 +233,7 @@ private:
     bool IsFinished_ = true;
     Engine::RoutineHandle temp; // the pending return to idle
     StepEvent::Token stepToken_ = 0;
+    int enteringUntil_ = -1; // while masked: the Moveable's arrival count that ends the mask
     // Shared so that a step in progress keeps it alive when the entity is released meanwhile.
     std::shared_ptr<Moveable> moveable_;
 };
