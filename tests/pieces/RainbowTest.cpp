@@ -1,4 +1,5 @@
 // The rainbow's colour strike and conversion, fired as a player fires it.
+#include "board/eliminate/EliminateInfo.hpp"
 #include "board/swap/SwitchManager.hpp"
 
 #include "PowerUpBoard.hpp"
@@ -73,6 +74,19 @@ TEST_F(RainbowTest, TheRayOrderFollowsTheLevelSeed)
         CoroutineManager::KillAllDelayToDo();
         field().ClearField();
     }
+}
+
+TEST_F(RainbowTest, AStruckRainbowWhoseRoutineIsKilledLeavesNoNearStrikeOfItsStrikeWaiting)
+{
+    Build({ "RBRBRBR", "BRBRBRB", "RBR@RBR" });
+    // A blast's request, as one strikes the rainbow: its near strikes wait for the rainbow.
+    auto blast = std::make_shared<EliminateInfo>(DestroyType::Explosion, false, true);
+    At(3, 0)->Eliminate(blast);
+    StepFrames(5);
+    ASSERT_TRUE(blast->NearEliminateWait);
+    // The level goes: the rainbow's routine is killed before it has removed itself.
+    CoroutineManager::KillAllDelayToDo();
+    EXPECT_FALSE(blast->NearEliminateWait);
 }
 
 } // namespace
