@@ -486,14 +486,15 @@ protected:
         return ids;
     }
 
-    static bool UsesBlockers(const Data::LevelAssetData& level)
+    // Blockers, walls or fixed power-ups: kinds of the later libraries.
+    static bool UsesLaterKinds(const Data::LevelAssetData& level)
     {
         for (const Data::FieldData& board : level.Fields)
             for (const Data::SquareData& square : board.LevelSquares) {
                 if (!square.PartList.empty())
                     return true;
                 for (const Data::EntityData& entity : square.EntityArr)
-                    if (entity.EntityType == kBlock)
+                    if (entity.EntityType == kBlock || entity.EntityType == kProp)
                         return true;
             }
         return false;
@@ -512,8 +513,8 @@ TEST_F(ShippedLevelBoards, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatche
         const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);
         ASSERT_TRUE(level.has_value());
         EXPECT_EQ(Data::LevelDataChecker::FindFault(*level, "shipped"), "");
-        if (UsesBlockers(*level))
-            continue; // built by the blockers' tests, which have the blocker kinds
+        if (UsesLaterKinds(*level))
+            continue; // built by the pieces' and blockers' tests, which have those kinds
         RandomSeed::Init(level->Seed);
         for (std::size_t i = 0; i < level->Fields.size(); ++i) {
             fields.push_back(ObjectTool::GenField());

@@ -82,4 +82,8 @@ TEST_P(ShippedLevelWinTest, IsWonWithinItsMovesByTakingTheHints)
 INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelWinTest, ::testing::Range(1, kLevelsPlayed + 1),
     [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
 
+// The levels whose fixed set-ups fire airplanes, their planes and a rainbow.
+INSTANTIATE_TEST_SUITE_P(AirPlaneSetUps, ShippedLevelWinTest, ::testing::Values(45, 46),
+    [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
+
 } // namespace
