@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PowerUpSwapTest,
         SwapCase { "RainbowIntoAnEmptySquareGoesBack", "@.Y", "", { "item_move", "MoveLock" }, 0, "@.Y" },
         SwapCase {
             "RocketOntoPieceFiresAlongItsRow", "-RYBY", "PropToFairySwitchAction", kSwapAndDrop, 1, "....." },
-        SwapCase { "BombWithBomb", "**YBYRB", "BombToBombSwitchAction", kSwapAndDrop, 1, "....YRB" },
+        SwapCase { "BombWithBomb", "**YBYRB", "BombToBombSwitchAction", kSwapAndDrop, 1, ".....RB" },
         SwapCase { "RocketWithBomb", "-*YBYRB", "HorStripToBombSwitchAction", kSwapAndDrop, 1, "......." },
         SwapCase { "BombWithRocket", "*-YBYRB", "BombToHorStripSwitchAction", kSwapAndDrop, 1, "......." },
         SwapCase {
