@@ -63,6 +63,10 @@ public:
     // "airplaneCurve" (the straight flight's easing, linear 0 to 1 without one).
     static void RegisterTemplateType(Engine::ComponentFactory& factory);
 
+protected:
+    // Leaves the board's physics steps, should the object go while a plane flies.
+    void OnDestroy() override;
+
 private:
     void GetAirplaneTarget();
     CircleType GetCircleType(Engine::Vector2 position, float k, Engine::Vector3 target) const;
