@@ -4,8 +4,6 @@
 #include "backend/ReplyBlocks.hpp"
 #include "backend/ReplyReader.hpp"
 
-#include <algorithm>
-
 void CostBaseResourceEvent::AddParams(const Args& args, ParamMap& param)
 {
     param.Add("userId", args.userId);
@@ -21,14 +19,22 @@ void CostBaseResourceEvent::OnReply(const Args& /*args*/, const std::string& res
         ReplyReader::FailureLog::MessageJson);
     if (reply.Success())
         ReplyBlocks::User(ClassName, reply.Data());
-    Engine::MessageBus::Instance().Broadcast(ACK);
+    Engine::MessageBus::Instance().Broadcast(ACK, reply.Success());
 }
 
 void CostBaseResourceEvent::AnswerLocally(const Args& args)
 {
-    PersistantData::coin(std::max(PersistantData::coin() - args.coin, 0));
-    PersistantData::diamond(std::max(PersistantData::diamond() - args.diamond, 0));
-    PersistantData::life(std::max(PersistantData::life() - args.life, 0));
-    PersistantData::star(std::max(PersistantData::star() - args.star, 0));
-    AnswerLater([] { Engine::MessageBus::Instance().Broadcast(ACK); });
+    // The device answers as the server would, from the balance it holds when it answers.
+    AnswerLater([args] {
+        const bool affordable = PersistantData::coin() >= args.coin
+            && PersistantData::diamond() >= args.diamond && PersistantData::life() >= args.life
+            && PersistantData::star() >= args.star;
+        if (affordable) {
+            PersistantData::coin(PersistantData::coin() - args.coin);
+            PersistantData::diamond(PersistantData::diamond() - args.diamond);
+            PersistantData::life(PersistantData::life() - args.life);
+            PersistantData::star(PersistantData::star() - args.star);
+        }
+        Engine::MessageBus::Instance().Broadcast(ACK, affordable);
+    });
 }

@@ -13,9 +13,10 @@ struct CostBaseResourceArgs {
 };
 
 // Spends coins, diamonds, lives and stars; the server refuses a cost the balance cannot pay. The
-// reply's user goes into the profile and "CostBaseResourceAck" (no payload) is broadcast. The local
-// save type takes the amounts from the profile at once (never below 0) and acknowledges in a
-// later pass. Main thread only.
+// reply's user goes into the profile and "CostBaseResourceAck" is broadcast with a bool: whether
+// the spend was accepted (nothing may be granted for a refused one). The local save type answers in a
+// later pass: it takes the amounts from the profile when its balance then pays them and refuses
+// otherwise. Main thread only.
 class CostBaseResourceEvent final : public FamilyEntries<CostBaseResourceEvent, CostBaseResourceArgs> {
 public:
     static constexpr const char* ClassName = "CostBaseResourceEvent";

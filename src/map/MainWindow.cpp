@@ -37,6 +37,7 @@ void MainWindow::GetChild()
     UIWindow::GetChild();
     _levelText = FindChild<Engine::UI::Text>("LevelText");
     AddButtonListener(FindChild<UIButton>("_PlayButton"), [this] { OnPlayButton(); });
+    GetActivityChild();
     ResourcesBarManager::CreatResourcesBar("MainWindow", true, true, true);
 }
 
@@ -63,6 +64,7 @@ void MainWindow::Show(std::any data)
     _signInClosed.Listen(
         Native::GameEvent::OnCloseSignInWindow, [this](const std::any&) { CheckNextStep(); });
     ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
+    ShowActivities();
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(true);
     if (MainMapCreator::GetGenMapState() == GenMapState::GenerateFinish)
@@ -89,6 +91,7 @@ void MainWindow::Hide()
     CoroutineManager::StopCoroutineSafe(_waitShowCor);
     _waitShowCor = {};
     ResourcesBarManager::HideResourcesBar(WindowName);
+    HideActivities();
     MapMoveControl::Instance().SetMainWindowShowState(false);
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(false);

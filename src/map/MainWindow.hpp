@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/ActivityManager.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -7,13 +8,17 @@
 #include "ui/BusListener.hpp"
 #include "ui/UIWindow.hpp"
 
+#include <vector>
+
 namespace Engine::UI {
 class Text;
-}
+class VerticalLayoutGroup;
+} // namespace Engine::UI
 
 namespace HotfixModule {
 
 class MainMapLevelButton;
+class UIButton;
 
 // How the player came back to the map.
 enum class RetuenMapState : int { NotChange = 0, PushNewLevel = 1, PlayOldLevel = 2 };
@@ -48,6 +53,13 @@ public:
     void CheckNextStep();
     // The tap hint over the current level, shown after WAITTIME seconds without a tap.
     Engine::GameObject* TapHint() const { return tips.Get(); }
+    // The activity column (MainWindow_Activities.cpp): the kinds whose buttons show, in column
+    // order, and the buttons the guides point at (null when the template lacks them).
+    const std::vector<ActivityType>& AllShowActivityTypeList() const { return _allShowActivityTypeList; }
+    UIButton* WheelBtn() const;
+    UIButton* FreeBtn() const;
+    UIButton* StarGiftBtn() const;
+    void OnConfigButton();
 
 protected:
     void Init() override;
@@ -56,6 +68,13 @@ protected:
     void AdpteBottomUIForBannerAds();
 
 private:
+    // The activity column and the settings button: found and bound once, laid out on every show
+    // by the activities' priorities, each shown while open and unlocked at the current level.
+    void GetActivityChild();
+    void RefreshActivityBtnState();
+    void ShowActivities();
+    void HideActivities();
+
     void TakeMapCanvas();
     void SetUpMapView();
     Engine::Routine WaitForMapThenSetUp();
@@ -85,6 +104,12 @@ private:
     Engine::ObjectRef tips;
     Engine::RoutineHandle ieWaitForTap;
     BusListener _signInClosed;
+
+    Engine::ComponentRef<Engine::UI::VerticalLayoutGroup> _activityLayoutGroup;
+    Engine::ObjectRef wheelTF, freeTF, starGiftTF;
+    Engine::ComponentRef<UIButton> wheelBtn, freeBtn, starGiftBtn, configBtn;
+    std::vector<ActivityType> _allShowActivityTypeList;
+    BusListener _activityDataAck;
 };
 
 } // namespace HotfixModule

@@ -2,6 +2,7 @@
 // and the idle tap hint.
 #include "map/MainWindow.hpp"
 
+#include "backend/ActivityManager.hpp"
 #include "backend/PersistantData.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Time.hpp"
@@ -183,8 +184,7 @@ void MainWindow::CheckNextStep()
 {
     if (!IsVisible())
         return;
-    if (HotfixAdapter::HasHotfixFunc("HotfixModule.ActivityManager", "CanSignIn")
-        && HotfixAdapter::CallBoolHotfixFunc("HotfixModule.ActivityManager", "CanSignIn")) {
+    if (ActivityManager::Instance().CanSignIn()) {
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceSignInWindow, {});
         return;
     }

@@ -1,5 +1,7 @@
 #include "ui/EnforcePreFailedWindow.hpp"
 
+#include "analytics/AdsManager.hpp"
+#include "analytics/StatisticsManager.hpp"
 #include "backend/CostBaseResourceEvent.hpp"
 #include "backend/PersistantData.hpp"
 #include "board/field/Field.hpp"
@@ -10,6 +12,7 @@
 #include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
+#include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
@@ -30,13 +33,35 @@ const GameDataModule::ContinueGameItemDataSet& ContinueTable()
     return GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::ContinueGameItemDataSet>();
 }
 
+int Constant(const char* key)
+{
+    return GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>()
+        .GetIntByKey(key);
+}
+
+void GoalsForAnalytics(const char* itemName)
+{
+    auto& level = MatchCore::CoreManager::Instance();
+    if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get()) {
+        const int assetId = level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0;
+        analytics->UseItemInLevel(
+            itemName, level.CurrentLevelID(), assetId, level.Limit(), LevelTargetText::AnalyticsGoals());
+    }
+}
+
 } // namespace
 
 void EnforcePreFailedWindow::Init()
 {
     EnforceWindow::Init();
-    _finishLevelAck.Listen(
-        Native::GameEvent::FinishLevelAck, [this](const std::any&) { curAddStepByCostCoin = 1; });
+    if (Engine::UI::Text* label = watchAdsBtnText.Get())
+        label->SetText(Engine::UI::Localization::Format(
+            Engine::UI::Localization::Instance().GetText("PreFailedWindow_WatchAdsBtn"),
+            std::to_string(Constant("whenFailedWatchAdsAddStep"))));
+    _finishLevelAck.Listen(Native::GameEvent::FinishLevelAck, [this](const std::any&) {
+        curAddStepByWatchAdsCount = 0;
+        curAddStepByCostCoin = 1;
+    });
 }
 
 void EnforcePreFailedWindow::GetChild()
@@ -49,10 +74,16 @@ void EnforcePreFailedWindow::GetChild()
     descText = FindChild<Engine::UI::Text>("ContentText2");
     if (Engine::GameObject* list = FindChildObject("TargetList"))
         _targetList.Bind(&list->transform());
-    // No ad network is wired in: the moves-for-an-ad offer stays hidden.
-    _enterAdsBtn = FindChildObject("_WatchAdsButton");
-    if (Engine::GameObject* ads = _enterAdsBtn.Get())
-        ads->SetActive(false);
+    auto* ads = FindChild<UIButton>("_WatchAdsButton");
+    _enterAdsBtn = ads ? &ads->gameObject() : nullptr;
+    AddButtonListener(ads, [this] { OnClickAdsAddStepBtn(); });
+    watchAdsBtnText = LabelOf(ads);
+}
+
+bool EnforcePreFailedWindow::AdsButtonWanted() const
+{
+    return AdsManager::Instance().CheckAdsIsUnlock(AdsManager::ADD_STEP_WHEN_FAIL_ADS_ID)
+        && curAddStepByWatchAdsCount < Constant("AddStepByWatchAdsMaxCount");
 }
 
 void EnforcePreFailedWindow::Show(std::any data)
@@ -73,8 +104,11 @@ void EnforcePreFailedWindow::Show(std::any data)
                           : "");
     _targetList.Show(
         TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
+    if (Engine::GameObject* ads = _enterAdsBtn.Get())
+        ads->SetActive(AdsButtonWanted());
+    _spending = false;
     _costAck.Listen(
-        CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any&) { CostBaseResourceACK(); });
+        CostBaseResourceEvent::CostBaseResource_ACK, [this](const std::any& p) { CostBaseResourceACK(p); });
     EnforceWindow::Show(std::move(data));
     ResourcesBarManager::ShowResourcesBar(WindowName, true, false, true);
 }
@@ -88,6 +122,8 @@ void EnforcePreFailedWindow::Hide()
 
 void EnforcePreFailedWindow::OnClickPayCoinBtn()
 {
+    if (_spending)
+        return;
     const auto* row = ContinueTable().GetContinueGameItemDataByID(continueGameItemId);
     if (!row) {
         LogManager::LogError("Error: continueGameItemData == null, 请处理！！！");
@@ -97,23 +133,33 @@ void EnforcePreFailedWindow::OnClickPayCoinBtn()
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow, {});
         return;
     }
+    _spending = true;
     CostBaseResourceEvent::Send({ PersistantData::userId(), row->cost, 0, 0, 0 });
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::ShowLoadingMask);
 }
 
-void EnforcePreFailedWindow::CostBaseResourceACK()
+void EnforcePreFailedWindow::CostBaseResourceACK(const std::any& accepted)
 {
-    CloseSelfWindow();
-    auto& level = MatchCore::CoreManager::Instance();
-    if (IAnalyticsServices* analytics = ServiceSlot<IAnalyticsServices>::Get()) {
-        const int assetId = level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0;
-        analytics->UseItemInLevel(
-            "add_step_by_coin_" + std::to_string(std::clamp(curAddStepByCostCoin, 0, 5)),
-            level.CurrentLevelID(), assetId, level.Limit(), LevelTargetText::AnalyticsGoals());
-    }
-    ++curAddStepByCostCoin;
+    if (!_spending)
+        return;
+    _spending = false;
     auto& bus = Engine::MessageBus::Instance();
-    if (const auto* row = ContinueTable().GetContinueGameItemDataByID(continueGameItemId)) {
+    const bool* ok = std::any_cast<bool>(&accepted);
+    if (!ok || !*ok) {
+        // Nothing was paid, so nothing is given: the offer stays.
+        bus.Broadcast(Native::GameEvent::HideLoadingMask);
+        UIManager::ShowToast(std::string("SpendRefused"));
+        return;
+    }
+    const auto* row = ContinueTable().GetContinueGameItemDataByID(continueGameItemId);
+    CloseSelfWindow();
+    if (row)
+        MatchCore::Statistics::StatisticsManager::Instance().CostCurrency(
+            { CurrencyType::coin, row->cost, "add_step_by_coin_" + std::to_string(row->step) });
+    GoalsForAnalytics(("add_step_by_coin_" + std::to_string(std::clamp(curAddStepByCostCoin, 0, 5))).c_str());
+    ++curAddStepByCostCoin;
+    auto& level = MatchCore::CoreManager::Instance();
+    if (row) {
         level.AddLimit(row->step);
         level.ChangeGameState(MatchCore::GameState::Playing);
         for (const int propType : row->propTypes)
@@ -125,7 +171,35 @@ void EnforcePreFailedWindow::CostBaseResourceACK()
     bus.Broadcast(Native::GameEvent::HideLoadingMask);
 }
 
+void EnforcePreFailedWindow::OnClickAdsAddStepBtn()
+{
+    AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::ADD_STEP_WHEN_FAIL_ADS_ID),
+        [this] {
+            ++curAddStepByWatchAdsCount;
+            GoalsForAnalytics("add_step_by_ad");
+            if (Engine::GameObject* ads = _enterAdsBtn.Get(); ads && !AdsButtonWanted())
+                ads->SetActive(false);
+            CloseSelfWindow();
+            auto& level = MatchCore::CoreManager::Instance();
+            level.AddLimit(Constant("whenFailedWatchAdsAddStep"));
+            level.ChangeGameState(MatchCore::GameState::Playing);
+            Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
+        },
+        {});
+}
+
 void EnforcePreFailedWindow::OnClickCloseBtn()
+{
+    AdsManager& ads = AdsManager::Instance();
+    if (ads.CheckAdsIsUnlock(AdsManager::LEVEL_FAIL_GIVE_UP_ADS)) {
+        ads.ShowInterstitialAd(
+            AdsManager::GetAdsData(AdsManager::LEVEL_FAIL_GIVE_UP_ADS), [this] { GiveUpLevel(); });
+        return;
+    }
+    GiveUpLevel();
+}
+
+void EnforcePreFailedWindow::GiveUpLevel()
 {
     CloseSelfWindow();
     MatchCore::CoreManager::Instance().ChangeGameState(MatchCore::GameState::Lose);

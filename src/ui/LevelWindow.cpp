@@ -10,19 +10,28 @@
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
+#include "frame/scene/ILevelFlow.hpp"
+#include "frame/startup/ServiceSlot.hpp"
+#include "ui/ItemDataManager.hpp"
 #include "ui/LevelTargetText.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
+#include <algorithm>
+
 namespace HotfixModule {
 
 namespace {
+
+constexpr int kInLevelItem = 2;
+constexpr int kNoSlot = 2;
 
 constexpr float kSpeedUp = 0.5f;
 // How long the moves counter takes to count up.
@@ -52,6 +61,7 @@ void LevelWindow::GetChild()
     for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
         if (Engine::GameObject* live = effect->Get())
             live->SetActive(false);
+    _itemListTran = FindChildObject("ItemList");
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
     auto* skip = FindChild<UIButton>("SkipWinButton");
@@ -66,6 +76,14 @@ void LevelWindow::GetChild()
 void LevelWindow::Init()
 {
     UIWindow::Init();
+    _itemDataList = ItemDataManager::GetItemDataByItemType(kInLevelItem);
+    std::stable_sort(_itemDataList.begin(), _itemDataList.end(), [](const auto& a, const auto& b) {
+        return a.unlockLevel != b.unlockLevel ? a.unlockLevel < b.unlockLevel : a.id < b.id;
+    });
+}
+
+void LevelWindow::Listen()
+{
     using Native::GameEvent;
     const auto skipButton = [this](bool show) {
         return [this, show](const std::any&) {
@@ -87,6 +105,8 @@ void LevelWindow::Init()
     _listeners[5].Listen(GameEvent::HideSkipWinAnimBtn, skipButton(false));
     _listeners[6].Listen(GameEvent::PlayLevelWindowAppearAni, topBar(true));
     _listeners[7].Listen(GameEvent::PlayLevelWindowDisappearAni, topBar(false));
+    _listeners[8].Listen(GameEvent::LockItems, [this](const std::any&) { LockItems(); });
+    _listeners[9].Listen(GameEvent::UnlockItems, [this](const std::any&) { UnlockItems(); });
 }
 
 void LevelWindow::Show(std::any data)
@@ -97,10 +117,77 @@ void LevelWindow::Show(std::any data)
         top->SetActive(true);
     _counting = false;
     ShowStep(0);
+    ShowItemBar();
+    Listen();
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
         return hud && hud->IsVisible() ? hud : nullptr;
     });
+}
+
+void LevelWindow::Hide()
+{
+    UIWindow::Hide();
+    for (const auto& slot : _itemList)
+        slot->Hide();
+    for (BusListener& listener : _listeners)
+        listener.Stop();
+}
+
+void LevelWindow::ShowItemBar()
+{
+    Engine::GameObject* parent = _itemListTran.Get();
+    std::size_t shown = 0;
+    for (const GameDataModule::ItemData& row : _itemDataList) {
+        if (row.lockState == kNoSlot)
+            continue;
+        if (shown < _itemList.size()) {
+            _itemList[shown]->Show(row);
+        } else {
+            auto slot = ItemInGameIcon::Make<ItemInGameIcon>(
+                parent ? &parent->transform() : nullptr, row, ItemIconType::InLevelWindow);
+            if (!slot)
+                break;
+            _itemList.push_back(std::move(slot));
+        }
+        ++shown;
+    }
+    // One centred row.
+    auto* bar = parent ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
+    for (std::size_t i = 0; bar && i < _itemList.size(); ++i) {
+        Engine::GameObject* object = _itemList[i]->Object();
+        auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
+        if (!rect)
+            continue;
+        object->SetActive(i < shown);
+        if (i >= shown)
+            continue;
+        const float step = std::min(rect->sizeDelta().x, bar->sizeDelta().x / static_cast<float>(shown));
+        rect->SetAnchoredPosition(
+            { (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) * step, 0.f });
+    }
+}
+
+void LevelWindow::LockItems()
+{
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    const int armed = level ? level->ActivatedItemType() : 0;
+    if (armed == 0)
+        return;
+    for (const auto& slot : _itemList) {
+        if (slot->ItemType() == armed)
+            slot->Check(true);
+        else
+            slot->LockBoost();
+    }
+}
+
+void LevelWindow::UnlockItems()
+{
+    for (const auto& slot : _itemList) {
+        slot->Check(false);
+        slot->UnLockBoost();
+    }
 }
 
 void LevelWindow::Refresh()
@@ -133,6 +220,8 @@ void LevelWindow::FrameUpdate()
 {
     UIWindow::FrameUpdate();
     const float dt = Engine::Time::Instance().UnscaledDeltaTime();
+    for (const auto& slot : _itemList)
+        slot->Tick(dt);
     if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
         for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
             if (Engine::GameObject* live = effect->Get())

@@ -2,11 +2,14 @@
 
 #include "board/scoreui/IScoreWindow.hpp"
 #include "engine/scene/ComponentRef.hpp"
+#include "frame/data/ItemDataSet.hpp"
 #include "ui/BusListener.hpp"
+#include "ui/ItemInGameIcon.hpp"
 #include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace Engine::UI {
@@ -21,11 +24,17 @@ namespace HotfixModule {
 // leave-level pop-up while playing with no booster armed, the speed button switches the game speed-up between
 // 0.5 and 0, the skip button (shown only during the end-of-level bonus) skips it. It follows the level
 // controller's events, answers its request for the moves panel's position and hands itself to
-// the score display when it opens. Main thread only.
+// the score display when it opens. Below the board stands the bar of in-level boosters (item
+// type 2, by unlock level then id; a row with lockState 2 gets no slot), locked while one is armed.
+// Main thread only.
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
     void Show(std::any data) override;
+    // Every slot stops listening; the window's listeners go.
+    void Hide() override;
     void FrameUpdate() override;
+    // The booster slots in bar order (the booster guides point at them).
+    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList; }
     // The current level score into the score text and the star bar.
     void UpdateScoreUI() override;
     // The star bar's scale from the level row's star scores (its last one fills the bar).
@@ -46,6 +55,11 @@ private:
     void SendWindowPos();
     void OnOptionButton();
     void OnSpeedButton();
+    void Listen();
+    void ShowItemBar();
+    // The armed booster's slot selected and every other locked; with none armed nothing changes.
+    void LockItems();
+    void UnlockItems();
 
     Engine::ComponentRef<Engine::UI::Text> _levelNumberText;
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
@@ -66,7 +80,10 @@ private:
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;
     TargetIconList _targetList;
-    std::array<BusListener, 8> _listeners;
+    Engine::ObjectRef _itemListTran;
+    std::vector<GameDataModule::ItemData> _itemDataList;
+    std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;
+    std::array<BusListener, 10> _listeners;
 };
 
 } // namespace HotfixModule

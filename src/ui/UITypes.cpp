@@ -2,15 +2,23 @@
 
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
+#include "ui/EnforceBuyEnergyWindow.hpp"
+#include "ui/EnforceBuyItemWindow.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
+#include "ui/EnforceDialogWindows.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
 #include "ui/EnforceNoMovesWindow.hpp"
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/EnforceSettingWindow.hpp"
+#include "ui/EnforceShowRewardWindow.hpp"
+#include "ui/EnforceSignInWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
+#include "ui/ItemDataManager.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
 #include "ui/PressedEvent.hpp"
@@ -48,8 +56,18 @@ void UITypes::Register()
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
     RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
+    RegisterWindow<EnforceShowRewardWindow>(registry, EnforceWindows::EnforceShowRewardWindow);
+    RegisterWindow<EnforceSignInWindow>(registry, EnforceWindows::EnforceSignInWindow);
+    RegisterWindow<EnforceSettingWindow>(registry, EnforceWindows::EnforceSettingWindow);
+    RegisterWindow<EnforceBuyEnergyWindow>(registry, EnforceWindows::EnforceBuyEnergyWindow);
+    RegisterWindow<EnforceBuyCoinByWatchAdsWindow>(registry, EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);
+    RegisterWindow<EnforceTipWindow>(registry, EnforceWindows::EnforceTipWindow);
+    RegisterWindow<EnforceConfirmWindow>(registry, EnforceWindows::EnforceConfirmWindow);
+    RegisterWindow<EnforceBuyItemWindow>(registry, EnforceWindows::EnforceBuyItemWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 
+    ItemDataManager::RegisterBridge();
     registry.RegisterStatic("HotfixModule.GameLoadingWindow", "ChangeSceneHidden", [](Engine::Arguments& p) {
         GameLoadingWindow::ChangeSceneHidden(static_cast<ChangeSceneType>(Engine::Arg<int>(p, 0)),
             Engine::Arg<std::string>(p, 1), p.size() > 2 ? p[2] : std::any());

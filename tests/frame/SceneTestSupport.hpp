@@ -36,6 +36,8 @@ public:
     // The level's data in these tests is the level number itself.
     std::any NewStartLevelData(int levelID) override { return levelID; }
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int) override { return nullptr; }
+    int ActivatedItemType() override { return 0; }
+    bool IsLevelGuideRunning() override { return false; }
 
     std::function<void()> pendingInitFinish;
 

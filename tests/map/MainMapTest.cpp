@@ -1,9 +1,9 @@
 #include "map/MainMapCreator.hpp"
 
+#include "backend/ActivityManager.hpp"
 #include "backend/PersistantData.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/input/PointerInput.hpp"
-#include "engine/reflect/TypeRegistry.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -270,8 +270,9 @@ protected:
             WriteAsset(name, Shipped(name));
         InterfaceServices::Register();
         UIManager::Init();
-        Engine::TypeRegistry::Instance().RegisterStatic("HotfixModule.ActivityManager", "CanSignIn",
-            [this](Engine::Arguments&) { return std::any(canSignIn); });
+        GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+            R"({"ActivityDataList": [{"id": 3, "activityName": "SignIn", "unlockLevel": 1, "isOpen": true,
+            "activityType": 3}]})");
     }
     static std::string Shipped(const char* name)
     {
@@ -295,7 +296,6 @@ protected:
     {
         return UIManager::EnforceWindowIsShowing(EnforceWindows::LevelPrepareWindow);
     }
-    bool canSignIn = false;
 };
 
 TEST_F(MainScreenTest, TheReturnAsksForTheSignInFirstAndOpensThePreparePopUpOnceItCloses)
@@ -304,7 +304,7 @@ TEST_F(MainScreenTest, TheReturnAsksForTheSignInFirstAndOpensThePreparePopUpOnce
     WriteBlock(0, 10);
     StandOn(4);
     Generate();
-    canSignIn = true;
+    ActivityManager::Instance().CanSignin = true;
     TestSupport::LogCapture log;
     UIManager::ShowWindow(UIWindows::MainWindow, {});
     StepFrames(2);
@@ -312,7 +312,7 @@ TEST_F(MainScreenTest, TheReturnAsksForTheSignInFirstAndOpensThePreparePopUpOnce
         << "the sign-in pop-up was asked for";
     EXPECT_FALSE(PreparePopUp());
 
-    canSignIn = false;
+    ActivityManager::Instance().CanSignin = false;
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnCloseSignInWindow);
     EXPECT_TRUE(PreparePopUp());
 }

@@ -262,14 +262,17 @@ protected:
     }
 
     // Writes `level` as a level file and adds it to the level table (asset id = level id =
-    // `levelID`); the id to hand to Start. Add every level before the first Start: the table is
-    // built once, on its first use.
-    int AddLevel(MatchCore::Data::LevelAssetData level, int levelID = kFirstTestLevel)
+    // `levelID`, with the further fields of `row`); the id to hand to Start. Add every level
+    // before the first Start: the table is built once, on its first use.
+    int AddLevel(MatchCore::Data::LevelAssetData level, int levelID = kFirstTestLevel,
+        nlohmann::json row = nlohmann::json::object())
     {
         level.LevelID = levelID;
         WriteAsset("MatchCoreJsonDatas/Level/Level_" + std::to_string(levelID) + ".json",
             nlohmann::json(level).dump());
-        levelTable_["LevelDataList"].push_back({ { "id", levelID }, { "levelAssetId", levelID } });
+        row["id"] = levelID;
+        row["levelAssetId"] = levelID;
+        levelTable_["LevelDataList"].push_back(row);
         CacheLevelTable();
         return levelID;
     }

@@ -117,7 +117,7 @@ TEST_F(LevelRoundTripTest, AWonLevelIsSavedAndItsCompletedPopUpShowsTheScore)
     const LevelInfoData& saved = PersistantData::levelDataDict()[id];
     EXPECT_EQ(saved.winCount, 1);
     auto* completed = PopUp<EnforceCompletedWindow>(EnforceWindows::EnforceCompletedWindow);
-    EXPECT_EQ(TextOf(completed, "TitleText"), "Level " + std::to_string(id));
+    EXPECT_EQ(TextOf(completed, "_LevelText"), "Level " + std::to_string(id));
     const int score = MatchCore::ScoreManager::Instance().CurLevelTotalScore();
     EXPECT_GT(score, 0);
     EXPECT_EQ(TextOf(completed, "_ScoreText"), std::to_string(score));

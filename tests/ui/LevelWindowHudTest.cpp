@@ -64,20 +64,20 @@ protected:
         return part ? &part->gameObject() : nullptr;
     }
 
-    // The shown goal icons under the window's "TargetList" (the HUD's by default): each one's
-    // count text, in order.
-    static std::vector<std::string> ShownGoalCounts(UIWindow* window = nullptr)
+    // The shown goal icons under the window's `list` (the HUD's by default): each one's count
+    // text, in order.
+    static std::vector<std::string> ShownGoalCounts(
+        UIWindow* window = nullptr, const char* list = "TargetList")
     {
         std::vector<std::string> counts;
         if (!window)
             window = UIManager::GetUIWindow(UIWindows::LevelWindow);
         Engine::Transform* found = window && window->transform()
-            ? TransformExt::FindTransform(*window->transform(), "TargetList")
+            ? TransformExt::FindTransform(*window->transform(), list)
             : nullptr;
-        Engine::GameObject* list = found ? &found->gameObject() : nullptr;
-        if (!list)
+        if (!found)
             return counts;
-        for (Engine::Transform* icon : TransformExt::GetChildren(list->transform())) {
+        for (Engine::Transform* icon : TransformExt::GetChildren(*found)) {
             if (!icon->gameObject().activeSelf())
                 continue;
             Engine::Transform* count = TransformExt::FindTransform(*icon, "CountText");
@@ -115,7 +115,7 @@ TEST_F(LevelWindowHudTest, ThePreparePopUpSumsEachGoalKindOverTheLevelsBoards)
     const int id = AddLevel(level);
     UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,
         Native::LevelPrepareWindowArgs(id, static_cast<int>(Native::LevelPrepareType::Play)));
-    EXPECT_EQ(ShownGoalCounts(UIManager::GetEnforceWindow(EnforceWindows::LevelPrepareWindow)),
+    EXPECT_EQ(ShownGoalCounts(UIManager::GetEnforceWindow(EnforceWindows::LevelPrepareWindow), "_TargetList"),
         (std::vector<std::string> { "15", "4" }));
 }
 

@@ -104,7 +104,7 @@ TEST_P(WindowTemplateRenderTest, ItsPanelButtonAndTextAreDrawn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTemplateRenderTest,
-    ::testing::Values(Sample { "LevelPrepareWindow", "PanelImage", "_StartButton" },
+    ::testing::Values(Sample { "LevelPrepareWindow", "PanelImage", "_StartGameButton" },
         Sample { "EnforceCompletedWindow", "PanelImage", "_NextButton" },
         Sample { "EnforcePreFailedWindow", "PanelImage", "_PayCoinButton" },
         Sample { "EnforceLeaveLevelWindow", "PanelImage", "_LeaveButton" },

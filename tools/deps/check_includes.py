@@ -27,6 +27,7 @@ USES = {
 # score, and the tutorial gate the guides set.
 BOARD_ALLOWANCE = {
     "board/data/EnumNames.hpp",
+    "board/data/ItemEffectType.hpp",
     "board/data/LevelTargetType.hpp",
     "board/data/StartLevelData.hpp",
     "board/entity/BoardContext.hpp",

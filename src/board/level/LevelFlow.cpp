@@ -4,6 +4,8 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/field/Field.hpp"
+#include "board/input/GuideInLevelHelper.hpp"
+#include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/winafteraward/WinAfterAwardOperation.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -54,6 +56,17 @@ std::any LevelFlow::NewStartLevelData(int levelID)
 std::shared_ptr<const Engine::Sprite> LevelFlow::LevelTargetSprite(int levelTargetType)
 {
     return SpriteManager::Instance().GetLevelTargetSprite(static_cast<LevelTargetType>(levelTargetType));
+}
+
+int LevelFlow::ActivatedItemType()
+{
+    const std::shared_ptr<BaseItem>& item = CoreManager::Instance().ActivatedItem();
+    return item ? static_cast<int>(item->ItemType()) : 0;
+}
+
+bool LevelFlow::IsLevelGuideRunning()
+{
+    return GuideInLevelHelper::Instance().IsGuideExcuting();
 }
 
 } // namespace MatchCore

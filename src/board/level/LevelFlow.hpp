@@ -21,6 +21,8 @@ public:
     // A boxed StartLevelData.
     std::any NewStartLevelData(int levelID) override;
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) override;
+    int ActivatedItemType() override;
+    bool IsLevelGuideRunning() override;
 };
 
 } // namespace MatchCore

@@ -29,4 +29,8 @@ public:
     virtual std::any NewStartLevelData(int levelID) = 0;
     // The picture of a goal kind (a LevelTargetType number), or none.
     virtual std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) = 0;
+    // The kind (an ItemEffectType number) of the booster armed on the board; 0 for none.
+    virtual int ActivatedItemType() = 0;
+    // An in-level guide holds the board (boosters and the options wait).
+    virtual bool IsLevelGuideRunning() = 0;
 };
