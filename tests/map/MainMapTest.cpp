@@ -4,6 +4,7 @@
 #include "backend/PersistantData.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/input/PointerInput.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -17,6 +18,9 @@
 #include "map/MainMapLevelButton.hpp"
 #include "map/MainWindow.hpp"
 #include "map/MapBlock.hpp"
+#include "map/guide/BaseGuide.hpp"
+#include "map/guide/GuideManager.hpp"
+#include "map/guide/WindowGuides.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UIWindow.hpp"
 #include <fstream>
@@ -386,6 +390,37 @@ TEST_F(MainScreenTest, TheTapHintShowsAfterTenIdleSecondsWithNoPopUpAndATapHides
     EXPECT_FALSE(hint->activeSelf());
     StepSeconds(1.0);
     EXPECT_TRUE(hint->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheFreeGiftGuideRunsOncePerDeviceAndHoldsBackThePreparePopUp)
+{
+    GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+        R"({"ActivityDataList": [{"id": 2, "activityName": "FreeGift", "unlockLevel": 1, "isOpen": true,
+        "priority": 1, "activityType": 2}]})");
+    GameDataModule::GameDataManager::CacheDataSet("GuideDataSet",
+        R"({"GuideDataList": [{"id": 6001, "guideType": 601, "nextGuideId": 0, "params1": ["null"],
+        "params2": ["null"], "params3": ["null"], "dialogContentKey": "null", "dialogWorldPosition": "0,0",
+        "timeLimit": -1, "desc": "", "isRepeatTrigger": false}]})");
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4);
+    Generate();
+    GuideManager::Instance().Init();
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    BaseGuide* guide = GuideManager::Instance().GetBaseGuideByID(6001);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->CurGuideState(), GuideState::Excuting);
+    EXPECT_FALSE(PreparePopUp()) << "a running guide holds back the prepare pop-up";
+    EXPECT_TRUE(
+        Engine::PlayerPrefs::Instance().HasKey(ClickFreeGiftIconGuide::IS_LOOKED_Click_FREE_GIFT_ICON_GUIDE));
+
+    // A fresh account on the same device: the key keeps the guide from starting again.
+    GuideManager::Instance().Init();
+    EXPECT_TRUE(UIManager::IsCanUIOperation()) << "the dropped guide took its shield";
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnCloseSignInWindow);
+    EXPECT_EQ(GuideManager::Instance().GetBaseGuideByID(6001)->CurGuideState(), GuideState::WaitExcute);
+    EXPECT_TRUE(PreparePopUp());
 }
 
 } // namespace
