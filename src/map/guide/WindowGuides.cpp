@@ -104,8 +104,8 @@ void UseItemByAdsBeforeBattleGuide::StartGuide()
     BaseGuide::StartGuide();
     Engine::Transform* ads = Target(_adsButton);
     LevelPrepareWindow* prepare = PrepareWindow();
-    if (!ads || !prepare) {
-        EndUnreachable("the prepare pop-up has no watch-ad button");
+    if (!ads || !prepare || !ads->gameObject().activeInHierarchy()) {
+        EndUnreachable("the prepare pop-up shows no watch-ad button");
         return;
     }
     LevelMaskManager& mask = LevelMaskManager::Instance();
