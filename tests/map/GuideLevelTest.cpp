@@ -30,6 +30,7 @@
 #include "ui/UIManager.hpp"
 
 #include "support/LevelRunner.hpp"
+#include "support/LogCapture.hpp"
 #include "support/SwapBoardSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,7 @@ TEST_F(HammerGuideTest, TheHammerGuideRefusesEverySwapAndEndsOnlyOnTheHammer)
     HotfixAdapter::EnterLevelWhenNewUser(1);
     ASSERT_TRUE(StepUntil([] { return Running(1); }, 30.0));
     LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    Core().UseItem(MatchCore::ItemEffectType::SingleExplode, 201, {}); // the hammer armed, as its slot does
     ASSERT_TRUE(StepUntil([] { return Running(2); }, 5.0));
 
     const int moves = Core().Limit();
@@ -157,6 +159,22 @@ TEST_F(HammerGuideTest, TheHammerGuideRefusesEverySwapAndEndsOnlyOnTheHammer)
     EXPECT_EQ(Guide(2)->CurGuideState(), GuideState::Completed);
     EXPECT_FALSE(gate.IsGuideExcuting()) << "the gate is open again";
     EXPECT_TRUE(gate.CheckIsUseSingleExplodeItemForGuide({ 2, 2 }));
+}
+
+TEST_F(HammerGuideTest, TheHammerGuideWithoutAnArmedBoosterEndsAndFreesTheBoard)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    ASSERT_TRUE(StepUntil([] { return Running(1); }, 30.0));
+    TestSupport::LogCapture log;
+    LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    ASSERT_TRUE(StepUntil([] { return !MatchCore::GuideInLevelHelper::Instance().IsGuideExcuting(); }, 5.0));
+    EXPECT_EQ(Guide(2)->CurGuideState(), GuideState::WaitExcute);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "id为2的引导无法继续", "no booster is armed" }));
+    StepSeconds(0.5);
+    const int moves = Core().Limit();
+    SwapTest::Swipe(At(3, 3), At(4, 3));
+    StepSeconds(1.0);
+    EXPECT_EQ(Core().Limit(), moves - 1) << "the player can swap again";
 }
 
 // Drawn for real through the offscreen driver.

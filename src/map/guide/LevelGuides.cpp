@@ -1,6 +1,8 @@
 #include "map/guide/LevelGuides.hpp"
 
+#include "board/field/Field.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
+#include "board/level/CoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frame/events/Native/GameEvent.hpp"
@@ -250,6 +252,11 @@ void UseLittleHammerInBattleGuide::StartGuide()
     // The gate below refuses every move but the booster on the lit square: that square must exist.
     if (_allLightSquareList.empty() || !AllOnBoard(_allLightSquareList)) {
         EndUnreachable("its square is not on the board");
+        return;
+    }
+    // Without an armed booster (the slot opened the shop instead) nothing could end the guide.
+    if (!MatchCore::CoreManager::Instance().ActivatedItem()) {
+        EndUnreachable("no booster is armed");
         return;
     }
     _useListener.Listen(Native::GameEvent::UseItemInLevelFinish, [this](const std::any& payload) {
