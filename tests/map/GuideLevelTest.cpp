@@ -4,6 +4,7 @@
 #include "backend/BackendTypes.hpp"
 #include "backend/PersistantData.hpp"
 #include "board/data/ItemEffectType.hpp"
+#include "board/data/MatchGlobalData.hpp"
 #include "board/field/Square.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/LevelFlow.hpp"
@@ -175,6 +176,29 @@ TEST_F(HammerGuideTest, TheHammerGuideWithoutAnArmedBoosterEndsAndFreesTheBoard)
     SwapTest::Swipe(At(3, 3), At(4, 3));
     StepSeconds(1.0);
     EXPECT_EQ(Core().Limit(), moves - 1) << "the player can swap again";
+}
+
+TEST_F(HammerGuideTest, AHammerPutAwayUnusedEndsTheHammerGuideAndOpensTheGate)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    ASSERT_TRUE(StepUntil([] { return Running(1); }, 30.0));
+    LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    Core().UseItem(MatchCore::ItemEffectType::SingleExplode, 201, {});
+    ASSERT_TRUE(StepUntil([] { return Running(2); }, 5.0));
+
+    // The lit square loses its pieces: the hammer finds nothing to smash there and is put away.
+    for (int layer = MatchCore::MatchGlobalData::INDEX_BOTTOMMOST;
+         layer <= MatchCore::MatchGlobalData::INDEX_TOPMOST; ++layer)
+        At(3, 3).ClearEntity(layer);
+    TestSupport::LogCapture log;
+    SwapTest::PointerAt(Engine::PointerEvent::Kind::Press, At(3, 3));
+    SwapTest::PointerAt(Engine::PointerEvent::Kind::Release, At(3, 3));
+    ASSERT_EQ(Core().ActivatedItem(), nullptr) << "the hammer was put away unused";
+    EXPECT_NE(Guide(2)->CurGuideState(), GuideState::Excuting);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "id为2的引导无法继续" }));
+    auto& gate = MatchCore::GuideInLevelHelper::Instance();
+    EXPECT_FALSE(gate.IsGuideExcuting()) << "the booster bar and the board are open again";
+    EXPECT_TRUE(gate.CheckIsUseSingleExplodeItemForGuide({ 2, 2 }));
 }
 
 // Drawn for real through the offscreen driver.

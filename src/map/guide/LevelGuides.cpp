@@ -1,5 +1,6 @@
 #include "map/guide/LevelGuides.hpp"
 
+#include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/CoreManager.hpp"
@@ -259,6 +260,8 @@ void UseLittleHammerInBattleGuide::StartGuide()
         EndUnreachable("no booster is armed");
         return;
     }
+    _armedItem = MatchCore::CoreManager::Instance().ActivatedItem();
+    _unlockListener.Listen(Native::GameEvent::UnlockItems, [this](const std::any&) { OnItemsUnlocked(); });
     _useListener.Listen(Native::GameEvent::UseItemInLevelFinish, [this](const std::any& payload) {
         const int* kind = std::any_cast<int>(&payload);
         if (kind && *kind == _targetItemType)
@@ -273,10 +276,26 @@ void UseLittleHammerInBattleGuide::StartGuide()
     gate.SetSingleExplodOnlyClickPos(_allLightSquareList);
 }
 
+void UseLittleHammerInBattleGuide::OnItemsUnlocked()
+{
+    if (_curGuideState != GuideState::Excuting || MatchCore::CoreManager::Instance().ActivatedItem())
+        return;
+    // A booster that hit its square is acting on the board until it finishes, which ends the guide.
+    const std::weak_ptr<MatchCore::BaseItem> armed = _armedItem;
+    const auto& acting = MatchCore::BoardContext::Instance().FieldListeners();
+    const bool used = std::any_of(acting.begin(), acting.end(), [&armed](const auto& listener) {
+        return !armed.owner_before(listener) && !listener.owner_before(armed);
+    });
+    if (!used)
+        EndUnreachable("the booster was put away");
+}
+
 void UseLittleHammerInBattleGuide::GuideFinish()
 {
     BaseGuide::GuideFinish();
     _useListener.Stop();
+    _unlockListener.Stop();
+    _armedItem.reset();
     auto& gate = MatchCore::GuideInLevelHelper::Instance();
     gate.ClearMoveableSquare();
     gate.ClearSingleExplodOnlyClickPosList();

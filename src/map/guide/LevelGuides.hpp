@@ -3,7 +3,12 @@
 #include "map/guide/BaseGuide.hpp"
 #include "ui/BusListener.hpp"
 
+#include <memory>
 #include <vector>
+
+namespace MatchCore {
+class BaseItem;
+}
 
 // The guides that run on the board of a level: they light squares, the goal panel or the moves
 // counter, show a tapping or swiping hand and restrict the board through its guide gate so that
@@ -89,9 +94,15 @@ public:
     void GuideFinish() override;
 
 private:
+    // Ends the guide when the armed booster is put away unused: the bar stays closed while the
+    // guide runs, so the player could not arm it again.
+    void OnItemsUnlocked();
+
     std::vector<Engine::Vector2Int> _allLightSquareList;
     int _targetItemType = -1;
+    std::weak_ptr<MatchCore::BaseItem> _armedItem;
     BusListener _useListener;
+    BusListener _unlockListener;
 };
 
 } // namespace HotfixModule
