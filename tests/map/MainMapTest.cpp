@@ -21,6 +21,7 @@
 #include "map/guide/BaseGuide.hpp"
 #include "map/guide/GuideManager.hpp"
 #include "map/guide/WindowGuides.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UIWindow.hpp"
 #include <fstream>
@@ -421,6 +422,37 @@ TEST_F(MainScreenTest, TheFreeGiftGuideRunsOncePerDeviceAndHoldsBackThePreparePo
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnCloseSignInWindow);
     EXPECT_EQ(GuideManager::Instance().GetBaseGuideByID(6001)->CurGuideState(), GuideState::WaitExcute);
     EXPECT_TRUE(PreparePopUp());
+}
+
+TEST_F(MainScreenTest, TheWheelGuideStartsOnlyWhileTheFreeSpinIsUnused)
+{
+    GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+        R"({"ActivityDataList": [{"id": 1, "activityName": "PrizeWheel", "unlockLevel": 1, "isOpen": true,
+        "priority": 1, "activityType": 1, "activityArg": "1"}]})");
+    GameDataModule::GameDataManager::CacheDataSet("GuideDataSet",
+        R"({"GuideDataList": [{"id": 5001, "guideType": 501, "nextGuideId": 0, "params1": ["null"],
+        "params2": ["null"], "params3": ["null"], "dialogContentKey": "null", "dialogWorldPosition": "0,0",
+        "timeLimit": -1, "desc": "", "isRepeatTrigger": false}]})");
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4);
+    Generate();
+    GuideManager::Instance().Init();
+    ActivityManager::Instance().PrizewheelTimes = 1; // the free spin of the day is used
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    BaseGuide* guide = GuideManager::Instance().GetBaseGuideByID(5001);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->CurGuideState(), GuideState::WaitExcute) << "not after a free spin";
+    EXPECT_TRUE(PreparePopUp());
+
+    UIManager::HideEnforceWindow(EnforceWindows::LevelPrepareWindow);
+    StepSeconds(1.0);
+    ActivityManager::Instance().PrizewheelTimes = 0;
+    Engine::MessageBus::Instance().Broadcast(
+        Native::GameEvent::OnCloseSignInWindow); // the return check again
+    EXPECT_EQ(guide->CurGuideState(), GuideState::Excuting);
+    EXPECT_FALSE(UIManager::IsCanUIOperation()) << "the guide shields the screen";
 }
 
 } // namespace
