@@ -455,4 +455,47 @@ TEST_F(MainScreenTest, TheWheelGuideStartsOnlyWhileTheFreeSpinIsUnused)
     EXPECT_FALSE(UIManager::IsCanUIOperation()) << "the guide shields the screen";
 }
 
+// The star gift guide over the main screen: only for the first gift, once it can be opened.
+struct StarGiftCase {
+    const char* name;
+    int giftTimes; // the gift the player is at
+    int firstNeeds; // the stars the first gift needs; the player has three
+    bool starts;
+};
+
+class StarGiftGuideTest : public MainScreenTest, public ::testing::WithParamInterface<StarGiftCase> { };
+
+TEST_P(StarGiftGuideTest, TheStarGiftGuideStartsOnlyForAFirstGiftThatCanBeOpened)
+{
+    const StarGiftCase c = GetParam();
+    GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+        R"({"ActivityDataList": [{"id": 4, "activityName": "StarGift", "unlockLevel": 1, "isOpen": true,
+        "priority": 1, "activityType": 4}]})");
+    GameDataModule::GameDataManager::CacheDataSet("StarGiftDataSet",
+        R"({"StarGiftDataList": [{"id": 1, "starNum": )" + std::to_string(c.firstNeeds)
+            + R"(, "packageId": 51, "iconName": "MatchCoreAtlas_Core-ItemIcon_Chest1"},
+            {"id": 2, "starNum": 3, "packageId": 52, "iconName": "MatchCoreAtlas_Core-ItemIcon_Chest2"}]})");
+    GameDataModule::GameDataManager::CacheDataSet("GuideDataSet",
+        R"({"GuideDataList": [{"id": 7001, "guideType": 701, "nextGuideId": 0, "params1": ["null"],
+        "params2": ["null"], "params3": ["null"], "dialogContentKey": "null", "dialogWorldPosition": "0,0",
+        "timeLimit": -1, "desc": "", "isRepeatTrigger": false}]})");
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4); // three levels won with a star each
+    Generate();
+    GuideManager::Instance().Init();
+    ActivityManager::Instance().StarGiftTimes = c.giftTimes;
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    BaseGuide* guide = GuideManager::Instance().GetBaseGuideByID(7001);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->CurGuideState() == GuideState::Excuting, c.starts);
+    EXPECT_EQ(PreparePopUp(), !c.starts) << "a running guide holds back the prepare pop-up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifts, StarGiftGuideTest,
+    ::testing::Values(StarGiftCase { "FirstGiftReached", 1, 3, true },
+        StarGiftCase { "SecondGiftReached", 2, 3, false }, StarGiftCase { "FirstGiftShort", 1, 5, false }),
+    [](const ::testing::TestParamInfo<StarGiftCase>& info) { return std::string(info.param.name); });
+
 } // namespace
