@@ -16,6 +16,7 @@
 #include "frame/tools/TransformExt.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 namespace HotfixModule {
 
@@ -44,10 +45,7 @@ void ShowReward(
         num->SetText(amount == "0" ? std::string() : amount);
 }
 
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::Broadcast;
 
 } // namespace
 

@@ -22,6 +22,7 @@
 #include "frame/tools/TransformExt.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -57,21 +58,9 @@ const GameDataModule::PrizeWheelData* WheelFor(const std::vector<int>& ids, int 
     return last;
 }
 
-void SetShown(Engine::GameObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T> Engine::GameObject* ObjectOf(T* component)
-{
-    return component ? &component->gameObject() : nullptr;
-}
-
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::Broadcast;
+using WindowCalls::ObjectOf;
+using WindowCalls::SetShown;
 
 } // namespace
 
