@@ -87,7 +87,7 @@ void EnforceSignInWindow::Show(std::any data)
     const ActivityManager& activities = ActivityManager::Instance();
     signInTimes = activities.SigninGiftTimes;
     canSignin = activities.CanSignin;
-    _waitingForReply = false;
+    _claim.Forget();
     RefreshNodes();
     RefreshRewards();
     _signInAck.Listen("ActivitySignInEventAck", [this](const std::any& message) { OnSignInAck(message); });
@@ -152,14 +152,14 @@ void EnforceSignInWindow::RefreshRewards()
 
 void EnforceSignInWindow::SignInBtnOnClick()
 {
-    if (!canSignin || _waitingForReply || !currentGiftData)
+    if (!canSignin || _claim.IsWaiting() || !currentGiftData)
         return;
     Claim(currentGiftData->packageId, false);
 }
 
 void EnforceSignInWindow::WatchAdBtnOnClick()
 {
-    if (!canSignin || _waitingForReply || !currentGiftData)
+    if (!canSignin || _claim.IsWaiting() || !currentGiftData)
         return;
     const int package = currentGiftData->doublePackageId;
     AdsManager::Instance().ShowRewardedAd(
@@ -170,25 +170,22 @@ void EnforceSignInWindow::Claim(int packageId, bool doubled)
 {
     currentPackageID = packageId;
     isDoubleAd = doubled;
-    _waitingForReply = true;
+    _claim.Send();
     const unsigned claim = ++_claimCount;
     ActivityManager::Instance().SignIn(packageId);
-    Broadcast(Native::GameEvent::ShowLoadingMask);
     AfterSeconds(kClaimReplyWait, [claim](UIWindow& window) {
         auto& self = static_cast<EnforceSignInWindow&>(window);
-        if (self._waitingForReply && self._claimCount == claim)
+        if (self._claim.IsWaiting() && self._claimCount == claim)
             self.GiveUp("SignInNoReply");
     });
 }
 
 void EnforceSignInWindow::OnSignInAck(const std::any& message)
 {
-    if (!_waitingForReply)
+    bool granted = false;
+    if (!_claim.TakeReply(message, granted))
         return;
-    _waitingForReply = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
-    const bool* granted = std::any_cast<bool>(&message);
-    if (!granted || !*granted) {
+    if (!granted) {
         GiveUp("SignInFailed");
         return;
     }
@@ -202,8 +199,7 @@ void EnforceSignInWindow::OnSignInAck(const std::any& message)
 
 void EnforceSignInWindow::GiveUp(const char* messageKey)
 {
-    _waitingForReply = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
+    _claim.Drop();
     // The main screen asks again only after the server's next activity answer.
     ActivityManager::Instance().CanSignin = false;
     canSignin = false;
