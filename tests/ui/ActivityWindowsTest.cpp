@@ -376,8 +376,13 @@ TEST_F(LivesAndCoinsWindowsTest, AnAdForCoinsIsGrantedByTheServerUpToTheDailyLim
     EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
     EXPECT_EQ(window->CurrentPackageID(), 32) << "the next gift";
 
+    // Closing asks for the counters again: let that answer land before the limit is set.
+    UIManager::HideEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("GetActivityDataAck") == 2; }, 600));
+    EXPECT_EQ(ActivityManager::Instance().FreeGiftRemainingTimes, 9);
     ActivityManager::Instance().FreeGiftRemainingTimes = 0;
-    Reopen(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    StepSeconds(0.5);
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow, {});
     EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
     EXPECT_FALSE(Shown(Coins(), "_ReceiveButton"));
 }
