@@ -13,7 +13,6 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/tools/TransformExt.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/WindowCalls.hpp"
@@ -24,17 +23,8 @@ namespace {
 
 constexpr const char* kIconPrefix = "MatchCoreAtlas_Core-ItemIcon_";
 
-template <class T> T* ComponentUnder(Engine::Transform* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(*root, name) : nullptr;
-    return found ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-Engine::GameObject* ObjectUnder(Engine::Transform* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(*root, name) : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
+using WindowCalls::ComponentUnder;
+using WindowCalls::ObjectUnder;
 
 void ShowReward(
     Engine::UI::Image* icon, Engine::UI::Text* num, const std::string& iconName, const std::string& amount)
