@@ -5,7 +5,8 @@
 
 namespace MatchCore {
 
-// Shakes the screen with the strength, elasticity and duration of an effect's timings.
+// Shakes the screen with the strength, elasticity and duration of an effect's or a booster's
+// timings.
 template <class Timings> void ShakeScreen(const Timings& shake)
 {
     RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
