@@ -1,9 +1,13 @@
 #include "ui/LevelWindow.hpp"
 
+#include "analytics/AdsManager.hpp"
+#include "analytics/StatisticsManager.hpp"
+#include "backend/PersistantData.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "board/scoreui/ScoreUIManger.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,13 +16,17 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/LevelDataSet.hpp"
+#include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
+#include "frame/runtime/LogManager.hpp"
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/startup/ServiceSlot.hpp"
+#include "frame/tools/TransformExt.hpp"
 #include "ui/ItemDataManager.hpp"
 #include "ui/LevelTargetText.hpp"
 #include "ui/UIButton.hpp"
@@ -32,6 +40,17 @@ namespace {
 
 constexpr int kInLevelItem = 2;
 constexpr int kNoSlot = 2;
+
+const GameDataModule::NormalConstantDataSet& Constants()
+{
+    return GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>();
+}
+
+void SetShown(const Engine::ObjectRef& object, bool active)
+{
+    if (Engine::GameObject* live = object.Get())
+        live->SetActive(active);
+}
 
 constexpr float kSpeedUp = 0.5f;
 // How long the moves counter takes to count up.
@@ -54,7 +73,7 @@ void LevelWindow::GetChild()
     if (Engine::GameObject* list = FindChildObject("TargetList"))
         _targetList.Bind(&list->transform());
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
-    _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
+    _scoreProgressObj = FindChildObject("_Progress");
     _top = FindChildObject("_Top");
     _addItemCountNormalEffect = FindChildObject("ui_tongyong_zengjia_xiao");
     addItemCountFinishEffect = FindChildObject("ui_tongyong_zengjia_da");
@@ -69,8 +88,30 @@ void LevelWindow::GetChild()
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
     AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
-    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnClickOptionButton(); });
     AddButtonListener(FindChild<UIButton>("_SpeedButton"), [this] { OnSpeedButton(); });
+    _bottomUI = FindChildObject("_Bottom");
+    _moreOptionTF = FindChildObject("_OptionButtonMore");
+    if (Engine::GameObject* menu = _moreOptionTF.Get())
+        if (Engine::Transform* leave = TransformExt::FindTransform(menu->transform(), "CloseButton"))
+            AddButtonListener(
+                leave->gameObject().GetComponent<UIButton>(), [this] { OpenLeaveLevelWindow(); });
+    if (Engine::GameObject* anim = FindChildObject("_BottomOption_anim"))
+        _moreOptionAnimator = anim->GetComponent<Engine::Animator>();
+    AddButtonListener(FindChild<UIButton>("_MusicButton"), [this] { SwitchBgmMuteState(); });
+    AddButtonListener(FindChild<UIButton>("_SoundButton"), [this] { SwitchSfxMuteState(); });
+    _bgmSwitchBtnImgObj = FindChildObject("_MusicButtonOpen");
+    _sfxSwitchBtnImgObj = FindChildObject("_SoundButtonOpen");
+    for (const char* word : { "Good", "Great", "Wonderful", "Unbelievable" })
+        _allPopTipDic[word] = FindChildObject(std::string("_") + word);
+    if (Engine::GameObject* tip = FindChildObject("_EnforceCombFontWindow_anim"))
+        _showTipAnimator = tip->GetComponent<Engine::Animator>();
+    rewardItemInLevelObj = FindChildObject("_RewardItemInLevel");
+    timeRemainingText = FindChild<Engine::UI::Text>("_Time");
+    animRoot = FindChildObject("AnimRoot");
+    startTF = FindChildObject("StartPos");
+    endTF = FindChildObject("EndPos");
+    AddButtonListener(FindChild<UIButton>("_HotAirBalloon"), [this] { OnRandomRewardItemBtnClick(); });
 }
 
 void LevelWindow::Init()
@@ -107,6 +148,11 @@ void LevelWindow::Listen()
     _listeners[7].Listen(GameEvent::PlayLevelWindowDisappearAni, topBar(false));
     _listeners[8].Listen(GameEvent::LockItems, [this](const std::any&) { LockItems(); });
     _listeners[9].Listen(GameEvent::UnlockItems, [this](const std::any&) { UnlockItems(); });
+    _listeners[10].Listen(GameEvent::OnFieldStatic, [this](const std::any&) { CheckComboTip(); });
+    _listeners[11].Listen(GameEvent::RandomRewardItemInLevel, [this](const std::any& payload) {
+        if (const int* itemId = std::any_cast<int>(&payload))
+            RandomRewardItemInLevel(*itemId);
+    });
 }
 
 void LevelWindow::Show(std::any data)
@@ -117,6 +163,10 @@ void LevelWindow::Show(std::any data)
         top->SetActive(true);
     _counting = false;
     ShowStep(0);
+    _optionIsOpen = false;
+    SetShown(_moreOptionTF, false);
+    SetShown(_bottomUI, PersistantData::CurrentLevel() >= Constants().GetIntByKey("OpenConfigBtnLevelId"));
+    HideRewardOffer();
     ShowItemBar();
     Listen();
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
@@ -128,6 +178,7 @@ void LevelWindow::Show(std::any data)
 void LevelWindow::Hide()
 {
     UIWindow::Hide();
+    HideRewardOffer();
     for (const auto& slot : _itemList)
         slot->Hide();
     for (BusListener& listener : _listeners)
@@ -222,6 +273,7 @@ void LevelWindow::FrameUpdate()
     const float dt = Engine::Time::Instance().UnscaledDeltaTime();
     for (const auto& slot : _itemList)
         slot->Tick(dt);
+    TickRewardOffer(dt);
     if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
         for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
             if (Engine::GameObject* live = effect->Get())
@@ -271,9 +323,7 @@ void LevelWindow::UpdateScoreUI()
     const int score = MatchCore::ScoreManager::Instance().CurLevelTotalScore();
     if (Engine::UI::Text* text = curScoreText.Get())
         text->SetText(std::to_string(score));
-    if (Engine::UI::Image* bar = _scoreProgressImg.Get())
-        bar->SetFillAmount(
-            _fullStarScore > 0 ? static_cast<float>(score) / static_cast<float>(_fullStarScore) : 0.f);
+    curStarScoreSlider.UpdateSlider(score);
 }
 
 void LevelWindow::InitScoreStarSlider()
@@ -281,7 +331,7 @@ void LevelWindow::InitScoreStarSlider()
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             MatchCore::CoreManager::Instance().CurrentLevelID());
-    _fullStarScore = row && !row->starNeedScoreList.empty() ? row->starNeedScoreList.back() : 0;
+    curStarScoreSlider.Init(_scoreProgressObj.Get(), row);
     UpdateScoreUI();
 }
 
@@ -306,11 +356,145 @@ void LevelWindow::SendWindowPos()
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosAck, args);
 }
 
-void LevelWindow::OnOptionButton()
+void LevelWindow::OnClickOptionButton()
 {
-    const auto& level = MatchCore::CoreManager::Instance();
-    if (level.GameIsPlaying() && !level.ActivatedItem())
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    if (!level || level->IsLevelGuideRunning() || level->ActivatedItemType() != 0)
+        return;
+    const bool wasOpen = _optionIsOpen;
+    _optionIsOpen = !_optionIsOpen;
+    if (Engine::Animator* animator = _moreOptionAnimator.Get())
+        animator->SetTrigger(wasOpen ? "close" : "open");
+    SetShown(_moreOptionTF, _optionIsOpen);
+    if (_optionIsOpen)
+        RedrawChannelMarks();
+}
+
+void LevelWindow::RedrawChannelMarks()
+{
+    const AudioManager& audio = AudioManager::Instance();
+    SetShown(_bgmSwitchBtnImgObj, !audio.IsBgmMute());
+    SetShown(_sfxSwitchBtnImgObj, !audio.isSoundMute());
+}
+
+void LevelWindow::SwitchBgmMuteState()
+{
+    AudioManager& audio = AudioManager::Instance();
+    audio.BGMSwitch(audio.IsBgmMute());
+    RedrawChannelMarks();
+}
+
+void LevelWindow::SwitchSfxMuteState()
+{
+    AudioManager& audio = AudioManager::Instance();
+    audio.SoundSwitch(audio.isSoundMute());
+    RedrawChannelMarks();
+}
+
+void LevelWindow::OpenLeaveLevelWindow()
+{
+    OnClickOptionButton();
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    if (level && !level->IsLevelGuideRunning() && level->ActivatedItemType() == 0
+        && MatchCore::CoreManager::Instance().GameIsPlaying())
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
+}
+
+void LevelWindow::CheckComboTip()
+{
+    if (!MatchCore::ScoreManager::IsShowScoreUI())
+        return;
+    const int combo = MatchCore::ScoreManager::Instance().CurComboCount();
+    const std::vector<std::string> words = Constants().GetStringListByKey("comboTipImgList");
+    for (const auto& [word, object] : _allPopTipDic)
+        SetShown(object, false);
+    if (combo <= 0 || words.empty())
+        return;
+    const std::string& word = words[std::min(static_cast<std::size_t>(combo), words.size()) - 1];
+    const auto found = _allPopTipDic.find(word);
+    if (found == _allPopTipDic.end())
+        return;
+    SetShown(found->second, true);
+    if (Engine::Animator* animator = _showTipAnimator.Get())
+        animator->SetTrigger("play");
+}
+
+void LevelWindow::RandomRewardItemInLevel(int itemId)
+{
+    randowmRewardItemId = itemId;
+    isWatchAd = false;
+    SetShown(rewardItemInLevelObj, true);
+    _offerMaxTime = _offerTime = Constants().GetFloatByKey("RandowmRewardItemIconDuration");
+    _offerRunning = true;
+    TickRewardOffer(0.f);
+}
+
+void LevelWindow::TickRewardOffer(float seconds)
+{
+    if (!_offerRunning || isWatchAd)
+        return;
+    _offerTime -= seconds;
+    if (_offerTime <= 0.f) {
+        _offerTime = 0.f;
+        HideRewardOffer();
+        return;
+    }
+    const Engine::GameObject* start = startTF.Get();
+    const Engine::GameObject* end = endTF.Get();
+    if (Engine::GameObject* icon = animRoot.Get(); icon && start && end) {
+        const Engine::Vector3 a = start->transform().position();
+        const Engine::Vector3 b = end->transform().position();
+        const float share = _offerMaxTime > 0.f ? std::clamp(_offerTime / _offerMaxTime, 0.f, 1.f) : 0.f;
+        icon->transform().SetPosition({ b.x + (a.x - b.x) * share, b.y + (a.y - b.y) * share, 0.f });
+    }
+    if (Engine::UI::Text* text = timeRemainingText.Get())
+        text->SetText(std::to_string(static_cast<int>(_offerTime)) + "s");
+}
+
+void LevelWindow::HideRewardOffer()
+{
+    _offerRunning = false;
+    isWatchAd = false;
+    randowmRewardItemId = 0;
+    SetShown(rewardItemInLevelObj, false);
+}
+
+int LevelWindow::RewardOfferItemId() const
+{
+    return _offerRunning ? randowmRewardItemId : 0;
+}
+
+void LevelWindow::OnRandomRewardItemBtnClick()
+{
+    if (!_offerRunning)
+        return;
+    isWatchAd = true;
+    const int itemId = randowmRewardItemId;
+    // Every ad ends in its close action, a failed one too: that releases the frozen offer.
+    AdsManager::Instance().ShowRewardedAd(
+        AdsManager::GetAdsData(AdsManager::RANDOWM_REWARD_ITEM_ID),
+        [this, itemId] {
+            isWatchAd = false;
+            HideRewardOffer();
+            SendItemInLevel(itemId);
+        },
+        [this] { isWatchAd = false; });
+}
+
+void LevelWindow::SendItemInLevel(int itemId)
+{
+    const GameDataModule::ItemData* row = ItemDataManager::GetItemData(itemId);
+    if (!row) {
+        LogManager::LogError("LevelWindow: the offered item " + std::to_string(itemId) + " has no row");
+        return;
+    }
+    const auto& level = MatchCore::CoreManager::Instance();
+    MatchCore::Statistics::StatisticsManager::Instance().GetRandomItemInLevel(
+        level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0, level.CurrentLevelID(),
+        MatchCore::EnumName(static_cast<MatchCore::ItemEffectType>(row->boostType)),
+        PersistantData::userId());
+    if (ILevelFlow* flow = ServiceSlot<ILevelFlow>::Get())
+        flow->UseFreeItem(row->boostType);
 }
 
 void LevelWindow::OnSpeedButton()

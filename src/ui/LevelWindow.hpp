@@ -5,13 +5,19 @@
 #include "frame/data/ItemDataSet.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/ItemInGameIcon.hpp"
+#include "ui/LevelScoreStarLevelSlider.hpp"
 #include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace Engine {
+class Animator;
+}
 namespace Engine::UI {
 class Image;
 class Text;
@@ -26,7 +32,10 @@ namespace HotfixModule {
 // controller's events, answers its request for the moves panel's position and hands itself to
 // the score display when it opens. Below the board stands the bar of in-level boosters (item
 // type 2, by unlock level then id; a row with lockState 2 gets no slot), locked while one is armed.
-// Main thread only.
+// The options menu (shown from the constant "OpenConfigBtnLevelId" on) switches music and sound
+// and leads to the leave-level pop-up; a chain of matches earns a praise word; an offered booster
+// ("RandomRewardItemInLevel") drifts across for "RandowmRewardItemIconDuration" seconds and is
+// taken by watching a rewarded ad. Main thread only.
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
     void Show(std::any data) override;
@@ -35,6 +44,15 @@ public:
     void FrameUpdate() override;
     // The booster slots in bar order (the booster guides point at them).
     const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList; }
+    // The star bar's markers.
+    const LevelScoreStarLevelSlider& StarSlider() const { return curStarScoreSlider; }
+    // The offered booster's item id while the offer shows, else 0.
+    int RewardOfferItemId() const;
+    void OnClickOptionButton();
+    void SwitchBgmMuteState();
+    void SwitchSfxMuteState();
+    void OpenLeaveLevelWindow();
+    void OnRandomRewardItemBtnClick();
     // The current level score into the score text and the star bar.
     void UpdateScoreUI() override;
     // The star bar's scale from the level row's star scores (its last one fills the bar).
@@ -53,8 +71,13 @@ private:
     static void Flash(const Engine::ObjectRef& effect);
     void UpdateTargets();
     void SendWindowPos();
-    void OnOptionButton();
     void OnSpeedButton();
+    void RedrawChannelMarks();
+    void CheckComboTip();
+    void RandomRewardItemInLevel(int itemId);
+    void TickRewardOffer(float seconds);
+    void HideRewardOffer();
+    void SendItemInLevel(int itemId);
     void Listen();
     void ShowItemBar();
     // The armed booster's slot selected and every other locked; with none armed nothing changes.
@@ -64,8 +87,28 @@ private:
     Engine::ComponentRef<Engine::UI::Text> _levelNumberText;
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
     Engine::ComponentRef<Engine::UI::Text> curScoreText;
-    Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
-    int _fullStarScore = 0;
+    Engine::ObjectRef _scoreProgressObj;
+    LevelScoreStarLevelSlider curStarScoreSlider;
+    Engine::ObjectRef _bottomUI;
+    Engine::ObjectRef _moreOptionTF;
+    Engine::ComponentRef<Engine::Animator> _moreOptionAnimator;
+    Engine::ObjectRef _bgmSwitchBtnImgObj;
+    Engine::ObjectRef _sfxSwitchBtnImgObj;
+    bool _optionIsOpen = false;
+    // Praise word (its key in "comboTipImgList") to its object.
+    std::map<std::string, Engine::ObjectRef> _allPopTipDic;
+    Engine::ComponentRef<Engine::Animator> _showTipAnimator;
+    // The reward offer: its object, countdown text, moving icon and the ends of its path.
+    Engine::ObjectRef rewardItemInLevelObj;
+    Engine::ComponentRef<Engine::UI::Text> timeRemainingText;
+    Engine::ObjectRef animRoot;
+    Engine::ObjectRef startTF;
+    Engine::ObjectRef endTF;
+    int randowmRewardItemId = 0;
+    bool isWatchAd = false;
+    bool _offerRunning = false;
+    float _offerTime = 0.f;
+    float _offerMaxTime = 0.f;
     Engine::ObjectRef _top;
     Engine::ObjectRef _addItemCountNormalEffect;
     Engine::ObjectRef addItemCountFinishEffect;
@@ -83,7 +126,7 @@ private:
     Engine::ObjectRef _itemListTran;
     std::vector<GameDataModule::ItemData> _itemDataList;
     std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;
-    std::array<BusListener, 10> _listeners;
+    std::array<BusListener, 12> _listeners;
 };
 
 } // namespace HotfixModule

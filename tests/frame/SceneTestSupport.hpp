@@ -38,6 +38,7 @@ public:
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int) override { return nullptr; }
     int ActivatedItemType() override { return 0; }
     bool IsLevelGuideRunning() override { return false; }
+    bool UseFreeItem(int) override { return false; }
 
     std::function<void()> pendingInitFinish;
 

@@ -4,7 +4,7 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/field/Field.hpp"
-#include "board/input/GuideInLevelHelper.hpp"
+#include "board/input/GuideHelper.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/winafteraward/WinAfterAwardOperation.hpp"
@@ -66,7 +66,17 @@ int LevelFlow::ActivatedItemType()
 
 bool LevelFlow::IsLevelGuideRunning()
 {
-    return GuideInLevelHelper::Instance().IsGuideExcuting();
+    return GuideHelper::Instance().CurLevelGuideState() != CurLevelGuideState::NoneGudie;
+}
+
+bool LevelFlow::UseFreeItem(int itemEffectType)
+{
+    Field* field = CoreManager::Instance().CurrentField();
+    const std::shared_ptr<BaseItem> item = CoreTool::GetItem(static_cast<ItemEffectType>(itemEffectType), -1);
+    if (!item || !field)
+        return false;
+    item->Execute(*field);
+    return true;
 }
 
 } // namespace MatchCore

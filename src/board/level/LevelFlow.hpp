@@ -23,6 +23,7 @@ public:
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) override;
     int ActivatedItemType() override;
     bool IsLevelGuideRunning() override;
+    bool UseFreeItem(int itemEffectType) override;
 };
 
 } // namespace MatchCore

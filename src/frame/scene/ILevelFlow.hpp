@@ -33,4 +33,7 @@ public:
     virtual int ActivatedItemType() = 0;
     // An in-level guide holds the board (boosters and the options wait).
     virtual bool IsLevelGuideRunning() = 0;
+    // A booster of `itemEffectType` (an ItemEffectType number) fired at once on the board in play,
+    // free and uncounted; false when the kind has no booster or no board is in play.
+    virtual bool UseFreeItem(int itemEffectType) = 0;
 };
