@@ -140,7 +140,8 @@ void LevelWindow::Listen()
     };
     _listeners[0].Listen(GameEvent::LevelLoadEnd, [this](const std::any&) { Refresh(); });
     _listeners[1].Listen(GameEvent::UpdateLevelLimit, [this](const std::any&) { UpdateLimit(); });
-    _listeners[2].Listen(GameEvent::UpdateLevelTarget, [this](const std::any&) { UpdateTargets(); });
+    _listeners[2].Listen(
+        GameEvent::UpdateLevelTarget, [this](const std::any& change) { UpdateLevelTarget(change); });
     _listeners[3].Listen(GameEvent::GetLevelWindowWorldPosReq, [this](const std::any&) { SendWindowPos(); });
     _listeners[4].Listen(GameEvent::ShowSkipWinAnimBtn, skipButton(true));
     _listeners[5].Listen(GameEvent::HideSkipWinAnimBtn, skipButton(false));
@@ -246,6 +247,8 @@ void LevelWindow::Refresh()
     if (Engine::UI::Text* number = _levelNumberText.Get())
         number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
     UpdateLimit();
+    // A new level: no icon of the last one is still on its way.
+    _flyingTargets.clear();
     UpdateTargets();
     InitScoreStarSlider();
 }
@@ -314,8 +317,30 @@ void LevelWindow::Flash(const Engine::ObjectRef& effect)
 
 void LevelWindow::UpdateTargets()
 {
-    _targetList.Show(
-        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
+    std::vector<std::pair<int, int>> goals = LevelTargetText::CurrentGoalList();
+    for (auto& [kind, count] : goals)
+        if (const auto flying = _flyingTargets.find(kind); flying != _flyingTargets.end())
+            count += flying->second;
+    _targetList.Show(TargetIconList::FromCounts(goals), TargetIconList::Mode::TickWhenDone);
+}
+
+void LevelWindow::UpdateLevelTarget(const std::any& change)
+{
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    const std::optional<int> kind = level ? level->FlyingLevelTarget(change) : std::nullopt;
+    TargetIcon* icon = kind ? _targetList.Get(*kind) : nullptr;
+    if (!icon || !icon->Object()) {
+        UpdateTargets();
+        return;
+    }
+    ++_flyingTargets[*kind];
+    const int flyingKind = *kind;
+    level->FlyLevelTarget(change, icon->Object()->transform().position(), [this, flyingKind] {
+        if (auto flying = _flyingTargets.find(flyingKind);
+            flying != _flyingTargets.end() && --flying->second <= 0)
+            _flyingTargets.erase(flying);
+        UpdateTargets();
+    });
 }
 
 void LevelWindow::UpdateScoreUI()

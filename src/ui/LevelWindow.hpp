@@ -69,7 +69,11 @@ private:
     void UpdateLimit();
     void ShowStep(int step);
     static void Flash(const Engine::ObjectRef& effect);
+    // The goal icons from what is left on every board, counting icons still in flight as not yet
+    // collected.
     void UpdateTargets();
+    // A goal change: its icon flies to the goal first when the change says so.
+    void UpdateLevelTarget(const std::any& change);
     void SendWindowPos();
     void OnSpeedButton();
     void RedrawChannelMarks();
@@ -123,6 +127,8 @@ private:
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;
     TargetIconList _targetList;
+    // Goal kind to its icons in flight.
+    std::map<int, int> _flyingTargets;
     Engine::ObjectRef _itemListTran;
     std::vector<GameDataModule::ItemData> _itemDataList;
     std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;

@@ -39,6 +39,12 @@ public:
     int ActivatedItemType() override { return 0; }
     bool IsLevelGuideRunning() override { return false; }
     bool UseFreeItem(int) override { return false; }
+    std::optional<int> FlyingLevelTarget(const std::any&) override { return std::nullopt; }
+    void FlyLevelTarget(const std::any&, Engine::Vector3, std::function<void()> onLanded) override
+    {
+        if (onLanded)
+            onLanded();
+    }
 
     std::function<void()> pendingInitFinish;
 

@@ -114,4 +114,23 @@ TEST_F(HudPartsTest, TakingTheRewardOfferWatchesTheAdAndTheRewardEndsTheOffer)
     EXPECT_FALSE(Part(Hud(), "_RewardItemInLevel")->activeSelf());
 }
 
+TEST_F(HudPartsTest, ACollectedPieceCountsOnItsGoalIconOnlyWhenItsFlightLands)
+{
+    // The bottom row matches once the board is checked at rest.
+    MatchCore::Data::LevelAssetData level
+        = LevelTest::AsciiLevel({ "B^ Y^ B^ G^", "Y B Y B", "R R R G" }, 10);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 9);
+    OpenPrepare(AddLevel(level));
+    Tap(PopUp<LevelPrepareWindow>(EnforceWindows::LevelPrepareWindow), "_StartGameButton");
+    const auto redLeft = [] { return Core().GetCurrentFieldTargetCount(MatchCore::LevelTargetType::Red); };
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([&] { return redLeft() == 6; }, 5.0));
+    const int left = redLeft();
+    std::cerr << "STATE " << static_cast<int>(Core().GameState()) << " hud " << (Hud() != nullptr) << " vis "
+              << (Hud() && Hud()->IsVisible()) << "\n";
+    EXPECT_EQ(TextOf(Hud(), "CountText"), "9") << "the pieces are still on their way";
+    ASSERT_TRUE(StepUntil([&] { return TextOf(Hud(), "CountText") == std::to_string(left); }, 5.0));
+}
+
 } // namespace

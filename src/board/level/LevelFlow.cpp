@@ -4,6 +4,9 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/field/Field.hpp"
+#include "board/goalfly/LevelTargetAnim.hpp"
+#include "board/goalfly/LevelTargetAnimTool.hpp"
+#include "board/goals/DoLevelTargetArgs.hpp"
 #include "board/input/GuideHelper.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
@@ -77,6 +80,26 @@ bool LevelFlow::UseFreeItem(int itemEffectType)
         return false;
     item->Execute(*field);
     return true;
+}
+
+std::optional<int> LevelFlow::FlyingLevelTarget(const std::any& change)
+{
+    const auto* args = std::any_cast<DoLevelTargetArgs>(&change);
+    if (!args || !args->useAnim)
+        return std::nullopt;
+    return args->levelTargetType;
+}
+
+void LevelFlow::FlyLevelTarget(const std::any& change, Engine::Vector3 endPos, std::function<void()> onLanded)
+{
+    const auto* args = std::any_cast<DoLevelTargetArgs>(&change);
+    LevelTargetAnim* flight = args ? LevelTargetAnimTool::Instance().Spwan() : nullptr;
+    if (!flight) {
+        if (onLanded)
+            onLanded();
+        return;
+    }
+    flight->Set(static_cast<LevelTargetType>(args->levelTargetType), *args, endPos, std::move(onLanded));
 }
 
 } // namespace MatchCore
