@@ -235,4 +235,41 @@ TEST_F(BoosterBarTest, ChosenPreLevelBoostersGoIntoTheStartAndACountingSlotHolds
     ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
 }
 
+TEST_F(BoosterBarTest, BuyingASetSpendsFirstThenAddsTheItemsAndTheSlotArmsItself)
+{
+    auto& items = PersistantData::itemDict();
+    items[32] = 0;
+    PersistantData::coin(1000);
+    ASSERT_TRUE(EnterLevel());
+    TapSlot(Slot(Bar(), 32));
+    auto* buy = PopUp<EnforceBuyItemWindow>(EnforceWindows::EnforceBuyItemWindow);
+    ASSERT_TRUE(Showing(EnforceWindows::EnforceBuyItemWindow));
+    EXPECT_EQ(TextOf(buy, "CountText"), "+3");
+    EXPECT_EQ(TextOf(buy, "CostText"), "200");
+    Tap(buy, "ObtainButton");
+    ASSERT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceBuyItemWindow); }, 2.0));
+    EXPECT_EQ(PersistantData::coin(), 800);
+    EXPECT_EQ(items[32], 3);
+    ASSERT_TRUE(StepUntil([] { return Armed() == 8; }, 2.0)) << "the count-up ends in a tap";
+}
+
+TEST_F(BoosterBarTest, ARefusedSpendForASetAddsNoItemsAndSaysSo)
+{
+    auto& items = PersistantData::itemDict();
+    items[32] = 0;
+    PersistantData::coin(200);
+    ASSERT_TRUE(EnterLevel());
+    TapSlot(Slot(Bar(), 32));
+    auto* buy = PopUp<EnforceBuyItemWindow>(EnforceWindows::EnforceBuyItemWindow);
+    buy->OnClickObtainBtn();
+    // The balance the backend holds can no longer pay when it answers.
+    PersistantData::coin(50);
+    StepSeconds(0.5);
+    EXPECT_EQ(items[32], 0);
+    EXPECT_EQ(PersistantData::coin(), 50);
+    EXPECT_TRUE(Showing(EnforceWindows::EnforceBuyItemWindow));
+    EXPECT_FALSE(UIManager::ToastQueue().empty());
+    EXPECT_EQ(Armed(), 0);
+}
+
 } // namespace

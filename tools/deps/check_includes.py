@@ -26,6 +26,7 @@ USES = {
 # The level session as the windows see it: the level controller's state and calls, the goals, the score.
 BOARD_ALLOWANCE = {
     "board/data/EnumNames.hpp",
+    "board/data/ItemEffectType.hpp",
     "board/data/LevelTargetType.hpp",
     "board/data/StartLevelData.hpp",
     "board/entity/BoardContext.hpp",
