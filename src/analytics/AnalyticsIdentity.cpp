@@ -8,7 +8,7 @@
 
 std::string AnalyticsIdentity::Id()
 {
-    return Of(SDKManager::MachineCode());
+    return Of(SDKManager::DeviceIdentity());
 }
 
 std::string AnalyticsIdentity::Of(const std::string& machineCode)

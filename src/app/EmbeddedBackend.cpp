@@ -1,6 +1,7 @@
 #include "app/EmbeddedBackend.hpp"
 
 #include "backend/GameServerSettings.hpp"
+#include "backend/SocialLoginManager.hpp"
 #include "engine/core/Log.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/io/DataFolders.hpp"
@@ -35,6 +36,7 @@ bool EmbeddedBackend::Start(const std::string& server, std::string& error)
         Service::GameServer::Options options;
         options.database = data / "backend.sqlite3";
         options.tables = Engine::Runtime::Current().Options().assetsDir / "JsonData";
+        options.socialLoginKey = SocialLoginSettings::Load().TokenKey;
         server_ = std::make_unique<Service::GameServer>(std::move(options));
         if (!server_->Start())
             throw std::runtime_error("cannot listen on 127.0.0.1");

@@ -12,6 +12,7 @@
 #include "engine/io/Files.hpp"
 #include "engine/loop/MainLoop.hpp"
 #include "engine/net/HttpClient.hpp"
+#include "engine/platform/Device.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/data/LevelDataSet.hpp"
@@ -115,6 +116,7 @@ int main(int argc, char** argv)
     runtimeOptions.headless = options->headless;
     runtimeOptions.dataDir = options->dataDir;
     Engine::Runtime runtime(runtimeOptions);
+    Engine::Platform::Device::Instance().SetProductName("FairyGarden");
     if (options->level > 0 && !LevelTableHolds(runtime.Options().assetsDir, options->level))
         return Refuse("--level: the level table holds no level " + std::to_string(options->level));
     App::Replay replay;
@@ -135,7 +137,8 @@ int main(int argc, char** argv)
             return 2;
         }
         BackendTypes::Register();
-        InterfaceServices::Register();
+        InterfaceServices::Register(
+            options->replay.empty() ? InterfaceServices::Guides::On : InterfaceServices::Guides::Off);
         LocalWindowsService::Register();
         MatchCore::RegisterBoardTemplateTypes(Engine::ComponentFactory::Instance());
         MatchCore::RegisterPieceKinds();

@@ -39,6 +39,10 @@ void ChangeUserIdEvent::AddParams(const Args& args, ParamMap& param)
 {
     param.Add("machineCode", args.machineCode);
     param.Add("newUserId", args.newUserId);
+    if (!args.sdkId.empty())
+        param.Add("sdkId", args.sdkId);
+    if (!args.accessToken.empty())
+        param.Add("accessToken", args.accessToken);
 }
 
 void ChangeUserIdEvent::OnReply(const Args& /*args*/, const std::string& res, const ParamMap& /*param*/)
@@ -103,6 +107,8 @@ void SetSDKIDEvent::AddParams(const Args& args, ParamMap& param)
     param.Add("sdkId", args.sdkId);
     param.Add("userId", args.userId);
     param.Add("platform", args.platform);
+    if (!args.accessToken.empty())
+        param.Add("accessToken", args.accessToken);
 }
 
 void SetSDKIDEvent::OnReply(const Args& /*args*/, const std::string& res, const ParamMap& /*param*/)

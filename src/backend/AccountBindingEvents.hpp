@@ -5,15 +5,19 @@
 #include <string>
 
 // The account families of the social-login binding (and the machine code's release): GETs that no
-// game flow sends. All but DeleteMachineCodeEvent need a chosen server (root S): asked before one
-// is chosen they log and send nothing. Each acknowledges always, without a payload.
+// game flow sends. The server moves or binds an account only with the social login's access token. All but
+// DeleteMachineCodeEvent need a chosen server (root S): asked before one is chosen they log and send nothing.
+// Each acknowledges always, without a payload.
 
 struct DeleteMachineCodeArgs {
     std::string machineCode;
 };
+// sdkId and accessToken: the social login that proves the move; sent only when set.
 struct ChangeUserIdArgs {
     std::string machineCode;
     std::string newUserId;
+    std::string sdkId;
+    std::string accessToken;
 };
 struct GetSdkByUserIdArgs {
     std::string userId;
@@ -21,10 +25,12 @@ struct GetSdkByUserIdArgs {
 struct GetUserIdBySdkIdArgs {
     std::string sdkId;
 };
+// accessToken: the social login that proves the social id; sent only when set.
 struct SetSDKIDArgs {
     std::string sdkId;
     std::string userId;
     std::string platform;
+    std::string accessToken;
 };
 
 class DeleteMachineCodeEvent final : public FamilyEntries<DeleteMachineCodeEvent, DeleteMachineCodeArgs> {

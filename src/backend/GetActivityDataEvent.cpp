@@ -1,5 +1,6 @@
 #include "backend/GetActivityDataEvent.hpp"
 
+#include "backend/ActivityManager.hpp"
 #include "frame/events/Native/GetActivityDataAckArgs.hpp"
 
 void GetActivityDataEvent::Acknowledge(const ReplyReader& reply)
@@ -12,6 +13,7 @@ void GetActivityDataEvent::Acknowledge(const ReplyReader& reply)
         else
             LogManager::LogError("GetActivityDataEvent: the reply has no activityData");
         args.result = true;
+        ActivityManager::Instance().UpdateActivityData(args);
     }
     Engine::MessageBus::Instance().Broadcast(ACK, args);
 }

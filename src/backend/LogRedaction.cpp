@@ -11,14 +11,9 @@ constexpr std::size_t kHead = 160;
 std::string LogRedaction::Body(std::string_view text)
 {
     static const std::regex accountValue(
-        R"re(("(?:userId|machineCode|sdkId|newUserId)"\s*:\s*)("(?:[^"\\]|\\.)*"|-?\d+))re");
+        R"re(("(?:userId|machineCode|sdkId|newUserId|accessToken)"\s*:\s*)("(?:[^"\\]|\\.)*"|-?\d+))re");
     std::string masked = std::regex_replace(std::string(text), accountValue, "$1\"***\"");
     if (masked.size() > kHead)
         masked = masked.substr(0, kHead) + "...(" + std::to_string(text.size()) + " bytes)";
     return masked;
-}
-
-std::string LogRedaction::Id(std::string_view id)
-{
-    return std::string(id.substr(0, 2)) + "***(" + std::to_string(id.size()) + ")";
 }

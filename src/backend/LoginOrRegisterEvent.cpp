@@ -2,6 +2,7 @@
 
 #include "backend/PersistantData.hpp"
 #include "backend/ReplyReader.hpp"
+#include "backend/UUIDToolExtern.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
 #include "frame/startup/ILocalWindows.hpp"
@@ -33,12 +34,13 @@ void LoginOrRegisterEvent::OnReply(const Args& args, const std::string& res, con
     Engine::MessageBus::Instance().Broadcast(ACK, isRegister);
 }
 
-void LoginOrRegisterEvent::AnswerLocally(const Args& args)
+void LoginOrRegisterEvent::AnswerLocally(const Args& /*args*/)
 {
     auto& prefs = Engine::PlayerPrefs::Instance();
     const bool isRegister = !prefs.HasKey(kLocalAccountKey);
     if (isRegister) {
-        prefs.SetString(kLocalAccountKey, "local-" + args.machineCode);
+        // A random id of its own: the user id reaches the analytics sinks, the machine code must not.
+        prefs.SetString(kLocalAccountKey, "local-" + UUIDToolExtern::CreateInstanceId());
         prefs.Save();
     }
     PersistantData::userId() = prefs.GetString(kLocalAccountKey);

@@ -18,7 +18,7 @@ struct LoginOrRegisterCallBack {
 // follows the reply's isRegister rendered as "1"; "LoginOrRegisterAck" follows with IsRegister
 // (bool). A failed or unreadable reply opens the network-error window, whose confirm logs in
 // again. The local save type keeps the account in the preference "LocalSaveUserId":
-// a device without one registers ("local-" followed by the machine code), at once.
+// a device without one registers ("local-" followed by a random id of its own), at once.
 class LoginOrRegisterEvent final : public FamilyEntries<LoginOrRegisterEvent, LoginOrRegisterArgs> {
 public:
     static constexpr const char* ClassName = "LoginOrRegisterEvent";

@@ -1,42 +1,87 @@
 #include "backend/SDKManager.hpp"
 
-#include "backend/LogRedaction.hpp"
+#include "backend/UUIDToolExtern.hpp"
+#include "frame/runtime/LogManager.hpp"
 
-#include "engine/core/Log.hpp"
-#include "engine/core/Runtime.hpp"
-#include "engine/prefs/PlayerPrefs.hpp"
-
-#include <random>
-
-std::string SDKManager::MachineCode()
+void SDKManager::GetMachineCode(const MachineCodeAction& callBack)
 {
-    auto& prefs = Engine::PlayerPrefs::Instance();
-    if (prefs.HasKey(kIdentityKey))
-        return prefs.GetString(kIdentityKey);
-    std::random_device device;
-    std::uniform_int_distribution<int> digit(0, 15);
-    std::string code;
-    for (int i = 0; i < 16; ++i)
-        code += "0123456789abcdef"[digit(device)];
-    prefs.SetString(kIdentityKey, code);
-    prefs.Save();
-    return code;
+    auto& self = Instance();
+    self.GetMachineCodeCallBack = callBack;
+    self.MachineCode = DeviceIdentity();
+    LogManager::Log("MAC地址 == (the device identity, not logged)");
+    if (callBack)
+        callBack(self.MachineCode);
 }
 
-void SDKManager::GetMachineCode(const GetMachineCodeCallBack& callBack)
+std::string SDKManager::DeviceIdentity()
 {
-    const std::string code = MachineCode();
-    Engine::Debug::Log("MAC地址 == " + LogRedaction::Id(code));
-    if (callBack)
-        callBack(code);
+    return UUIDToolExtern::GetMacAddress();
+}
+
+void SDKManager::Login(const std::function<void()>& /*callBack*/) { }
+
+void SDKManager::GetUUIDCallBack(const std::string& str)
+{
+    LogManager::Log("UUID == (not logged)");
+    MachineCode = str;
+    if (GetMachineCodeCallBack)
+        GetMachineCodeCallBack(str);
+}
+
+SDKManager::Reachability SDKManager::GetCurrentNetwork()
+{
+    return Engine::Platform::Device::Instance().Reachability();
 }
 
 bool SDKManager::CheckNetworkConnected()
 {
-    return !Engine::Service<SDKManager>().unreachable_;
+    return GetCurrentNetwork() != Reachability::NotReachable;
 }
 
-void SDKManager::SetNetworkReachable(bool reachable)
+void SDKManager::Update()
 {
-    Engine::Service<SDKManager>().unreachable_ = !reachable;
+    if (!checkWifiStatus)
+        return;
+    if (GetCurrentNetwork() == currentNetworkStatus)
+        return;
+    ++times;
+    const Reachability now = GetCurrentNetwork();
+    if (currentNetworkStatus == Reachability::ReachableViaLocalAreaNetwork && times > lostTransitionRange) {
+        if (now == Reachability::NotReachable) {
+            LogManager::Log("丢失网络连接");
+            ChangeNetworkStatus(NetworkStatusChange::WifiToNone);
+        } else if (now == Reachability::ReachableViaCarrierDataNetwork) {
+            LogManager::Log("丢失Wifi");
+            ChangeNetworkStatus(NetworkStatusChange::WifiToCarrier);
+        }
+    }
+    if (currentNetworkStatus == Reachability::ReachableViaCarrierDataNetwork) {
+        if (now == Reachability::ReachableViaLocalAreaNetwork && times >= connectTransitionRange) {
+            LogManager::Log("切换到Wifi");
+            ChangeNetworkStatus(NetworkStatusChange::CarrierToWifi);
+        } else if (now == Reachability::NotReachable && times >= lostTransitionRange) {
+            LogManager::Log("丢失网络连接");
+            ChangeNetworkStatus(NetworkStatusChange::CarrierToNone);
+        }
+    }
+    if (currentNetworkStatus == Reachability::NotReachable && times > connectTransitionRange) {
+        if (now == Reachability::ReachableViaCarrierDataNetwork) {
+            LogManager::Log("使用4g播放");
+            ChangeNetworkStatus(NetworkStatusChange::NoneToCarrier);
+        } else if (now == Reachability::ReachableViaLocalAreaNetwork) {
+            LogManager::Log("使用Wifi播放");
+            ChangeNetworkStatus(NetworkStatusChange::NoneToWifi);
+        }
+    }
+}
+
+void SDKManager::ChangeNetworkStatus(NetworkStatusChange changeType)
+{
+    times = 0;
+    currentNetworkStatus = GetCurrentNetwork();
+    LogManager::Log(std::string("Confirm New NetworkStatus: ")
+        + Engine::Platform::ReachabilityName(currentNetworkStatus));
+    for (const auto& handler : std::vector(NetWorkChangeNotify))
+        if (handler)
+            handler(changeType);
 }

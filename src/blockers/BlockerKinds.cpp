@@ -2,17 +2,21 @@
 
 #include "blockers/BreadMachineBlock.hpp"
 #include "blockers/BubbleBlock.hpp"
+#include "blockers/BubbleMachineBlock.hpp"
 #include "blockers/CarrotBlock.hpp"
 #include "blockers/ChainBlock.hpp"
 #include "blockers/ChocolateBlock.hpp"
 #include "blockers/CottonCandyBlock.hpp"
 #include "blockers/CrateBlock.hpp"
 #include "blockers/EdgeWall.hpp"
+#include "blockers/FireWorkBlock.hpp"
 #include "blockers/GrassBlock.hpp"
 #include "blockers/IceBlock.hpp"
 #include "blockers/JellyBlock.hpp"
+#include "blockers/MagicHatBlock.hpp"
 #include "blockers/MovableBlocks.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 
 namespace MatchCore {
 
@@ -32,10 +36,14 @@ void RegisterBlockerKinds()
     kinds.Register<ChocolateBlock>("MatchCore.ChocolateBlock");
     kinds.Register<ChocolateMachineBlock>("MatchCore.ChocolateMachineBlock");
     kinds.Register<CottonCandyBlock>("MatchCore.CottonCandyBlock");
+    kinds.Register<FireWorkBlock>("MatchCore.FireWorkBlock");
+    kinds.Register<MagicHatBlock>("MatchCore.MagicHatBlock");
+    kinds.Register<BubbleMachineBlock>("MatchCore.BubbleMachineBlock");
     kinds.Register<CookieBlock>("MatchCore.CookieBlock");
     kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");
     kinds.Register<CrossPlankPart>("MatchCore.CrossPlankPart");
     kinds.Register<CrossRopePart>("MatchCore.CrossRopePart");
+    MagicHatBlockAnimationEvent::RegisterTemplateType(Engine::ComponentFactory::Instance());
 }
 
 } // namespace MatchCore

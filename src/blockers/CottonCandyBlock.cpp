@@ -1,5 +1,6 @@
 #include "blockers/CottonCandyBlock.hpp"
 
+#include "blockers/AreaCover.hpp"
 #include "board/data/MatchGlobalData.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
@@ -32,33 +33,7 @@ bool CottonCandyBlock::LoadData(const Data::EntityAdditionalAttribute& attribute
 void CottonCandyBlock::Init(int id, int floor, Square* square)
 {
     BaseBlock::Init(id, floor, square);
-    AreaList.clear();
-    Field* board = square ? square->Field() : nullptr;
-    if (!board)
-        return;
-    std::vector<Square*> covered;
-    bool fits = _size.x >= 1 && _size.y >= 1;
-    for (int i = 0; fits && i < _size.x; ++i)
-        for (int j = 0; fits && j < _size.y; ++j) {
-            Square* at = board->GetSquare(square->Col() + i, square->Row() - j);
-            const std::shared_ptr<CoreEntity> there = at ? at->GetEntityByIndex(Order()) : nullptr;
-            fits = at && !at->IsNull() && (!there || there.get() == this);
-            covered.push_back(at);
-        }
-    if (!fits) {
-        LogManager::LogError("CottonCandyBlock at (" + std::to_string(square->Col()) + ", "
-            + std::to_string(square->Row()) + "): the " + std::to_string(_size.x) + " x "
-            + std::to_string(_size.y)
-            + " rectangle does not lie on free squares of the board; it covers its own square only");
-        _size = { 1, 1 };
-        covered = { square };
-    }
-    AreaList = covered;
-    for (Square* at : AreaList)
-        if (at != square)
-            at->SetEntity(Order(), shared_from_this(), false);
-    if (Engine::Transform* tween = CodeTweenerTrans())
-        tween->SetLocalPosition({ (_size.x - 1) * 0.5f, (_size.y - 1) * -0.5f, 0.f });
+    AreaList = CoverRectangle(*this, _size, "CottonCandyBlock");
     SetIcon();
 }
 

@@ -4,13 +4,15 @@
 #include "backend/PersistantData.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "engine/reflect/TypeRegistry.hpp"
-#include "map/GuideManager.hpp"
 #include "map/MainMapCreator.hpp"
 #include "map/MainWindow.hpp"
+#include "map/guide/GuideManager.hpp"
+#include "map/guide/LevelMaskManager.hpp"
 #include "ui/UIConfig.hpp"
 #include "ui/UITypes.hpp"
+#include "ui/UIWindow.hpp"
 
-void InterfaceServices::Register()
+void InterfaceServices::Register(Guides guides)
 {
     AnalyticsTypes::Register();
     UITypes::Register();
@@ -27,9 +29,43 @@ void InterfaceServices::Register()
         HotfixModule::MainMapCreator::InitForHotfix();
         return std::any();
     });
-    registry.RegisterStatic(
-        "HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", [](Engine::Arguments& p) {
-            HotfixModule::GuideManager::CheckGuideWhenEnterLevel(Engine::Arg<int>(p, 0));
-            return std::any();
-        });
+    const char* mask = "HotfixModule.LevelMaskManager";
+    registry.RegisterStatic(mask, "ShowItemInfoOnMaskUI", [](Engine::Arguments& p) {
+        HotfixModule::LevelMaskManager::ShowItemInfoOnMaskUI(Engine::Arg<int>(p, 0));
+        return std::any();
+    });
+    registry.RegisterStatic(mask, "HideItemInfoOnMaskUI", [](Engine::Arguments&) {
+        HotfixModule::LevelMaskManager::HideItemInfoOnMaskUI();
+        return std::any();
+    });
+    if (guides == Guides::On)
+        RegisterGuides();
+}
+
+void InterfaceServices::RegisterGuides()
+{
+    using HotfixModule::GuideManager;
+    using HotfixModule::UIWindow;
+    auto& registry = Engine::TypeRegistry::Instance();
+    const char* type = "HotfixModule.GuideManager";
+    registry.RegisterStatic(type, "InitForHotFix", [](Engine::Arguments&) {
+        GuideManager::InitForHotFix();
+        return std::any();
+    });
+    registry.RegisterStatic(type, "CheckGuideWhenEnterLevel", [](Engine::Arguments& p) {
+        GuideManager::Instance().CheckGuideWhenEnterLevel(Engine::Arg<int>(p, 0));
+        return std::any();
+    });
+    registry.RegisterStatic(type, "CheckGuideWhenWindowOpen", [](Engine::Arguments& p) {
+        GuideManager::Instance().CheckGuideWhenWindowOpen(Engine::Arg<UIWindow*>(p, 0));
+        return std::any();
+    });
+    registry.RegisterStatic(type, "CheckGuideWhenWindowOpenFinish", [](Engine::Arguments& p) {
+        GuideManager::Instance().CheckGuideWhenWindowOpenFinish(Engine::Arg<UIWindow*>(p, 0));
+        return std::any();
+    });
+    registry.RegisterStatic(type, "CheckOnReturnMapAndCanOperation", [](Engine::Arguments&) {
+        GuideManager::Instance().CheckOnReturnMapAndCanOperation();
+        return std::any();
+    });
 }

@@ -34,6 +34,7 @@ void MainWindow::GetChild()
     UIWindow::GetChild();
     _levelText = FindChild<Engine::UI::Text>("LevelText");
     AddButtonListener(FindChild<Engine::UI::Button>("_PlayButton"), [this] { OnPlayButton(); });
+    GetActivityChild();
     ResourcesBarManager::CreatResourcesBar("MainWindow", true, true, true);
 }
 
@@ -57,6 +58,7 @@ void MainWindow::Show(std::any data)
                 std::to_string(PersistantData::CurrentLevel())));
     UIWindow::Show(std::move(data));
     ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
+    ShowActivities();
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(true);
     if (MainMapCreator::GetGenMapState() == GenMapState::GenerateFinish)
@@ -78,6 +80,7 @@ void MainWindow::Hide()
 {
     UIWindow::Hide();
     ResourcesBarManager::HideResourcesBar(WindowName);
+    HideActivities();
     MapMoveControl::Instance().SetMainWindowShowState(false);
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
         canvas->SetActive(false);

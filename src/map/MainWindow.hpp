@@ -1,13 +1,18 @@
 #pragma once
 
+#include "backend/ActivityManager.hpp"
 #include "engine/routine/Routine.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
+#include "ui/BusListener.hpp"
 #include "ui/UIWindow.hpp"
+
+#include <vector>
 
 namespace Engine::UI {
 class Text;
-}
+class VerticalLayoutGroup;
+} // namespace Engine::UI
 
 namespace HotfixModule {
 
@@ -17,6 +22,8 @@ enum class RetuenMapState : int { NotChange = 0, PushNewLevel = 1, PlayOldLevel 
 // The main screen (UIWindows::MainWindow): the generated map scrolling under it with the head
 // marker on the current level, and a play button that opens the current level's prepare pop-up.
 // Its first set-up builds the map unless the start-up has. Main thread only.
+class UIButton;
+
 class MainWindow final : public UIWindow {
 public:
     // `data` is not read.
@@ -32,11 +39,26 @@ public:
     // level was `newest`.
     static RetuenMapState ReturnStateFor(int current, int entered, int newest);
 
+    // The activity column (MainWindow_Activities.cpp): the kinds whose buttons show, in column
+    // order, and the buttons the guides point at (null when the template lacks them).
+    const std::vector<ActivityType>& AllShowActivityTypeList() const { return _allShowActivityTypeList; }
+    UIButton* WheelBtn() const;
+    UIButton* FreeBtn() const;
+    UIButton* StarGiftBtn() const;
+    void OnConfigButton();
+
 protected:
     void Init() override;
     void GetChild() override;
 
 private:
+    // The activity column and the settings button: found and bound once, laid out on every show
+    // by the activities' priorities, each shown while open and unlocked at the current level.
+    void GetActivityChild();
+    void RefreshActivityBtnState();
+    void ShowActivities();
+    void HideActivities();
+
     void TakeMapCanvas();
     void SetUpMapView();
     Engine::Routine WaitForMapThenSetUp();
@@ -47,6 +69,12 @@ private:
     Engine::ObjectRef _mapHeadTrans;
     bool _unlockNewLevelCor = false;
     RetuenMapState _curHeadState = RetuenMapState::NotChange;
+
+    Engine::ComponentRef<Engine::UI::VerticalLayoutGroup> _activityLayoutGroup;
+    Engine::ObjectRef wheelTF, freeTF, starGiftTF;
+    Engine::ComponentRef<UIButton> wheelBtn, freeBtn, starGiftBtn, configBtn;
+    std::vector<ActivityType> _allShowActivityTypeList;
+    BusListener _activityDataAck;
 };
 
 } // namespace HotfixModule

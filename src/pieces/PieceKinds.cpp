@@ -2,11 +2,16 @@
 
 #include "board/combine/CombineRules.hpp"
 #include "board/entity/BaseProp.hpp"
+#include "board/entity/BoardContext.hpp"
 #include "board/pool/EntityKindRegistry.hpp"
+#include "engine/templates/ComponentFactory.hpp"
 #include "pieces/boosters/BoosterKinds.hpp"
 #include "pieces/combine/BaseFairyCombineAction.hpp"
 #include "pieces/combine/BaseFairyEliminateAction.hpp"
 #include "pieces/combine/PropCombineChecker.hpp"
+#include "pieces/effects/AirPlaneChildProp.hpp"
+#include "pieces/effects/AirPlaneRange.hpp"
+#include "pieces/effects/AirplaneChildPropMrotate.hpp"
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/fairy/BlueFairy.hpp"
 #include "pieces/fairy/BreadFairy.hpp"
@@ -43,6 +48,12 @@ void RegisterPieceKinds()
         return BasePropAction::GenPropEffectByPropType(kind);
     });
     RegisterBoosterKinds();
+    Engine::ComponentFactory& components = Engine::ComponentFactory::Instance();
+    if (!components.Has("AirPlaneChildProp")) {
+        AirPlaneChildProp::RegisterTemplateType(components);
+        AirplaneChildPropMrotate::RegisterTemplateType(components);
+        BoardContext::Instance().AddLevelClearedHandler([] { AirPlaneRange::ClearTargets(); });
+    }
 }
 
 } // namespace MatchCore

@@ -1,5 +1,7 @@
 #include "service/Accounts.hpp"
 
+#include "service/QueryValues.hpp"
+
 #include <algorithm>
 #include <charconv>
 #include <ctime>
@@ -9,6 +11,7 @@ namespace Service {
 namespace {
 
 using json = nlohmann::json;
+using namespace QueryValues;
 
 const std::set<std::string> kReadPaths
     = { "auth/getSdkByUserId", "auth/getUserIdBySdkId", "auth/getUserInfo", "base/user", "base/levels",
@@ -18,22 +21,6 @@ const std::set<std::string> kChangePaths = { "auth/loginOrRegister", "auth/delet
     "base/levelStar", "base/costBaseResource", "base/addBaseResource", "base/addPackage", "base/addRewards",
     "base/addItem", "base/costItem", "base/stopBuff", "base/showAd", "base/finishGuide", "activity/signin",
     "activity/prizeWheel", "activity/starGift", "activity/freeGift" };
-
-std::string Text(const Accounts::Query& query, const std::string& key)
-{
-    const auto it = query.find(key);
-    return it == query.end() ? std::string() : it->second;
-}
-
-std::int64_t Int(const Accounts::Query& query, const std::string& key)
-{
-    const std::string text = Text(query, key);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        throw Refused(400, key + " is not a whole number");
-    return value;
-}
 
 std::vector<std::int64_t> IntList(const Accounts::Query& query, const std::string& key)
 {
@@ -51,27 +38,13 @@ std::vector<std::int64_t> IntList(const Accounts::Query& query, const std::strin
     return out;
 }
 
-std::string Today(std::int64_t nowMs)
-{
-    const std::time_t seconds = static_cast<std::time_t>(nowMs / 1000);
-    std::tm utc {};
-    gmtime_r(&seconds, &utc);
-    char text[16];
-    std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-    return text;
-}
-
 } // namespace
 
-struct Accounts::User {
-    std::string userId;
-    std::int64_t diamond = 0, coin = 0, life = 0, star = 0, timestamp = 0, registerTs = 0, loginTs = 0;
-};
-
-Accounts::Accounts(Database& database, const ServiceTables& tables, Clock now)
+Accounts::Accounts(Database& database, const ServiceTables& tables, Clock now, std::string socialLoginKey)
     : db_(database)
     , tables_(tables)
-    , now_(std::move(now))
+    , now_(now)
+    , binding_(database, std::move(socialLoginKey), std::move(now))
 {
     db_.Execute("CREATE TABLE IF NOT EXISTS users (id INTEGER PRIMARY KEY AUTOINCREMENT, machine_code TEXT "
                 "UNIQUE, user_id TEXT UNIQUE, diamond INTEGER, coin INTEGER, life INTEGER, star INTEGER, "
@@ -93,6 +66,7 @@ Accounts::Accounts(Database& database, const ServiceTables& tables, Clock now)
     db_.Execute("CREATE TABLE IF NOT EXISTS activity (user_id TEXT PRIMARY KEY, prizewheel_times INTEGER, "
                 "prizewheel_timestamp INTEGER, prizewheel_with_ad_times INTEGER, free_gift_times INTEGER, "
                 "free_gift_date TEXT, signin_times INTEGER, signin_date TEXT, star_gift INTEGER)");
+    db_.Execute("CREATE TABLE IF NOT EXISTS wheel_cooldown (user_id TEXT PRIMARY KEY, ad_spins INTEGER)");
     db_.Execute("CREATE TABLE IF NOT EXISTS sdk (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT, "
                 "platform TEXT, sdk_id TEXT UNIQUE)");
     db_.Execute("CREATE TABLE IF NOT EXISTS statistics (id INTEGER PRIMARY KEY AUTOINCREMENT, user_id TEXT, "
@@ -298,22 +272,8 @@ json Accounts::Handle(const std::string& path, const Query& q)
         });
         return data;
     }
-    if (path == "auth/changeUserId" || path == "auth/setSdkId")
-        throw Refused(403, "account binding is not enabled");
-    if (path == "auth/getSdkByUserId") {
-        json sdk = json::array();
-        for (const auto& r : db_.Query(
-                 "SELECT id, platform, user_id, sdk_id FROM sdk WHERE user_id = ?", { Text(q, "userId") }))
-            sdk.push_back({ { "id", Database::Int(r[0]) }, { "platform", Database::Text(r[1]) },
-                { "userId", Database::Text(r[2]) }, { "sdkId", Database::Text(r[3]) } });
-        return { { "sdk", sdk } };
-    }
-    if (path == "auth/getUserIdBySdkId") {
-        const auto rows = db_.Query("SELECT user_id FROM sdk WHERE sdk_id = ?", { Text(q, "sdkId") });
-        if (rows.empty())
-            throw Refused(404, "no account for this social id");
-        return { { "userId", Database::Text(rows.front()[0]) } };
-    }
+    if (AccountBinding::Knows(path))
+        return binding_.Handle(path, q);
     if (path == "admin/addStatistics") {
         std::string params;
         for (int i = 1; i <= 8; ++i)
@@ -361,37 +321,11 @@ json Accounts::Handle(const std::string& path, const Query& q)
                 { "rewardsId", Database::Int(r[1]) } });
         return { { "rewards", rewards } };
     }
-    if (path == "activity/getActivityData") {
-        LoadUser(userId);
-        const auto rows
-            = db_.Query("SELECT prizewheel_times, prizewheel_timestamp, prizewheel_with_ad_times, "
-                        "free_gift_times, free_gift_date, signin_times, signin_date, star_gift "
-                        "FROM activity WHERE user_id = ?",
-                { userId });
-        const SqlRow r = rows.empty() ? SqlRow(8, nullptr) : rows.front();
-        const std::string today = Today(now);
-        const bool freeGiftToday = Database::Text(r[4]) == today;
-        const int everyday = tables_.Constant("FreeGiftEverydayTimes", 1);
-        return { { "activityData",
-            { { "prizewheelTimes", Database::Int(r[0]) }, { "prizewheelTimestamp", Database::Int(r[1]) },
-                { "prizewheelWithAdTimes", Database::Int(r[2]) },
-                { "freeGiftRemainingTimes", freeGiftToday ? Database::Int(r[3]) : everyday },
-                { "freeGiftDate", today }, { "signinGiftTimes", Database::Int(r[5]) },
-                { "canSignin", Database::Text(r[6]) != today }, { "starGift", Database::Int(r[7]) } } } };
-    }
+    if (path == "activity/getActivityData")
+        return ActivityDataJson(userId);
 
     change([&] {
         User user = LoadUser(userId);
-        auto activity = [&](const char* set, const std::vector<SqlValue>& params) {
-            db_.Execute(
-                "INSERT OR IGNORE INTO activity (user_id, prizewheel_times, prizewheel_timestamp, "
-                "prizewheel_with_ad_times, free_gift_times, free_gift_date, signin_times, signin_date, "
-                "star_gift) VALUES (?, 0, 0, 0, 0, '', 0, '', 0)",
-                { userId });
-            std::vector<SqlValue> all = params;
-            all.emplace_back(userId);
-            db_.Execute(std::string("UPDATE activity SET ") + set + " WHERE user_id = ?", all);
-        };
         if (path == "base/startLevel") {
             Int(q, "levelId");
             if (!HasUnlimitedLife(userId)) {
@@ -497,37 +431,8 @@ json Accounts::Handle(const std::string& path, const Query& q)
                     { "watchTimes", Database::Int(r[0]) }, { "date", Database::Text(r[1]) } } } };
         } else if (path == "base/finishGuide") {
             db_.Execute("INSERT OR IGNORE INTO guides VALUES (?, ?)", { userId, Int(q, "guideId") });
-        } else if (path == "activity/signin") {
-            const auto rows = db_.Query("SELECT signin_date FROM activity WHERE user_id = ?", { userId });
-            if (!rows.empty() && Database::Text(rows.front()[0]) == Today(now))
-                throw Refused(409, "already signed in today");
-            Grant(user, static_cast<int>(Int(q, "packageId")));
-            activity("signin_times = signin_times + 1, signin_date = ?", { Today(now) });
-            data = GrantReply(userId, true);
-        } else if (path == "activity/prizeWheel") {
-            Grant(user, static_cast<int>(Int(q, "packageId")));
-            if (Text(q, "isWatchAds") == "True")
-                activity("prizewheel_with_ad_times = prizewheel_with_ad_times + 1, prizewheel_timestamp = ?",
-                    { now });
-            else
-                activity("prizewheel_times = prizewheel_times + 1, prizewheel_timestamp = ?", { now });
-            data = GrantReply(userId, true);
-        } else if (path == "activity/starGift") {
-            Grant(user, static_cast<int>(Int(q, "packageId")));
-            activity("star_gift = star_gift + 1", {});
-            data = GrantReply(userId, true);
-        } else if (path == "activity/freeGift") {
-            const std::string today = Today(now);
-            const auto rows = db_.Query(
-                "SELECT free_gift_times, free_gift_date FROM activity WHERE user_id = ?", { userId });
-            std::int64_t left = tables_.Constant("FreeGiftEverydayTimes", 1);
-            if (!rows.empty() && Database::Text(rows.front()[1]) == today)
-                left = Database::Int(rows.front()[0]);
-            if (left <= 0)
-                throw Refused(409, "no free gift left today");
-            Grant(user, static_cast<int>(Int(q, "packageId")));
-            activity("free_gift_times = ?, free_gift_date = ?", { left - 1, today });
-            data = { { "user", UserJson(LoadUser(userId)) } };
+        } else if (path.rfind("activity/", 0) == 0) {
+            data = ActivityClaim(path, q, user);
         } else {
             throw Refused(404, "no such endpoint");
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/AccountBinding.hpp"
 #include "service/Database.hpp"
 #include "service/ServiceTables.hpp"
 
@@ -30,7 +31,8 @@ public:
     using Query = std::map<std::string, std::string>;
     using Clock = std::function<std::int64_t()>; // milliseconds since 1970 UTC
 
-    Accounts(Database& database, const ServiceTables& tables, Clock now);
+    // `socialLoginKey`: the social login provider's signing key; empty refuses binding.
+    Accounts(Database& database, const ServiceTables& tables, Clock now, std::string socialLoginKey = {});
 
     // The endpoint's path without its leading "/" ("base/finishLevel"); false when there is none.
     static bool Knows(const std::string& path);
@@ -39,7 +41,10 @@ public:
     nlohmann::json Handle(const std::string& path, const Query& query);
 
 private:
-    struct User;
+    struct User {
+        std::string userId;
+        std::int64_t diamond = 0, coin = 0, life = 0, star = 0, timestamp = 0, registerTs = 0, loginTs = 0;
+    };
     User LoadUser(const std::string& userId);
     void SaveUser(const User& user);
     nlohmann::json UserJson(const User& user) const;
@@ -53,9 +58,16 @@ private:
     void Grant(User& user, int packageId);
     nlohmann::json GrantReply(const std::string& userId, bool withBuffs);
 
+    // The activity endpoints (Accounts_Activity.cpp): the counters, and the four claims, each
+    // granted only when the player's counters, dates and the shipped tables allow it.
+    nlohmann::json ActivityDataJson(const std::string& userId);
+    nlohmann::json ActivityClaim(const std::string& path, const Query& query, User& user);
+    void UpdateActivity(const std::string& userId, const std::string& set, std::vector<SqlValue> params);
+
     Database& db_;
     const ServiceTables& tables_;
     Clock now_;
+    AccountBinding binding_;
 };
 
 } // namespace Service

@@ -36,7 +36,7 @@ GameServer::GameServer(Options options)
     database_ = std::make_unique<Database>(options_.database);
     database_->Execute(
         "CREATE TABLE IF NOT EXISTS replies (request_id TEXT PRIMARY KEY, path TEXT, body TEXT)");
-    accounts_ = std::make_unique<Accounts>(*database_, *tables_, options_.clock);
+    accounts_ = std::make_unique<Accounts>(*database_, *tables_, options_.clock, options_.socialLoginKey);
 }
 
 GameServer::~GameServer()

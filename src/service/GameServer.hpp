@@ -49,6 +49,8 @@ public:
         std::filesystem::path database = ":memory:";
         std::filesystem::path tables; // the game's JsonData folder
         std::function<std::int64_t()> clock; // milliseconds since 1970 UTC; empty for the system clock
+        // The social login provider's signing key, which proves a binding; empty refuses binding.
+        std::string socialLoginKey;
     };
     static constexpr const char* kVersionPath = "/brightnest/admin/getGameVersion";
     static constexpr const char* kRequestIdHeader = "X-Request-Id";

@@ -64,6 +64,16 @@ ServiceTables::ServiceTables(const std::filesystem::path& folder)
     for (const auto& row : ReadList(folder, "BuffDataSet"))
         if (row.is_object())
             buffs_[IntOf(row, "id")] = Buff { IntOf(row, "type"), IntOf(row, "duration") };
+    for (const char* table : { "ActivityDataSet", "SignInGiftDataSet", "StarGiftDataSet", "PrizeWheelDataSet",
+             "PrizeWheelGroupDataSet", "FreeGiftDataSet" })
+        activityTables_[table] = ReadList(folder, table);
+}
+
+const nlohmann::json& ServiceTables::Rows(const std::string& table) const
+{
+    static const nlohmann::json none = nlohmann::json::array();
+    const auto it = activityTables_.find(table);
+    return it == activityTables_.end() ? none : it->second;
 }
 
 int ServiceTables::Constant(const std::string& key, int fallback) const

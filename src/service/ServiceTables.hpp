@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -32,12 +34,17 @@ public:
     // The package a reward grants; 0 when the reward is unknown.
     int RewardPackage(int rewardsId) const;
     const Buff* FindBuff(int id) const;
+    // The rows of an activity table ("SignInGiftDataSet", "StarGiftDataSet", "PrizeWheelDataSet",
+    // "PrizeWheelGroupDataSet", "FreeGiftDataSet", "ActivityDataSet") in table order; empty when
+    // the table is missing.
+    const nlohmann::json& Rows(const std::string& table) const;
 
 private:
     std::map<std::string, std::vector<std::string>> constants_;
     std::map<int, Package> packages_;
     std::map<int, int> rewards_;
     std::map<int, Buff> buffs_;
+    std::map<std::string, nlohmann::json> activityTables_;
 };
 
 } // namespace Service

@@ -1,20 +1,24 @@
 #include "ui/ResourcesBarWidget.hpp"
 
 #include "backend/BuffManager.hpp"
+#include "backend/EnergyManager.hpp"
 #include "backend/PersistantData.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Runtime.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/templates/ObjectTemplate.hpp"
+#include "engine/templates/TemplateLibrary.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/assets/ResourceManager.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LifeChangeArgs.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/tools/DateTime.hpp"
-#include "frame/tools/DateTimeConvertor.hpp"
+#include "ui/CollectCoinCurve.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIConfig.hpp"
 #include "ui/UIManager.hpp"
@@ -36,11 +40,6 @@ int Constant(const char* key)
 {
     return GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>()
         .GetIntByKey(key);
-}
-
-std::int64_t NowMilliseconds()
-{
-    return DateTimeConvertor::DateTimeToTimeStamp(DateTime::UtcNow());
 }
 
 void Activate(const Engine::ObjectRef& object, bool active)
@@ -78,6 +77,41 @@ void ResourcesBarWidget::GetChild()
     _coinCount = FindChild<Engine::UI::Text>("_GoldCountText");
     _goldIcon = FindChildObject("_GoldIcon");
     _coinGroup = FindChildObject("_GoldCount");
+    _selfAni = FindChild<Engine::Animator>("ResourcesBar_anim");
+}
+
+void ResourcesBarWidget::PlayAppearAni()
+{
+    if (Engine::Animator* animator = _selfAni.Get())
+        animator->SetTrigger("open");
+}
+
+void ResourcesBarWidget::PlayDisappearAni()
+{
+    if (Engine::Animator* animator = _selfAni.Get())
+        animator->SetTrigger("close");
+}
+
+void ResourcesBarWidget::CollectCoin(const std::string& coinKey, Engine::Vector3 starPos)
+{
+    Engine::GameObject* icon = _goldIcon.Get();
+    if (!icon || !sceneObject())
+        return;
+    const auto root = ResourceManager::AssetLoader().LoadAsset<const Engine::ObjectTemplate>(coinKey);
+    if (!root) {
+        LogManager::LogError("ResourcesBarWidget: no coin template " + coinKey);
+        return;
+    }
+    for (int i = 0; i < kFlyingCoins; ++i) {
+        Engine::GameObject* coin
+            = Engine::TemplateLibrary::Instance().Instantiate(*root, coinKey, sceneObject());
+        if (!coin)
+            continue;
+        coin->transform().SetLocalScale({ 1.f, 1.f, 1.f });
+        coin->transform().SetPosition(starPos);
+        std::make_shared<CollectCoinCurve>(coin, starPos, icon->transform().position(), i * kCoinInterval)
+            ->StartFly();
+    }
 }
 
 void ResourcesBarWidget::Init()
@@ -172,10 +206,9 @@ void ResourcesBarWidget::UpdateCurLifeUI()
         number->gameObject().SetActive(!unlimited);
         number->SetText(std::to_string(_currentLife));
     }
-    const std::int64_t due = unlimited
-        ? BuffManager::GetBuff(BuffEffect::UnlimitedLife).endTime
-        : PersistantData::lifesRegainStamp() + static_cast<std::int64_t>(Constant("RecoverLifeCD")) * 1000;
-    const auto span = std::chrono::seconds((due - NowMilliseconds()) / 1000);
+    const EnergyManager& energy = EnergyManager::Instance();
+    const auto span = std::chrono::seconds(
+        (unlimited ? energy.CurUnlimitedLifeTimeSpan() : energy.CurLifeDateTimeSpan()) / 1000);
     if (Engine::UI::Text* timer = _lifeCount.Get())
         timer->SetText(
             LifeTimerText(unlimited ? 0 : _currentLife, unlimited ? 1 : Constant("CapOfLife"), span));
@@ -217,11 +250,9 @@ void ResourcesBarWidget::ShowLife(int life)
     _currentLife = life;
     if (Engine::UI::Text* number = _curLiftTotalText.Get())
         number->SetText(std::to_string(life));
-    const std::int64_t due
-        = PersistantData::lifesRegainStamp() + static_cast<std::int64_t>(Constant("RecoverLifeCD")) * 1000;
     if (Engine::UI::Text* timer = _lifeCount.Get())
-        timer->SetText(LifeTimerText(
-            life, Constant("CapOfLife"), std::chrono::seconds((due - NowMilliseconds()) / 1000)));
+        timer->SetText(LifeTimerText(life, Constant("CapOfLife"),
+            std::chrono::seconds(EnergyManager::Instance().CurLifeDateTimeSpan() / 1000)));
 }
 
 void ResourcesBarWidget::FrameUpdate()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.hpp"
 #include "engine/scene/ComponentRef.hpp"
 #include "engine/scene/ObjectRef.hpp"
 #include "ui/BusListener.hpp"
@@ -10,6 +11,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace Engine {
+class Animator;
+}
 
 namespace Engine::UI {
 class Text;
@@ -44,6 +49,16 @@ public:
     void Hide(const std::string& windowName, bool isForce);
     void FrameUpdate() override;
 
+    // The bar's own animator ("ResourcesBar_anim"): triggers "open" and "close", with the main
+    // screen's own show and hide.
+    void PlayAppearAni();
+    void PlayDisappearAni();
+    // Five coins of the template `coinKey` ("UIPrefabs/CoinIcon") fly from `starPos` (world) to
+    // the coin icon, 0.15 s apart; each goes when it lands.
+    void CollectCoin(const std::string& coinKey, Engine::Vector3 starPos);
+    static constexpr int kFlyingCoins = 5;
+    static constexpr float kCoinInterval = 0.15f;
+
     // The windows that want the bar, in registration order.
     const std::vector<std::string>& Users() const { return _curAllNeedShowBarWindowList; }
 
@@ -71,6 +86,7 @@ private:
     Engine::ComponentRef<Engine::UI::Text> _coinCount;
     Engine::ObjectRef _goldIcon;
     Engine::ObjectRef _coinGroup;
+    Engine::ComponentRef<Engine::Animator> _selfAni;
     std::vector<std::string> _curAllNeedShowBarWindowList;
     int _currentLife = 0;
     bool isTweening = false;

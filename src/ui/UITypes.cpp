@@ -2,14 +2,20 @@
 
 #include "engine/reflect/TypeRegistry.hpp"
 #include "engine/templates/ComponentFactory.hpp"
+#include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
+#include "ui/EnforceBuyEnergyWindow.hpp"
 #include "ui/EnforceBuyItemWindow.hpp"
 #include "ui/EnforceCompletedWindow.hpp"
+#include "ui/EnforceDialogWindows.hpp"
 #include "ui/EnforceFailedWindow.hpp"
 #include "ui/EnforceLeaveLevelWindow.hpp"
 #include "ui/EnforceNoMovesWindow.hpp"
 #include "ui/EnforcePopupWordsWindow.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/EnforcePrePlayWindow.hpp"
+#include "ui/EnforceSettingWindow.hpp"
+#include "ui/EnforceShowRewardWindow.hpp"
+#include "ui/EnforceSignInWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/ItemDataManager.hpp"
@@ -50,6 +56,14 @@ void UITypes::Register()
     RegisterWindow<LevelPrepareWindow>(registry, EnforceWindows::LevelPrepareWindow);
     RegisterWindow<EnforceLeaveLevelWindow>(registry, EnforceWindows::EnforceLeaveLevelWindow);
     RegisterWindow<EnforceFailedWindow>(registry, EnforceWindows::EnforceFailedWindow);
+    RegisterWindow<EnforceShowRewardWindow>(registry, EnforceWindows::EnforceShowRewardWindow);
+    RegisterWindow<EnforceSignInWindow>(registry, EnforceWindows::EnforceSignInWindow);
+    RegisterWindow<EnforceSettingWindow>(registry, EnforceWindows::EnforceSettingWindow);
+    RegisterWindow<EnforceBuyEnergyWindow>(registry, EnforceWindows::EnforceBuyEnergyWindow);
+    RegisterWindow<EnforceBuyCoinByWatchAdsWindow>(registry, EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);
+    RegisterWindow<EnforceTipWindow>(registry, EnforceWindows::EnforceTipWindow);
+    RegisterWindow<EnforceConfirmWindow>(registry, EnforceWindows::EnforceConfirmWindow);
     RegisterWindow<EnforceBuyItemWindow>(registry, EnforceWindows::EnforceBuyItemWindow);
     registry.RegisterType<EnforceToastWindow>(std::string(UIConfig::ClassPrefix) + "EnforceToastWindow");
 

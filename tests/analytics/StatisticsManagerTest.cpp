@@ -392,7 +392,7 @@ TEST_F(StatisticsManagerTest, TheOutsideServicesKnowThePlayerByAPseudonymNeverBy
 {
     ServiceSlot<IAnalyticsServices>::Get()->InitStatistics();
     StepFrames(3);
-    const std::string machineCode = SDKManager::MachineCode();
+    const std::string machineCode = SDKManager::DeviceIdentity();
     const std::string pseudonym = AnalyticsIdentity::Of(machineCode);
     EXPECT_EQ(pseudonym.size(), 32u);
     EXPECT_NE(pseudonym, machineCode);

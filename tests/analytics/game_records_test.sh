@@ -23,7 +23,7 @@ grep -q '"event":"level_start_1"' data/attribution.jsonl || fail "attribution.js
 grep -q '"event":"level_start"' data/general_analytics.jsonl || fail "general_analytics.jsonl has no level_start"
 if grep -q '"event":"login_' data/general_analytics.jsonl; then fail "general analytics got a login step"; fi
 grep -q '"op":"initialize"' data/ad_network.jsonl || fail "the ad network was not started"
-machine=$(sed -n 's/.*"UserID": *"\([^"]*\)".*/\1/p' data/prefs.json)
-[[ -n "$machine" ]] || fail "no device identity in the preferences"
-if grep -q "\"userId\":\"$machine\"" data/general_analytics.jsonl; then fail "the device identity reached a service"; fi
+machine=$(head -n 1 data/FairyGarden 2>/dev/null)
+[[ -n "$machine" ]] || fail "no device identity file"
+if grep -qF "$machine" data/*.jsonl; then fail "the device identity reached a service"; fi
 echo "ok"

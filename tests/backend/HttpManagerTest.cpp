@@ -2,6 +2,7 @@
 #include "backend/GetUserInfoEvent.hpp"
 #include "backend/SDKManager.hpp"
 #include "backend/StartLevelEvent.hpp"
+#include "engine/platform/Device.hpp"
 #include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ TEST_F(HttpManagerTest, AnUnansweredRequestIsSentAtZeroTenAndTwentyAndGivenUpAft
 
 TEST_F(HttpManagerTest, WithoutANetworkTheFirstSendComesAtTheFirstTimeOut)
 {
-    SDKManager::SetNetworkReachable(false);
+    Engine::Platform::Device::Instance().SetReachability(Engine::Platform::NetworkReachability::NotReachable);
     int notified = 0;
     HttpManager::Instance().NetWorkErrorNotify.push_back([&] { ++notified; });
     GetUserInfoEvent::Send({ "u1" });

@@ -65,11 +65,15 @@ TEST_F(LocalSaveStandInTest, TheFirstLoginRegistersAndLaterOnesReturn)
     LoginController::AutoLogin([&] { ++finishes; });
     EXPECT_EQ(finishes, 1);
     EXPECT_TRUE(PersistantData::IsRegister());
-    EXPECT_EQ(PersistantData::userId(), "local-" + SDKManager::MachineCode());
+    // The account id is its own random one: the device identity never reaches it.
+    const std::string account = PersistantData::userId();
+    EXPECT_EQ(account.rfind("local-", 0), 0u);
+    EXPECT_EQ(account.find(SDKManager::DeviceIdentity()), std::string::npos);
 
     LoginController::AutoLogin([&] { ++finishes; });
     EXPECT_EQ(finishes, 2);
     EXPECT_FALSE(PersistantData::IsRegister());
+    EXPECT_EQ(PersistantData::userId(), account);
     EXPECT_EQ(events, (std::vector<std::string> { "LoginOrRegisterAck true", "LoginOrRegisterAck false" }));
 
     // A stray second answer does not finish a login step again.

@@ -5,10 +5,12 @@
 #include "backend/GameVersionController.hpp"
 #include "backend/HttpManager.hpp"
 #include "backend/PersistantData.hpp"
+#include "backend/SocialLoginManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/NetReqErrorArgs.hpp"
+#include "frame/localui/LocalEnforceArgs.hpp"
 #include "frame/startup/ILocalWindows.hpp"
 #include "frame/startup/ServiceSlot.hpp"
 #include "service/GameServer.hpp"
@@ -29,6 +31,12 @@ public:
     void StartLoading() override { }
     void ShowLocalWindow(LocalUIWindows windowKey, std::any data) override
     {
+        if (windowKey == LocalUIWindows::LocalEnforceWindow) {
+            ++enforceShown;
+            if (const auto* args = std::any_cast<LocalEnforceArgs>(&data))
+                enforce = *args;
+            return;
+        }
         if (windowKey != LocalUIWindows::LocalEnforceNetReqErrorWindow)
             return;
         ++shown;
@@ -55,6 +63,9 @@ public:
     int hidden = 0;
     bool open = false;
     Native::NetReqErrorArgs last;
+    // The forced-update / bad-network window.
+    int enforceShown = 0;
+    LocalEnforceArgs enforce;
 };
 
 // A Runtime in the network save type against our own service on a loopback port (the shipped
@@ -62,7 +73,8 @@ public:
 class NetworkFixture : public EngineFixture {
 protected:
     NetworkFixture()
-        : server(Service::GameServer::Options { ":memory:", Engine::ShippedAssetsDir() / "JsonData", {} })
+        : server(Service::GameServer::Options {
+            ":memory:", Engine::ShippedAssetsDir() / "JsonData", {}, SocialLoginSettings::Load().TokenKey })
     {
         EXPECT_TRUE(server.Start());
         windows = std::make_shared<RecordingWindows>();

@@ -85,17 +85,18 @@ TEST_F(RequestCatalogueTest, EveryFamilySendsItsMethodPathQueryAndHeadersAndHear
         { [] { DeleteMachineCodeEvent::Send({ "m1" }); }, "GET", "/auth/deleteMachineCode?machineCode=m1",
             "DeleteMachineCodeAck" },
         { [] {
-             ChangeUserIdEvent::Send({ "m1", "u2" });
+             ChangeUserIdEvent::Send({ "m1", "u2", "s1", "t1" });
          },
-            "GET", "/auth/changeUserId?machineCode=m1&newUserId=u2", "ChangeUserIdAck" },
+            "GET", "/auth/changeUserId?machineCode=m1&newUserId=u2&sdkId=s1&accessToken=t1",
+            "ChangeUserIdAck" },
         { [] { GetSdkByUserIdEvent::SendReq(); }, "GET", "/auth/getSdkByUserId?userId=u1",
             "GetSdkByUserIdAck" },
         { [] { GetUserIdBySdkIdEvent::Send({ "s1" }); }, "GET", "/auth/getUserIdBySdkId?sdkId=s1",
             "GetUserIdBySdkIdAck" },
         { [] {
-             SetSDKIDEvent::Send({ "s1", "u1", "fb" });
+             SetSDKIDEvent::Send({ "s1", "u1", "fb", "t1" });
          },
-            "GET", "/auth/setSdkId?sdkId=s1&userId=u1&platform=fb", "SetSDKIDAck" },
+            "GET", "/auth/setSdkId?sdkId=s1&userId=u1&platform=fb&accessToken=t1", "SetSDKIDAck" },
         { [] { GetUserInfoEvent::Send({ "u1" }); }, "GET", "//auth/getUserInfo?userId=u1", "GetUserInfoAck" },
         { [] { GetUserBaseInfoEvent::SendReq(); }, "GET", "/base/user?userId=u1", "GetUserBaseInfoAck" },
         { [] { GetUserLevelInfoEvent::SendReq(); }, "GET", "//base/levels?userId=u1", "GetUserLevelInfoAck" },
@@ -203,7 +204,7 @@ TEST_F(RequestCatalogueTest, QueryValuesAreEncodedSoTheyCannotChangeWhatTheServe
 TEST_F(RequestCatalogueTest, BeforeAServerIsChosenTheBindingFamiliesAndStatisticsSendNothing)
 {
     TestSupport::LogCapture log;
-    ChangeUserIdEvent::Send({ "m1", "u2" });
+    ChangeUserIdEvent::Send({ "m1", "u2", "s1", "t1" });
     AddStatisticsEvent::Send("e", {});
     GetUserBaseInfoEvent::SendReq();
     EXPECT_TRUE(log.Has(Engine::LogType::Error, { "ChangeUserIdEvent: no server is chosen" }));

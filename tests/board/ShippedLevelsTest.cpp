@@ -486,6 +486,16 @@ protected:
         return ids;
     }
 
+    static bool PlacesPowerUps(const Data::LevelAssetData& level)
+    {
+        for (const Data::FieldData& board : level.Fields)
+            for (const Data::SquareData& square : board.LevelSquares)
+                for (const Data::EntityData& entity : square.EntityArr)
+                    if (entity.EntityType == static_cast<int>(EntityType::Prop))
+                        return true;
+        return false;
+    }
+
     static bool UsesBlockers(const Data::LevelAssetData& level)
     {
         for (const Data::FieldData& board : level.Fields)
@@ -512,8 +522,8 @@ TEST_F(ShippedLevelBoards, EveryShippedLevelPassesTheCheckAndBuildsWithoutMatche
         const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);
         ASSERT_TRUE(level.has_value());
         EXPECT_EQ(Data::LevelDataChecker::FindFault(*level, "shipped"), "");
-        if (UsesBlockers(*level))
-            continue; // built by the blockers' tests, which have the blocker kinds
+        if (UsesBlockers(*level) || PlacesPowerUps(*level))
+            continue; // built by the blockers' and the pieces' tests, which have those kinds
         RandomSeed::Init(level->Seed);
         for (std::size_t i = 0; i < level->Fields.size(); ++i) {
             fields.push_back(ObjectTool::GenField());

@@ -101,12 +101,4 @@ TEST_F(InterfaceServicesTest, ASecondStartUpLeavesNoWindowOfTheFirstOnScreen)
     EXPECT_TRUE(UIManager::WindowStack().empty());
 }
 
-TEST_F(InterfaceServicesTest, TheLevelGuideHookIsThereAndSpeaksOnce)
-{
-    TestSupport::LogCapture log;
-    HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { 3 });
-    HotfixAdapter::CallHotfixFunc("HotfixModule.GuideManager", "CheckGuideWhenEnterLevel", { 4 });
-    EXPECT_EQ(log.Count(Engine::LogType::Log), 1u);
-}
-
 } // namespace

@@ -116,9 +116,9 @@ protected:
 
 TEST_F(LevelRenderTest, TheGameShowsTheBoardItHolds)
 {
-    const std::filesystem::path shot = tempRoot() / "level1.png";
+    const std::filesystem::path shot = tempRoot() / "level2.png";
     const std::filesystem::path log = tempRoot() / "game.log";
-    const std::string command = std::string("\"") + GAME_BINARY + "\" --level 1 --frames 120 --screenshot \""
+    const std::string command = std::string("\"") + GAME_BINARY + "\" --level 2 --frames 120 --screenshot \""
         + shot.string() + "\" --data-dir \"" + (tempRoot() / "game-data").string() + "\" > \"" + log.string()
         + "\" 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << std::ifstream(log).rdbuf();
@@ -128,7 +128,7 @@ TEST_F(LevelRenderTest, TheGameShowsTheBoardItHolds)
     const Picture picture(shot);
     ASSERT_TRUE(picture.Loaded()) << IMG_GetError();
 
-    ASSERT_TRUE(Play(1));
+    ASSERT_TRUE(Play(2));
     const MatchCore::Field& field = *LevelTest::Core().CurrentField();
     const Engine::Vector2 screen { static_cast<float>(picture.Width()),
         static_cast<float>(picture.Height()) };
@@ -142,7 +142,8 @@ TEST_F(LevelRenderTest, TheGameShowsTheBoardItHolds)
 
     const std::map<FairyType, Rgb> art = PieceArtColours();
     ASSERT_EQ(art.size(), 6u);
-    // Every square of the board: each holds a piece once level 1 is in play.
+    // Every square of the board: each holds a piece once level 2 is in play (level 1 opens with its
+    // swap guide, whose mask dims the board).
     for (const MatchCore::Square* square : field.GetAllSquare(false)) {
         const int col = square->Col(), row = square->Row();
         const auto piece = std::dynamic_pointer_cast<MatchCore::BaseFairy>(square->MiddleEntity());

@@ -158,7 +158,10 @@ namespace {
 TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
 {
     std::vector<std::string> names { "xiaochu_zhadan", "Distortion", "xiaochu_zuantou_heng_bao",
-        "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang" };
+        "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang",
+        "xiaochu_dazhadan", "BigDistortion", "xiaochu_shizixiao_bao", "xiaochu_shizizhadan_hengbao",
+        "xiaochu_shizizhadan_shubao", "xiaochu_dacaihong_xuli", "RainbowGlobalMask", "Absorbtion",
+        "MultiColorDistortion", "xiaochu_dacaihong_bao" };
     for (const char* colour : { "hong", "lan", "huang", "fen", "lv", "cheng" })
         for (const char* effect :
             { "xiaochu_mofang_", "mofang_shexian_", "xiaochu_caihong_shouji_", "hecheng_daoju_guang_" })

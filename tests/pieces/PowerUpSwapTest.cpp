@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, PowerUpSwapTest,
         SwapCase { "RainbowIntoAnEmptySquareGoesBack", "@.Y", "", { "item_move", "MoveLock" }, 0, "@.Y" },
         SwapCase {
             "RocketOntoPieceFiresAlongItsRow", "-RYBY", "PropToFairySwitchAction", kSwapAndDrop, 1, "....." },
-        SwapCase { "BombWithBomb", "**YBYRB", "BombToBombSwitchAction", kSwapAndDrop, 1, "....YRB" },
+        SwapCase { "BombWithBomb", "**YBYRB", "BombToBombSwitchAction", kSwapAndDrop, 1, ".....RB" },
         SwapCase { "RocketWithBomb", "-*YBYRB", "HorStripToBombSwitchAction", kSwapAndDrop, 1, "......." },
         SwapCase { "BombWithRocket", "*-YBYRB", "BombToHorStripSwitchAction", kSwapAndDrop, 1, "......." },
         SwapCase {
@@ -146,15 +146,15 @@ TEST_F(PowerUpSwapRulesTest, ABombMovedOntoARowRocketAndTheReverseFireTheSamePai
 TEST_F(PowerUpSwapRulesTest, TheBlendTableGivesEveryPairItsEffectClass)
 {
     const char* const expected[6][6] = {
-        { "NoProp_NoPropAction", "NoProp_BombAction", "NoProp_HorStripAction", "NoProp_VerStripAction", "-",
-            "NoProp_RainbowAction" },
+        { "NoProp_NoPropAction", "NoProp_BombAction", "NoProp_HorStripAction", "NoProp_VerStripAction",
+            "NoProp_AirPlaneAction", "NoProp_RainbowAction" },
         { "NoProp_BombAction", "Bomb_BombAction", "Strip_BombAction", "Strip_BombAction",
             "Bomb_AirPlaneAction", "Bomb_RainbowAction" },
         { "NoProp_HorStripAction", "Strip_BombAction", "Strip_StripAction", "Strip_StripAction",
             "Strip_AirPlaneAction", "Strip_RainbowAction" },
         { "NoProp_VerStripAction", "Strip_BombAction", "Strip_StripAction", "Strip_StripAction",
             "Strip_AirPlaneAction", "Strip_RainbowAction" },
-        { "-", "AirPlane_BombAction", "AirPlane_StripAction", "AirPlane_StripAction",
+        { "NoProp_AirPlaneAction", "AirPlane_BombAction", "AirPlane_StripAction", "AirPlane_StripAction",
             "AirPlane_AirPlaneAction", "AirPlane_RainbowAction" },
         { "NoProp_RainbowAction", "Rainbow_BombAction", "Rainbow_StripAction", "Rainbow_StripAction",
             "Rainbow_AirPlaneAction", "Rainbow_RainbowAction" },
@@ -166,11 +166,6 @@ TEST_F(PowerUpSwapRulesTest, TheBlendTableGivesEveryPairItsEffectClass)
             const std::shared_ptr<BasePropAction> pair
                 = BlendPropAction(static_cast<PropType>(firing), other);
             const std::string want = expected[firing][partner];
-            if (want == "-") {
-                // The airplane's single effect comes later.
-                EXPECT_EQ(pair, nullptr) << firing << " " << partner;
-                continue;
-            }
             ASSERT_NE(pair, nullptr) << firing << " " << partner;
             EXPECT_TRUE(IsClass(*pair, want)) << firing << " " << partner << " " << typeid(*pair).name();
         }

@@ -18,10 +18,13 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kShippedLevels = 30;
+// The levels of power-up pairs set out to be swapped.
+constexpr int kPairLevels[] = { 47 };
 // A play under the sanitizers is about ten times slower: there the first ten levels (every fall
 // direction, holes, several boards, fixed pieces), every level in the other builds.
 #ifdef __SANITIZE_ADDRESS__
@@ -79,7 +82,16 @@ TEST_P(ShippedLevelWinTest, IsWonWithinItsMovesByTakingTheHints)
         EXPECT_EQ(line.text.find("no template"), std::string::npos) << "level " << level << ": " << line.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelWinTest, ::testing::Range(1, kLevelsPlayed + 1),
+std::vector<int> LevelsPlayed()
+{
+    std::vector<int> levels;
+    for (int level = 1; level <= kLevelsPlayed; ++level)
+        levels.push_back(level);
+    levels.insert(levels.end(), std::begin(kPairLevels), std::end(kPairLevels));
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLevelWinTest, ::testing::ValuesIn(LevelsPlayed()),
     [](const ::testing::TestParamInfo<int>& info) { return "Level_" + std::to_string(info.param); });
 
 } // namespace

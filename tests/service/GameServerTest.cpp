@@ -15,12 +15,14 @@ namespace {
 
 using nlohmann::json;
 
+constexpr const char* kSocialKey = "social-key-for-tests";
+
 // The service on a loopback port with the shipped tables, a store in memory and a clock the test sets.
 class GameServerTest : public ::testing::Test {
 protected:
     GameServerTest()
         : server_(Service::GameServer::Options {
-            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); } })
+            ":memory:", Engine::ShippedAssetsDir() / "JsonData", [this] { return now_.load(); }, kSocialKey })
     {
         EXPECT_TRUE(server_.Start());
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.Port());
@@ -155,7 +157,7 @@ TEST(GameServerStoreTest, ProgressSurvivesARestartOfTheService)
     const auto folder = std::filesystem::temp_directory_path() / ("gameserver-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const Service::GameServer::Options options { folder / "backend.sqlite3",
-        Engine::ShippedAssetsDir() / "JsonData", {} };
+        Engine::ShippedAssetsDir() / "JsonData", {}, {} };
     std::string user;
     for (int run = 0; run < 2; ++run) {
         Service::GameServer server(options);
@@ -180,6 +182,92 @@ TEST(GameServerStoreTest, ProgressSurvivesARestartOfTheService)
         }
     }
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+namespace {
+
+class ActivityGrantTest : public GameServerTest {
+protected:
+    int Claim(const std::string& path, const std::string& user, int package, const std::string& extra = {})
+    {
+        return Call(path, "userId=" + user + "&packageId=" + std::to_string(package) + extra)["code"]
+            .get<int>();
+    }
+    json Activity(const std::string& user)
+    {
+        return Call("/activity/getActivityData", "userId=" + user)["data"]["activityData"];
+    }
+    int Coins(const std::string& user)
+    {
+        return Call("/base/user", "userId=" + user)["data"]["user"]["coin"];
+    }
+    static constexpr std::int64_t kDay = 24 * 3600 * 1000;
+};
+
+TEST_F(ActivityGrantTest, ASignInGrantsOnlyTodaysGiftOnceADay)
+{
+    const std::string user = Login();
+    const int coins = Coins(user);
+    EXPECT_EQ(Claim("/activity/signin", user, 48), 400) << "a package of another activity";
+    EXPECT_EQ(Coins(user), coins);
+    EXPECT_EQ(Claim("/activity/signin", user, 21), 200) << "day 1 doubled";
+    EXPECT_EQ(Coins(user), coins + 100);
+    EXPECT_EQ(Claim("/activity/signin", user, 11), 409) << "once a day";
+    EXPECT_FALSE(Activity(user)["canSignin"].get<bool>());
+    now_ += kDay;
+    EXPECT_TRUE(Activity(user)["canSignin"].get<bool>());
+    EXPECT_EQ(Claim("/activity/signin", user, 11), 400) << "day 2 gives package 12 or 22";
+    EXPECT_EQ(Claim("/activity/signin", user, 12), 200);
+    EXPECT_EQ(Activity(user)["signinGiftTimes"], 2);
+}
+
+TEST_F(ActivityGrantTest, AStarGiftNeedsItsStarsAndComesInOrder)
+{
+    const std::string user = Login();
+    EXPECT_EQ(Activity(user)["starGift"], 1);
+    EXPECT_EQ(Claim("/activity/starGift", user, 51), 400) << "no stars yet";
+    for (int level = 1; level <= 4; ++level)
+        Call("/base/levelStar", "userId=" + user + "&levelId=" + std::to_string(level) + "&levelStar=3");
+    EXPECT_EQ(Claim("/activity/starGift", user, 52), 400) << "the second gift before the first";
+    EXPECT_EQ(Claim("/activity/starGift", user, 51), 200);
+    EXPECT_EQ(Activity(user)["starGift"], 2);
+    EXPECT_EQ(Claim("/activity/starGift", user, 52), 400) << "12 stars of 25";
+}
+
+TEST_F(ActivityGrantTest, TheWheelCoolsDownOnTheServersClockAndAdSpinsAreCounted)
+{
+    const std::string user = Login();
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 61, "&isWatchAds=False"), 400) << "not on the wheel";
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 41, "&isWatchAds=True"), 409) << "a free spin is due";
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 41, "&isWatchAds=False"), 200);
+    const std::int64_t stamp = Activity(user)["prizewheelTimestamp"];
+    EXPECT_EQ(stamp, now_.load());
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 42, "&isWatchAds=False"), 409) << "300 s of cooldown";
+    // After one free spin two ad spins are allowed; they leave the cooldown as it was.
+    now_ += 100 * 1000;
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 42, "&isWatchAds=True"), 200);
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 43, "&isWatchAds=True"), 200);
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 44, "&isWatchAds=True"), 409);
+    EXPECT_EQ(Activity(user)["prizewheelTimestamp"], stamp);
+    EXPECT_EQ(Activity(user)["prizewheelWithAdTimes"], 2);
+    now_ += 200 * 1000;
+    EXPECT_EQ(Claim("/activity/prizeWheel", user, 41, "&isWatchAds=False"), 200);
+    EXPECT_EQ(Activity(user)["prizewheelTimes"], 2);
+}
+
+TEST_F(ActivityGrantTest, FreeGiftsStopAtTheDailyLimitAndEachGivesItsRowsPackage)
+{
+    const std::string user = Login();
+    EXPECT_EQ(Activity(user)["freeGiftRemainingTimes"], 10);
+    EXPECT_EQ(Claim("/activity/freeGift", user, 40), 400) << "the first gift of the day is package 31";
+    for (int left = 10; left >= 1; --left)
+        EXPECT_EQ(Claim("/activity/freeGift", user, 31 + (10 - left)), 200) << left << " left";
+    EXPECT_EQ(Claim("/activity/freeGift", user, 40), 409);
+    EXPECT_EQ(Activity(user)["freeGiftRemainingTimes"], 0);
+    now_ += kDay;
+    EXPECT_EQ(Activity(user)["freeGiftRemainingTimes"], 10);
 }
 
 } // namespace

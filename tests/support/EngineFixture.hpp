@@ -34,10 +34,11 @@ enum class TempAssets { No, Yes };
 
 class EngineFixture : public ::testing::Test {
 protected:
-    explicit EngineFixture(TempAssets assets = TempAssets::No)
+    // `headless` false draws for real (through SDL's offscreen driver under ctest).
+    explicit EngineFixture(TempAssets assets = TempAssets::No, bool headless = true)
     {
         Engine::RuntimeOptions options;
-        options.headless = true;
+        options.headless = headless;
         options.dataDir = root_ / "data";
         options.cacheDir = root_ / "cache";
         std::filesystem::create_directories(options.dataDir);

@@ -231,9 +231,9 @@ private:
 class LevelRunner : public TestSupport::EngineFixture {
 protected:
     // `registerKinds` registers the entity kinds the levels are played with.
-    explicit LevelRunner(
-        std::function<void()> registerKinds = RegisterTestKinds, Bridge mode = Bridge::Recording)
-        : EngineFixture(TestSupport::TempAssets::Yes)
+    explicit LevelRunner(std::function<void()> registerKinds = RegisterTestKinds,
+        Bridge mode = Bridge::Recording, bool headless = true)
+        : EngineFixture(TestSupport::TempAssets::Yes, headless)
         , bridge(mode)
     {
         const std::filesystem::path shipped(Engine::ShippedAssetsDir());

@@ -28,5 +28,6 @@ std::vector<ArtSprite> InterfaceSprites(); // buttons, panels, bars, stars, glyp
 std::vector<ArtSprite> BackgroundSprites(); // full-screen backgrounds "1", "2", ...
 std::vector<ArtSprite> MapButtonSprites(); // level buttons by difficulty and lock, head marker, end cloud
 std::vector<ArtSprite> MapBackgroundSprites(); // the map's background scenes "map_bg_<n>"
+std::vector<ArtSprite> GuideSprites(); // the tutorial overlay: dim layer, spotlights, dialog, hand
 
 } // namespace ArtGen

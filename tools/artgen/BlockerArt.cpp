@@ -287,6 +287,144 @@ ArtSprite Sheen(const std::string& name, float alpha)
     return s;
 }
 
+// The firework's colours, by piece colour number 1 to 6.
+constexpr std::array<unsigned, 6> kFireWorkColours { 0xE8443A, 0x3F7FE6, 0xF2C230, 0xA45BE0, 0x4CB848,
+    0xF08A2E };
+
+// The back of the firework's crate, behind its rockets.
+ArtSprite FireWorkBack()
+{
+    ArtSprite s { "FireWork_box02", Canvas(kSize, kSize) };
+    const Sdf box = RoundBox({ 64.f, 84.f }, { 54.f, 36.f }, 10.f);
+    s.canvas.Fill(Moved(box, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(s.canvas, box, 48.f, 120.f, Rgba::Hex(0x6E3F22), 3.5f);
+    return s;
+}
+
+// One rocket of the crate, `slot` 0 to 3 from the left, standing in the crate.
+ArtSprite FireWorkRocket(int colour, int slot)
+{
+    ArtSprite s { "FireWork_" + std::to_string(colour) + "_0" + std::to_string(slot + 1),
+        Canvas(kSize, kSize) };
+    const float x = 28.f + 24.f * slot;
+    const float top = slot % 2 ? 18.f : 26.f;
+    const Rgba body = Rgba::Hex(kFireWorkColours[static_cast<std::size_t>(colour - 1)]);
+    const Sdf tube = RoundBox({ x, top + 40.f }, { 9.f, 30.f }, 4.f);
+    DrawPlate(s.canvas, tube, top + 10.f, top + 70.f, body, 2.5f);
+    s.canvas.Fill(
+        Offset(Polygon({ { x - 10.f, top + 12.f }, { x + 10.f, top + 12.f }, { x, top - 4.f } }), 1.5f),
+        Solid(body.Shade(0.3f)));
+    s.canvas.Fill(RoundBox({ x, top + 34.f }, { 9.f, 3.f }, 1.f), Solid(Rgba { 1.f, 1.f, 1.f, 0.7f }));
+    return s;
+}
+
+// The front panel of the crate, with the dark strip its counter stands on.
+ArtSprite FireWorkFront()
+{
+    ArtSprite s { "FireWork_box01", Canvas(kSize, kSize) };
+    const Sdf panel = RoundBox({ 64.f, 98.f }, { 56.f, 24.f }, 10.f);
+    DrawPlate(s.canvas, panel, 74.f, 122.f, Rgba::Hex(0xC7813F), 3.5f);
+    s.canvas.Fill(RoundBox({ 64.f, 98.f }, { 40.f, 15.f }, 6.f), Solid(Rgba::Hex(0x2A1A10, 0.85f)));
+    return s;
+}
+
+// A counter digit in seven segments, white on a dark rim, tinted toward its firework's colour.
+ArtSprite FireWorkDigit(int colour, int digit)
+{
+    ArtSprite s { "FireWork_" + std::to_string(colour) + "_N" + std::to_string(digit), Canvas(32, 44) };
+    // Segments a (top), b, c (right), d (bottom), e, f (left), g (middle).
+    static constexpr std::array<unsigned, 10> kLit { 0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F,
+        0x6F };
+    const std::array<std::pair<P, P>, 7> segments { {
+        { { 9.f, 6.f }, { 23.f, 6.f } },
+        { { 25.f, 8.f }, { 25.f, 20.f } },
+        { { 25.f, 24.f }, { 25.f, 36.f } },
+        { { 9.f, 38.f }, { 23.f, 38.f } },
+        { { 7.f, 24.f }, { 7.f, 36.f } },
+        { { 7.f, 8.f }, { 7.f, 20.f } },
+        { { 9.f, 22.f }, { 23.f, 22.f } },
+    } };
+    const Rgba tint = Rgba::Hex(kFireWorkColours[static_cast<std::size_t>(colour - 1)]).Shade(0.6f);
+    for (std::size_t i = 0; i < segments.size(); ++i)
+        if (kLit[static_cast<std::size_t>(digit)] & (1u << i)) {
+            const Sdf bar = Segment(segments[i].first, segments[i].second, 2.8f);
+            s.canvas.Fill(Offset(bar, 1.8f), Solid(Rgba::Hex(0x1A0E08)));
+            s.canvas.Fill(bar, Solid(tint));
+        }
+    return s;
+}
+
+// The goal's picture: a red crate whole.
+ArtSprite FireWorkIcon()
+{
+    ArtSprite s { "FireWork", Canvas(kSize, kSize) };
+    for (const ArtSprite& layer : { FireWorkBack(), FireWorkRocket(1, 0), FireWorkRocket(1, 1),
+             FireWorkRocket(1, 2), FireWorkRocket(1, 3), FireWorkFront() })
+        s.canvas.Draw(layer.canvas, 0, 0);
+    return s;
+}
+
+ArtSprite Spark(const std::string& name, Rgba colour)
+{
+    ArtSprite s { name, Canvas(32, 32) };
+    DrawSparkle(s.canvas, { 16.f, 16.f }, 14.f, colour);
+    return s;
+}
+
+// The magic hat in layers: shadow ("_3"), crown ("_4"), band ("_2"), brim ("_1") and the lamp
+// that lights per charge ("_6").
+std::vector<ArtSprite> MagicHat()
+{
+    std::vector<ArtSprite> out;
+    ArtSprite shadow { "MagicHat_3", Canvas(kSize, kSize) };
+    shadow.canvas.Fill(Ellipse({ 64.f, 112.f }, 50.f, 10.f), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 5.f);
+    out.push_back(std::move(shadow));
+    ArtSprite crown { "MagicHat_4", Canvas(kSize, kSize) };
+    const Sdf top = SmoothUnion(
+        RoundBox({ 64.f, 60.f }, { 30.f, 40.f }, 10.f), Ellipse({ 64.f, 22.f }, 30.f, 8.f), 6.f);
+    DrawPlate(crown.canvas, top, 14.f, 100.f, Rgba::Hex(0x3A2F6B), 3.5f);
+    out.push_back(std::move(crown));
+    ArtSprite band { "MagicHat_2", Canvas(kSize, kSize) };
+    band.canvas.Fill(RoundBox({ 64.f, 82.f }, { 31.f, 8.f }, 2.f), Solid(Rgba::Hex(0xD8405A)));
+    band.canvas.Fill(Circle({ 64.f, 82.f }, 6.f), Solid(Rgba::Hex(0xF6D56B)));
+    out.push_back(std::move(band));
+    ArtSprite brim { "MagicHat_1", Canvas(kSize, kSize) };
+    const Sdf rim = Ellipse({ 64.f, 98.f }, 56.f, 12.f);
+    DrawPlate(brim.canvas, rim, 86.f, 110.f, Rgba::Hex(0x2C2452), 3.f);
+    out.push_back(std::move(brim));
+    out.push_back(Spark("MagicHat_6", Rgba::Hex(0xFFE680)));
+    ArtSprite icon { "MagicHat", Canvas(kSize, kSize) };
+    for (std::size_t i = 0; i < 4; ++i)
+        icon.canvas.Draw(out[i].canvas, 0, 0);
+    out.push_back(std::move(icon));
+    return out;
+}
+
+// The bubble machine: a round blower ("_body") and one life ring bead at the top of its square
+// ("_ring"), which the machine turns into place for each ring.
+std::vector<ArtSprite> BubbleMachine()
+{
+    std::vector<ArtSprite> out;
+    ArtSprite body { "BubbleMachine_body", Canvas(kSize, kSize) };
+    const Sdf drum = Circle({ 64.f, 64.f }, 44.f);
+    body.canvas.Fill(Moved(drum, { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.35f }), 4.f);
+    DrawPlate(body.canvas, drum, 20.f, 108.f, Rgba::Hex(0x4BA6C9), 3.5f);
+    body.canvas.Fill(Circle({ 64.f, 64.f }, 22.f), Solid(Rgba::Hex(0x1F4F66)));
+    body.canvas.Fill(Stroke(Circle({ 64.f, 64.f }, 15.f), 3.f), Solid(Rgba::Hex(0xBFE6FF, 0.8f)));
+    out.push_back(std::move(body));
+    ArtSprite ring { "BubbleMachine_ring", Canvas(kSize, kSize) };
+    const Sdf bead = Circle({ 64.f, 14.f }, 11.f);
+    ring.canvas.Fill(
+        bead, Radial({ 64.f, 14.f }, 11.f, Rgba::Hex(0xE9F7FF, 0.5f), Rgba::Hex(0x6FC3F0, 0.95f)));
+    ring.canvas.Fill(Stroke(bead, 2.f), Solid(Rgba::Hex(0x1F4F66)));
+    out.push_back(std::move(ring));
+    ArtSprite icon { "BubbleMachine", Canvas(kSize, kSize) };
+    icon.canvas.Draw(out[0].canvas, 0, 0);
+    icon.canvas.Draw(out[1].canvas, 0, 0);
+    out.push_back(std::move(icon));
+    return out;
+}
+
 } // namespace
 
 std::vector<ArtSprite> BlockerSprites()
@@ -339,6 +477,19 @@ std::vector<ArtSprite> BlockerSprites()
     out.push_back(ChocolateDrip());
     out.push_back(JoinedIcon("Jelly", jelly));
     out.push_back(JoinedIcon("Grass", grass));
+    out.push_back(FireWorkBack());
+    out.push_back(FireWorkFront());
+    out.push_back(FireWorkIcon());
+    out.push_back(Spark("FireWork_spark", Rgba::Hex(0xFFF2A0)));
+    for (int colour = 1; colour <= 6; ++colour) {
+        for (int slot = 0; slot < 4; ++slot)
+            out.push_back(FireWorkRocket(colour, slot));
+        for (int digit = 0; digit <= 9; ++digit)
+            out.push_back(FireWorkDigit(colour, digit));
+    }
+    for (std::vector<ArtSprite> part : { MagicHat(), BubbleMachine() })
+        for (ArtSprite& sprite : part)
+            out.push_back(std::move(sprite));
     return out;
 }
 

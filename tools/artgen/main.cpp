@@ -29,10 +29,12 @@ int main(int argc, char** argv)
     mapButtons.Add(ArtGen::MapButtonSprites());
     ArtGen::AtlasPacker mapScenes("MainScnUI_Map", 100.f);
     mapScenes.Add(ArtGen::MapBackgroundSprites());
+    ArtGen::AtlasPacker guides("CommonUI_CommonUI", 100.f);
+    guides.Add(ArtGen::GuideSprites());
 
     bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas")
         && interface.Write(assets / "UIAtlas") && mapButtons.Write(assets / "MainScnUI")
-        && mapScenes.Write(assets / "MainScnUI");
+        && mapScenes.Write(assets / "MainScnUI") && guides.Write(assets / "CommonUI");
     if (!ok) {
         std::fprintf(stderr, "artgen: failed\n");
         return 1;

@@ -23,7 +23,8 @@ USES = {
     "service": {"engine"},
 }
 
-# The level session as the windows see it: the level controller's state and calls, the goals, the score.
+# The level session as the windows see it: the level controller's state and calls, the goals, the
+# score, and the tutorial gate the guides set.
 BOARD_ALLOWANCE = {
     "board/data/EnumNames.hpp",
     "board/data/ItemEffectType.hpp",
@@ -33,6 +34,10 @@ BOARD_ALLOWANCE = {
     "board/field/Field.hpp",
     "board/goals/FieldTargetCounter.hpp",
     "board/goals/LevelTargetTool.hpp",
+    "board/input/CurLevelGuideState.hpp",
+    "board/input/GuideBoardView.hpp",
+    "board/input/GuideHelper.hpp",
+    "board/input/GuideInLevelHelper.hpp",
     "board/level/CoreManager.hpp",
     "board/level/NativeEnforceWindows.hpp",
     "board/score/ScoreManager.hpp",

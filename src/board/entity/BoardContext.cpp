@@ -60,6 +60,8 @@ void BoardContext::ClearLevel()
     fieldListeners_.clear();
     levelTargetCounter_.ClearTargetCounter();
     currentField_ = nullptr;
+    for (const std::function<void()>& handler : levelClearedHandlers_)
+        handler();
 }
 
 } // namespace MatchCore

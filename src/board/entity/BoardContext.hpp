@@ -63,13 +63,21 @@ public:
     const MatchCore::GameAnimationData& GameAnimationData() const { return gameAnimationData_; }
     void SetGameAnimationData(MatchCore::GameAnimationData data) { gameAnimationData_ = std::move(data); }
 
-    // Forgets the level: the per-step event, the listeners, the goals and the board in play.
+    // Forgets the level: the per-step event, the listeners, the goals and the board in play;
+    // then runs the level-cleared handlers.
     void ClearLevel();
+    // A later library's own state that points into a level (the airplanes' reserved targets) is
+    // dropped by `handler` at every ClearLevel. Registered at start-up; kept across levels.
+    void AddLevelClearedHandler(std::function<void()> handler)
+    {
+        levelClearedHandlers_.push_back(std::move(handler));
+    }
 
 private:
     GameState curGameState_ = GameState::InitLevel;
     std::vector<std::shared_ptr<IFieldListener>> fieldListeners_;
     std::function<void()> onFieldListenerRemoved_;
+    std::vector<std::function<void()>> levelClearedHandlers_;
     Target::LevelTargetCounter levelTargetCounter_;
     Field* currentField_ = nullptr;
     MatchCore::GameAnimationData gameAnimationData_;

@@ -201,6 +201,9 @@ protected:
     void SetPrefabPath(std::string path) { PrefabPath_ = std::move(path); }
     void SetLevelTargetType(MatchCore::LevelTargetType kind) { LevelTargetType_ = kind; }
     void SetMaskLevel(MatchCore::MaskLevel level) { _curMaskLevel = level; }
+    // For kinds whose template holds several animated variants: the one AnimatorTweenerTrans
+    // and the legacy animation are taken from (GetAnimtor reads it).
+    void SetAnimatorTweener(Engine::GameObject* object) { animatorTweener_ = object; }
 
 private:
     // The per-step call while initialised: OnFixedUpdate, then the fall motion.

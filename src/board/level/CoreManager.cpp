@@ -15,6 +15,8 @@
 #include "board/goalfly/LevelTargetAnimTool.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
 #include "board/input/CoreTouchHandler.hpp"
+#include "board/input/GuideHelper.hpp"
+#include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/IWinAfterAward.hpp"
 #include "board/match/CombineManager.hpp"
@@ -218,6 +220,7 @@ void CoreManager::EnterState(MatchCore::GameState state)
     case InitLevel: {
         ClearLevel();
         ScoreManager::Instance().Reset();
+        GuideHelper::Instance().SetCurExcuteGuideId(-1);
         const GameDataModule::LevelData* row
             = GameDataModule::GameDataCache::GetDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
                 _currentLevelID);
@@ -271,7 +274,8 @@ void CoreManager::EnterState(MatchCore::GameState state)
         ChangeGameState(Playing);
         return;
     case Playing:
-        AITool::Instance().StartPossibleCombines();
+        if (!GuideInLevelHelper::Instance().IsGuideExcuting())
+            AITool::Instance().StartPossibleCombines();
         return;
     case PreWin:
         _limitWhenWin = _limit;
@@ -596,7 +600,8 @@ Engine::Routine CoreManager::CheckFallEndEvent(bool useInterval, bool executeOnF
             _executeEnforceFallEndEvent = false;
             co_return;
         }
-        AITool::Instance().StartPossibleCombines();
+        if (!GuideInLevelHelper::Instance().IsGuideExcuting())
+            AITool::Instance().StartPossibleCombines();
         Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnFieldStatic);
         while (LevelTargetAnimTool::Instance().IsPlaying()) {
             auto frame = Engine::NextFrame();

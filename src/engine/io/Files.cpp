@@ -94,10 +94,10 @@ std::optional<std::string> Files::ReadText(const std::filesystem::path& path)
     return std::move(text).str();
 }
 
-bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text)
+bool Files::WriteTextAtomic(const std::filesystem::path& path, std::string_view text, unsigned mode)
 {
     std::filesystem::path temp = TempPathFor(path);
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
         LogFailure("cannot write", path, std::strerror(errno));
         return false;

@@ -17,8 +17,10 @@ public:
 
     // Writes `text` to a temporary file beside `path`, flushes it to disk and renames it over
     // `path`, so readers see the old file or the new one, never a part. The folder must exist.
-    // Returns false (and logs, and leaves no temporary file) when any step failed.
-    static bool WriteTextAtomic(const std::filesystem::path& path, std::string_view text);
+    // Returns false (and logs, and leaves no temporary file) when any step failed. The new file
+    // gets the permission bits `mode` (0600: readable by its owner only), less the umask.
+    static bool WriteTextAtomic(
+        const std::filesystem::path& path, std::string_view text, unsigned mode = 0644);
 
     // Removes what interrupted atomic writes left in `folder` and up to three folders below it:
     // files named "<name>.tmp.<pid>.<n>" whose process is gone. Returns how many were removed (each logged).

@@ -7,12 +7,14 @@
 
 namespace Engine {
 namespace {
-constexpr std::array<std::pair<std::string_view, ShaderKind>, 5> kShaders { {
+constexpr std::array<std::pair<std::string_view, ShaderKind>, 6> kShaders { {
     { "Sprites/Default", ShaderKind::SpriteDefault },
     { "Sprites/Additive", ShaderKind::SpriteAdditive },
     { "UI/HighlightMask", ShaderKind::HighlightMask },
     { "Effects/Distortion", ShaderKind::Distortion },
     { "Shader/UISprite", ShaderKind::UISprite },
+    // A sprite with a shadow offset ("_OfssetX", "_OfssetY"); drawn as a plain sprite.
+    { "Shader/SpriteSkewShader", ShaderKind::SpriteDefault },
 } };
 
 template <class Map, class T> T Find(const Map& map, std::string_view name, T fallback)

@@ -90,6 +90,12 @@ void GameManager::SetLanguage()
     Engine::Debug::Log("regionInfo.Name: " + region);
     LanguageName = GameLanguageName(
         region == "TW" || region == "HK" ? GameLanguage::ChineseTraditional : Settings().gameLanguage);
+    // The player's own choice in the settings wins.
+    const std::string chosen = Engine::PlayerPrefs::Instance().GetString("GameLanguage");
+    for (GameLanguage language :
+        { GameLanguage::Chinese, GameLanguage::English, GameLanguage::ChineseTraditional })
+        if (chosen == GameLanguageName(language))
+            LanguageName = chosen;
     Engine::UI::Localization::Instance().SetLanguage(LanguageName);
 }
 

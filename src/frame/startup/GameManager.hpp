@@ -43,10 +43,12 @@ public:
     // Logs "ReLogin"; nothing else.
     void ReLogin(InitCallBack initCallBack);
     // The configuration's start switches: empties the asset-bundle cache (isCleanCache), deletes
-    // the preference keys but the device identity (isCleanPrefs).
+    // the preference keys but "UserID", the device identity of an earlier build that still has to
+    // move into its own file (isCleanPrefs).
     void SetGameSettings();
-    // Picks the language: traditional Chinese for the regions "TW" and "HK", otherwise the
-    // configured one; logs "regionInfo.Name: " with the region.
+    // Picks the language: the one chosen in the settings (preference "GameLanguage"), else
+    // traditional Chinese for the regions "TW" and "HK", otherwise the configured one; logs
+    // "regionInfo.Name: " with the region.
     void SetLanguage();
 
     // The configuration, or the defaults while none is loaded.

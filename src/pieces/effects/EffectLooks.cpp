@@ -6,10 +6,12 @@
 #include "board/entity/CoreEntity.hpp"
 #include "board/field/Square.hpp"
 #include "board/pool/BaseEffect.hpp"
+#include "engine/bus/MessageBus.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Renderer.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "frame/events/Native/GameEvent.hpp"
 #include "frame/render/CustomPostProMgr.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/tools/TransformExt.hpp"
@@ -29,6 +31,28 @@ std::shared_ptr<EliminateInfo> NewStrikeRequest(
     if (takeCoverID && incoming && incoming->CoverID)
         request->SetEliminateID(incoming->ID);
     return request;
+}
+
+std::shared_ptr<EliminateInfo> NewPairStrikeRequest(const Square* selfSquare, const Square* otherSquare)
+{
+    const bool spread = (selfSquare && selfSquare->CanSpreadGrassToOther())
+        || (otherSquare && otherSquare->CanSpreadGrassToOther());
+    return std::make_shared<EliminateInfo>(DestroyType::Explosion, spread, true);
+}
+
+void LayPairGrass(const EliminateInfo& request, Square* selfSquare, Square* otherSquare)
+{
+    if (!request.IsSpread)
+        return;
+    for (Square* square : { selfSquare, otherSquare })
+        if (square)
+            square->SetGrass();
+}
+
+void CastOneTimesEliminateCombo(const EliminateInfo& request)
+{
+    Engine::MessageBus::Instance().Broadcast(
+        Native::GameEvent::CastOneTimesEliminateCombo, request.DestroyType);
 }
 
 Engine::Vector3 EntityPosition(const CoreEntity& entity)

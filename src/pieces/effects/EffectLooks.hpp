@@ -19,6 +19,13 @@ class Square;
 // has CoverID, that request's id.
 std::shared_ptr<EliminateInfo> NewStrikeRequest(
     const Square& square, const std::shared_ptr<EliminateInfo>& incoming, bool takeCoverID);
+// A pair effect's own strike request: Explosion, the pieces' destruction effect on, grass when
+// either square (when present) holds grass; a new id, never the incoming one.
+std::shared_ptr<EliminateInfo> NewPairStrikeRequest(const Square* selfSquare, const Square* otherSquare);
+// With a spreading request, grass on both squares of a pair (either may be null).
+void LayPairGrass(const EliminateInfo& request, Square* selfSquare, Square* otherSquare);
+// The game event that counts one combo step, with the strike's kind.
+void CastOneTimesEliminateCombo(const EliminateInfo& request);
 // The entity's position in the scene, else its square's.
 Engine::Vector3 EntityPosition(const CoreEntity& entity);
 // An effect on `layer` at `position`, scale one; null when it cannot be made.

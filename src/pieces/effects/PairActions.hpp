@@ -4,9 +4,10 @@
 
 namespace MatchCore {
 
-// The effect of two power-ups swapped together, until each pair has a combined effect of its own:
-// both power-ups fire their single effects, the firing one first, each with a request of its own;
-// the partner is shown again first, whole and on its square. The one-entity form does nothing.
+// The effect of two airplanes swapped together, until that pair has a combined effect of its
+// own: both power-ups fire their single effects, the firing one first,
+// each with a request of its own; the partner is shown again first, whole and on its square. The
+// one-entity form does nothing.
 class SeparateFiringPairAction : public BasePropAction {
 public:
     void ExecuteAction(const std::shared_ptr<EliminateInfo>&, const std::shared_ptr<CoreEntity>&) override { }
@@ -14,14 +15,6 @@ public:
         const std::shared_ptr<CoreEntity>& other) override;
 };
 
-class Bomb_BombAction final : public SeparateFiringPairAction { };
-class Strip_BombAction final : public SeparateFiringPairAction { };
-class Strip_StripAction final : public SeparateFiringPairAction { };
 class AirPlane_AirPlaneAction final : public SeparateFiringPairAction { };
-class Rainbow_RainbowAction final : public SeparateFiringPairAction { };
-class Bomb_AirPlaneAction final : public SeparateFiringPairAction { };
-class Strip_AirPlaneAction final : public SeparateFiringPairAction { };
-class AirPlane_BombAction final : public SeparateFiringPairAction { };
-class AirPlane_StripAction final : public SeparateFiringPairAction { };
 
 } // namespace MatchCore

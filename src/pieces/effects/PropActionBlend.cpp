@@ -1,9 +1,14 @@
 #include "pieces/effects/PropActionBlend.hpp"
 
 #include "board/entity/BaseProp.hpp"
+#include "pieces/effects/AirPlaneAction.hpp"
+#include "pieces/effects/Bomb_BombAction.hpp"
 #include "pieces/effects/NoPropActions.hpp"
 #include "pieces/effects/PairActions.hpp"
 #include "pieces/effects/RainbowAction.hpp"
+#include "pieces/effects/Rainbow_RainbowAction.hpp"
+#include "pieces/effects/Strip_BombAction.hpp"
+#include "pieces/effects/Strip_StripAction.hpp"
 
 namespace MatchCore {
 namespace {
@@ -15,7 +20,7 @@ template <class Action> std::shared_ptr<BasePropAction> Make()
 
 using Maker = std::shared_ptr<BasePropAction> (*)();
 
-// The single kinds' answers for a partner of no power-up kind; those without an effect yet none.
+// The single kinds' answers for a partner of no power-up kind.
 Maker NoPartner(PropType firing)
 {
     switch (firing) {
@@ -27,6 +32,8 @@ Maker NoPartner(PropType firing)
         return Make<NoProp_HorStripAction>;
     case PropType::VerStrip:
         return Make<NoProp_VerStripAction>;
+    case PropType::AirPlane:
+        return Make<NoProp_AirPlaneAction>;
     case PropType::Rainbow:
         return Make<NoProp_RainbowAction>;
     default:

@@ -1,3 +1,4 @@
+#include "pieces/effects/AirPlaneAction.hpp"
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/effects/BombAction.hpp"
 #include "pieces/effects/NoPropActions.hpp"
@@ -18,8 +19,7 @@ std::shared_ptr<BasePropAction> BasePropAction::GenPropEffectByPropType(PropType
     case PropType::Rainbow:
         return std::make_shared<RainbowAction>();
     case PropType::AirPlane:
-        // Not yet: an airplane leaves the board at once when it fires.
-        return nullptr;
+        return std::make_shared<AirPlaneAction>();
     default:
         return std::make_shared<NoPropAction>();
     }

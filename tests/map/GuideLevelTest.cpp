@@ -1,0 +1,144 @@
+// The guides of the shipped table as a new player meets them: the first level's swap guide, its
+// gate on the board, the wait before the next guide and the overlay drawn over the board.
+#include "analytics/AnalyticsTypes.hpp"
+#include "backend/BackendTypes.hpp"
+#include "backend/PersistantData.hpp"
+#include "board/field/Square.hpp"
+#include "board/input/GuideInLevelHelper.hpp"
+#include "board/level/LevelFlow.hpp"
+#include "engine/core/Time.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Image.hpp"
+#include "engine/render/RenderBackend.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "engine/scene/Transform.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
+#include "frame/render/AtlasManager.hpp"
+#include "frame/render/RenderManager.hpp"
+#include "frame/startup/StartScene.hpp"
+#include "map/InterfaceServices.hpp"
+#include "map/guide/BaseGuide.hpp"
+#include "map/guide/GuideManager.hpp"
+#include "map/guide/LevelMaskManager.hpp"
+#include "pieces/PieceKinds.hpp"
+#include "ui/UIManager.hpp"
+
+#include "support/LevelRunner.hpp"
+#include "support/SwapBoardSupport.hpp"
+
+#include <gtest/gtest.h>
+
+using namespace HotfixModule;
+using LevelTest::Core;
+
+namespace {
+
+class GuideLevelTest : public LevelTest::LevelRunner {
+protected:
+    explicit GuideLevelTest(bool headless = true)
+        : LevelRunner(MatchCore::RegisterPieceKinds, LevelTest::Bridge::Absent, headless)
+    {
+        BackendTypes::Register();
+        InterfaceServices::Register();
+        MatchCore::LevelFlow::Register();
+        AtlasManager::Init();
+        UIManager::Init();
+        PersistantData::InitData();
+        StartScene::Open();
+        StepSeconds(1.0);
+    }
+
+    // A new player goes straight into the first level; its swap guide runs once it is in play.
+    void EnterTheFirstLevel()
+    {
+        HotfixAdapter::EnterLevelWhenNewUser(1);
+        ASSERT_TRUE(StepUntil([] { return Running(kSwapGuide); }, 30.0));
+    }
+
+    static BaseGuide* Guide(int id) { return GuideManager::Instance().GetBaseGuideByID(id); }
+    static bool Running(int id) { return Guide(id) && Guide(id)->CurGuideState() == GuideState::Excuting; }
+    static MatchCore::Square& At(int col, int row) { return *Core().GetSquare(col, row); }
+    static const MatchCore::CoreEntity* PieceAt(int col, int row)
+    {
+        return At(col, row).CurrentEntity().get();
+    }
+
+    static constexpr int kSwapGuide = 1001; // level 1: swap (2,0) and (2,1) to line up three reds
+    static constexpr int kGoalGuide = 1002;
+};
+
+TEST_F(GuideLevelTest, TheFirstLevelsSwapGuideTakesOnlyItsSwapInEitherDirection)
+{
+    EnterTheFirstLevel();
+    const int moves = Core().Limit();
+    const MatchCore::CoreEntity* left = PieceAt(3, 3);
+    SwapTest::Swipe(At(3, 3), At(4, 3)); // a matching swap, but not the guided one
+    StepSeconds(1.0);
+    EXPECT_EQ(PieceAt(3, 3), left);
+    EXPECT_EQ(Core().Limit(), moves);
+    EXPECT_TRUE(Running(kSwapGuide));
+
+    SwapTest::Swipe(At(2, 1), At(2, 0)); // the guided pair, upwards against the hand
+    EXPECT_EQ(Guide(kSwapGuide)->CurGuideState(), GuideState::Completed);
+    EXPECT_TRUE(MatchCore::GuideInLevelHelper::Instance().IsGuideExcuting()) << "waiting for the next guide";
+    StepSeconds(0.5);
+    EXPECT_EQ(Core().Limit(), moves - 1);
+}
+
+TEST_F(GuideLevelTest, TheNextGuideWaitsForTheBoardToRestAndRefusesSwapsMeanwhile)
+{
+    EnterTheFirstLevel();
+    SwapTest::Swipe(At(2, 0), At(2, 1));
+    ASSERT_EQ(Guide(kSwapGuide)->CurGuideState(), GuideState::Completed);
+    const int moves = Core().Limit();
+    SwapTest::Swipe(At(3, 3), At(4, 3));
+    EXPECT_EQ(Core().Limit(), moves) << "refused while the next guide is awaited";
+
+    double waited = 3 * Engine::Time::kFixedDeltaTime;
+    bool restSeen = false;
+    while (!Running(kGoalGuide) && waited < 10.0) {
+        restSeen = restSeen || Core().IsFieldStatic();
+        StepFrames(1);
+        waited += Engine::Time::kFixedDeltaTime;
+    }
+    ASSERT_TRUE(Running(kGoalGuide));
+    EXPECT_GE(waited, 0.6);
+    EXPECT_TRUE(restSeen);
+    EXPECT_TRUE(Core().IsFieldStatic());
+    EXPECT_FALSE(UIManager::IsCanUIOperation()) << "the goal guide shields the windows";
+}
+
+// Drawn for real through the offscreen driver.
+class GuideLevelFrameTest : public GuideLevelTest {
+protected:
+    GuideLevelFrameTest()
+        : GuideLevelTest(false)
+    {
+    }
+};
+
+TEST_F(GuideLevelFrameTest, TheSwapGuidesHandIsDrawnOverTheGuidedPiece)
+{
+    EnterTheFirstLevel();
+    StepFrames(2);
+    Engine::GameObject* hand = LevelMaskManager::Instance().Hand();
+    ASSERT_TRUE(hand && hand->activeInHierarchy());
+    const Engine::Camera* ui = RenderManager::Instance().UICamera();
+    const Engine::Vector2 tip = ui->WorldToScreenPoint(hand->transform().position()).XY();
+    const Engine::Vector2 piece = SwapTest::ScreenOf(At(2, 0));
+    EXPECT_NEAR(tip.x, piece.x, 2.f);
+    EXPECT_NEAR(tip.y, piece.y, 2.f);
+
+    const Engine::Image frame = Engine::RenderSystem::Instance().Backend().ReadFrame();
+    // Inside the finger, a little below its tip: the hand's light skin over the dimmed board.
+    const auto& finger = frame.AtScreen(static_cast<int>(tip.x), static_cast<int>(tip.y) - 40);
+    EXPECT_GT(finger.r, 200);
+    EXPECT_GT(finger.g, 190);
+    EXPECT_GT(finger.b, 170);
+    // Far from the lit squares the board is dimmed: darker than the same spot drawn bright.
+    EXPECT_TRUE(LevelMaskManager::Instance().DimLayer()->activeInHierarchy());
+    EXPECT_EQ(LevelMaskManager::Instance().LitSquares().size(), 4u);
+}
+
+} // namespace
