@@ -7,6 +7,8 @@
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/ServiceSlot.hpp"
+#include "frame/tools/DateTime.hpp"
+#include "frame/tools/DateTimeConvertor.hpp"
 #include "support/PieceBoard.hpp"
 #include "ui/EnforceBuyItemWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
@@ -270,6 +272,26 @@ TEST_F(BoosterBarTest, ARefusedSpendForASetAddsNoItemsAndSaysSo)
     EXPECT_TRUE(Showing(EnforceWindows::EnforceBuyItemWindow));
     EXPECT_FALSE(UIManager::ToastQueue().empty());
     EXPECT_EQ(Armed(), 0);
+}
+
+TEST_F(BoosterBarTest, ARunningBuffShowsItsTimeLeftWithItsHoursFromAnHourOn)
+{
+    // Buff 3 of the shipped table frees the start bomb (slot 10).
+    const std::pair<int, const char*> cases[] = { { 3903, "1:05:03" }, { 300, "05:00" }, { 59, "00:59" } };
+    for (const auto& [seconds, shown] : cases) {
+        SCOPED_TRACE(shown);
+        // Buff ends are whole seconds: the end is the next whole second plus the time.
+        const std::int64_t now = DateTimeConvertor::DateTimeToTimeStamp(DateTime::Now()) / 1000;
+        PersistantData::buffDict()[3] = { 3, (now + 1 + seconds) * 1000 };
+        OpenPrepare(level_);
+        auto* prepare = PopUp<LevelPrepareWindow>(EnforceWindows::LevelPrepareWindow);
+        ItemInGameIcon* slot = Slot(prepare->ItemList(), 10);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(TextOf(Part(prepare, "_CountLabel")), shown);
+        EXPECT_FALSE(Part(prepare, "_PlusIcon")->activeSelf());
+        prepare->CloseBtnClick();
+        StepSeconds(1.0);
+    }
 }
 
 } // namespace
