@@ -51,15 +51,18 @@ protected:
 
 TEST_F(LevelEndPopUpsTest, ContinuingByCoinsOffersEachRowInTurnAndThenTheLastOneAgain)
 {
-    // The shipped rows: 5 moves for 900, for 1500, for 2400.
+    // The shipped rows: 5 moves for 900, for 1500 with rockets, for 2400 with a bomb and a rainbow.
     PersistantData::coin(100000);
     ASSERT_TRUE(EnterLevel(1));
-    const std::vector<int> costs { 900, 1500, 2400, 2400 };
+    const std::vector<std::pair<int, bool>> offers { { 900, false }, { 1500, true }, { 2400, true },
+        { 2400, true } };
     int coins = PersistantData::coin();
-    for (const int cost : costs) {
+    for (const auto& [cost, extra] : offers) {
         SCOPED_TRACE("the purchase for " + std::to_string(cost));
         ASSERT_TRUE(RunOutOfMoves());
         EXPECT_EQ(PayLabel(), std::to_string(cost));
+        EXPECT_EQ(Part(PreFailed(), "CoinIcon2Group")->activeSelf(), extra)
+            << "the row's extra on the button";
         Tap(PreFailed(), "_PayCoinButton");
         ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 5.0));
         EXPECT_EQ(Core().Limit(), 5);
