@@ -39,7 +39,6 @@ namespace HotfixModule {
 namespace {
 
 constexpr int kInLevelItem = 2;
-constexpr int kNoSlot = 2;
 
 const GameDataModule::NormalConstantDataSet& Constants()
 {
@@ -80,7 +79,7 @@ void LevelWindow::GetChild()
     for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
         if (Engine::GameObject* live = effect->Get())
             live->SetActive(false);
-    _itemListTran = FindChildObject("ItemList");
+    _itemList.Bind(FindChildObject("ItemList"));
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
     auto* skip = FindChild<UIButton>("SkipWinButton");
@@ -168,7 +167,7 @@ void LevelWindow::Show(std::any data)
     SetShown(_moreOptionTF, false);
     SetShown(_bottomUI, PersistantData::CurrentLevel() >= Constants().GetIntByKey("OpenConfigBtnLevelId"));
     HideRewardOffer();
-    ShowItemBar();
+    _itemList.Show<ItemInGameIcon>(_itemDataList, ItemIconType::InLevelWindow);
     Listen();
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
@@ -180,44 +179,9 @@ void LevelWindow::Hide()
 {
     UIWindow::Hide();
     HideRewardOffer();
-    for (const auto& slot : _itemList)
-        slot->Hide();
+    _itemList.Hide();
     for (BusListener& listener : _listeners)
         listener.Stop();
-}
-
-void LevelWindow::ShowItemBar()
-{
-    Engine::GameObject* parent = _itemListTran.Get();
-    std::size_t shown = 0;
-    for (const GameDataModule::ItemData& row : _itemDataList) {
-        if (row.lockState == kNoSlot)
-            continue;
-        if (shown < _itemList.size()) {
-            _itemList[shown]->Show(row);
-        } else {
-            auto slot = ItemInGameIcon::Make<ItemInGameIcon>(
-                parent ? &parent->transform() : nullptr, row, ItemIconType::InLevelWindow);
-            if (!slot)
-                break;
-            _itemList.push_back(std::move(slot));
-        }
-        ++shown;
-    }
-    // One centred row.
-    auto* bar = parent ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    for (std::size_t i = 0; bar && i < _itemList.size(); ++i) {
-        Engine::GameObject* object = _itemList[i]->Object();
-        auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
-        if (!rect)
-            continue;
-        object->SetActive(i < shown);
-        if (i >= shown)
-            continue;
-        const float step = std::min(rect->sizeDelta().x, bar->sizeDelta().x / static_cast<float>(shown));
-        rect->SetAnchoredPosition(
-            { (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) * step, 0.f });
-    }
 }
 
 void LevelWindow::LockItems()
@@ -226,7 +190,7 @@ void LevelWindow::LockItems()
     const int armed = level ? level->ActivatedItemType() : 0;
     if (armed == 0)
         return;
-    for (const auto& slot : _itemList) {
+    for (const auto& slot : _itemList.Slots()) {
         if (slot->ItemType() == armed)
             slot->Check(true);
         else
@@ -236,7 +200,7 @@ void LevelWindow::LockItems()
 
 void LevelWindow::UnlockItems()
 {
-    for (const auto& slot : _itemList) {
+    for (const auto& slot : _itemList.Slots()) {
         slot->Check(false);
         slot->UnLockBoost();
     }
@@ -274,8 +238,7 @@ void LevelWindow::FrameUpdate()
 {
     UIWindow::FrameUpdate();
     const float dt = Engine::Time::Instance().UnscaledDeltaTime();
-    for (const auto& slot : _itemList)
-        slot->Tick(dt);
+    _itemList.Tick(dt);
     TickRewardOffer(dt);
     if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
         for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })

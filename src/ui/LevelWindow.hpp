@@ -4,7 +4,7 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "frame/data/ItemDataSet.hpp"
 #include "ui/BusListener.hpp"
-#include "ui/ItemInGameIcon.hpp"
+#include "ui/ItemSlotBar.hpp"
 #include "ui/LevelScoreStarLevelSlider.hpp"
 #include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
@@ -43,7 +43,7 @@ public:
     void Hide() override;
     void FrameUpdate() override;
     // The booster slots in bar order (the booster guides point at them).
-    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList; }
+    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList.Slots(); }
     // The star bar's markers.
     const LevelScoreStarLevelSlider& StarSlider() const { return curStarScoreSlider; }
     // The offered booster's item id while the offer shows, else 0.
@@ -83,7 +83,6 @@ private:
     void HideRewardOffer();
     void SendItemInLevel(int itemId);
     void Listen();
-    void ShowItemBar();
     // The armed booster's slot selected and every other locked; with none armed nothing changes.
     void LockItems();
     void UnlockItems();
@@ -129,9 +128,8 @@ private:
     TargetIconList _targetList;
     // Goal kind to its icons in flight.
     std::map<int, int> _flyingTargets;
-    Engine::ObjectRef _itemListTran;
     std::vector<GameDataModule::ItemData> _itemDataList;
-    std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;
+    ItemSlotBar _itemList;
     std::array<BusListener, 12> _listeners;
 };
 

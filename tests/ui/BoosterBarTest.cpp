@@ -11,6 +11,7 @@
 #include "frame/tools/DateTimeConvertor.hpp"
 #include "support/PieceBoard.hpp"
 #include "ui/EnforceBuyItemWindow.hpp"
+#include "ui/EnforceFailedWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
 
@@ -292,6 +293,20 @@ TEST_F(BoosterBarTest, ARunningBuffShowsItsTimeLeftWithItsHoursFromAnHourOn)
         prepare->CloseBtnClick();
         StepSeconds(1.0);
     }
+}
+
+TEST_F(BoosterBarTest, TheFailedPopUpChoosesPreLevelBoostersForItsRetry)
+{
+    PersistantData::itemDict()[10] = 2;
+    ASSERT_TRUE(EnterLevel());
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceFailedWindow, {});
+    auto* failed = PopUp<EnforceFailedWindow>(EnforceWindows::EnforceFailedWindow);
+    TapSlot(Slot(failed->ItemList(), 10));
+    EXPECT_EQ(failed->StartData().PreItemDict,
+        (std::map<int, MatchCore::ItemEffectType> { { 10, MatchCore::ItemEffectType::MultipleBomb } }));
+    Tap(failed, "StartGameButton");
+    ASSERT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceFailedWindow); }, 2.0));
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
 }
 
 } // namespace
