@@ -60,8 +60,8 @@ void EnforceLeaveLevelWindow::LeaveLevelBtnOnClick()
     }
     AdsManager& ads = AdsManager::Instance();
     if (ads.CheckAdsIsUnlock(AdsManager::LEAVE_LEVEL_HALF_WAY_ADS)) {
-        ads.ShowInterstitialAd(
-            AdsManager::GetAdsData(AdsManager::LEAVE_LEVEL_HALF_WAY_ADS), [this] { LeaveLevel(); });
+        ads.ShowInterstitialAd(AdsManager::GetAdsData(AdsManager::LEAVE_LEVEL_HALF_WAY_ADS),
+            WhileAlive<EnforceLeaveLevelWindow>([](EnforceLeaveLevelWindow& self) { self.LeaveLevel(); }));
         return;
     }
     LeaveLevel();

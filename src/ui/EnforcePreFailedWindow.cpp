@@ -183,17 +183,17 @@ void EnforcePreFailedWindow::CostBaseResourceACK(const std::any& accepted)
 void EnforcePreFailedWindow::OnClickAdsAddStepBtn()
 {
     AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::ADD_STEP_WHEN_FAIL_ADS_ID),
-        [this] {
-            ++curAddStepByWatchAdsCount;
+        WhileAlive<EnforcePreFailedWindow>([](EnforcePreFailedWindow& self) {
+            ++self.curAddStepByWatchAdsCount;
             GoalsForAnalytics("add_step_by_ad");
-            if (Engine::GameObject* ads = _enterAdsBtn.Get(); ads && !AdsButtonWanted())
+            if (Engine::GameObject* ads = self._enterAdsBtn.Get(); ads && !self.AdsButtonWanted())
                 ads->SetActive(false);
-            CloseSelfWindow();
+            self.CloseSelfWindow();
             auto& level = MatchCore::CoreManager::Instance();
             level.AddLimit(Constant("whenFailedWatchAdsAddStep"));
             level.ChangeGameState(MatchCore::GameState::Playing);
             Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
-        },
+        }),
         {});
 }
 
@@ -201,8 +201,8 @@ void EnforcePreFailedWindow::OnClickCloseBtn()
 {
     AdsManager& ads = AdsManager::Instance();
     if (ads.CheckAdsIsUnlock(AdsManager::LEVEL_FAIL_GIVE_UP_ADS)) {
-        ads.ShowInterstitialAd(
-            AdsManager::GetAdsData(AdsManager::LEVEL_FAIL_GIVE_UP_ADS), [this] { GiveUpLevel(); });
+        ads.ShowInterstitialAd(AdsManager::GetAdsData(AdsManager::LEVEL_FAIL_GIVE_UP_ADS),
+            WhileAlive<EnforcePreFailedWindow>([](EnforcePreFailedWindow& self) { self.GiveUpLevel(); }));
         return;
     }
     GiveUpLevel();

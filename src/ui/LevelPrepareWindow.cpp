@@ -200,7 +200,7 @@ void LevelPrepareWindow::WatchAds()
     }
     AdsManager& ads = AdsManager::Instance();
     ads.ShowRewardedAd(AdsManager::GetAdsData(AdsManager::GET_ITEM_WHEN_PRE_ENTER_LEVEL_ADS_ID),
-        [this] { GetRewardAndEnterLevel(); }, {});
+        WhileAlive<LevelPrepareWindow>([](LevelPrepareWindow& self) { self.GetRewardAndEnterLevel(); }), {});
 }
 
 void LevelPrepareWindow::GetRewardAndEnterLevel()

@@ -298,12 +298,13 @@ void LevelWindow::UpdateLevelTarget(const std::any& change)
     }
     ++_flyingTargets[*kind];
     const int flyingKind = *kind;
-    level->FlyLevelTarget(change, icon->Object()->transform().position(), [this, flyingKind] {
-        if (auto flying = _flyingTargets.find(flyingKind);
-            flying != _flyingTargets.end() && --flying->second <= 0)
-            _flyingTargets.erase(flying);
-        UpdateTargets();
-    });
+    level->FlyLevelTarget(change, icon->Object()->transform().position(),
+        WhileAlive<LevelWindow>([flyingKind](LevelWindow& self) {
+            if (auto flying = self._flyingTargets.find(flyingKind);
+                flying != self._flyingTargets.end() && --flying->second <= 0)
+                self._flyingTargets.erase(flying);
+            self.UpdateTargets();
+        }));
 }
 
 void LevelWindow::UpdateScoreUI()
@@ -459,14 +460,13 @@ void LevelWindow::OnRandomRewardItemBtnClick()
     isWatchAd = true;
     const int itemId = randowmRewardItemId;
     // Every ad ends in its close action, a failed one too: that releases the frozen offer.
-    AdsManager::Instance().ShowRewardedAd(
-        AdsManager::GetAdsData(AdsManager::RANDOWM_REWARD_ITEM_ID),
-        [this, itemId] {
-            isWatchAd = false;
-            HideRewardOffer();
-            SendItemInLevel(itemId);
-        },
-        [this] { isWatchAd = false; });
+    AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::RANDOWM_REWARD_ITEM_ID),
+        WhileAlive<LevelWindow>([itemId](LevelWindow& self) {
+            self.isWatchAd = false;
+            self.HideRewardOffer();
+            self.SendItemInLevel(itemId);
+        }),
+        WhileAlive<LevelWindow>([](LevelWindow& self) { self.isWatchAd = false; }));
 }
 
 void LevelWindow::SendItemInLevel(int itemId)
