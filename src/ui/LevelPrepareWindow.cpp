@@ -15,6 +15,7 @@
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/SelectItemArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
@@ -189,7 +190,17 @@ void LevelPrepareWindow::StartLevelButtonClick()
         return;
     }
     _curSelectLevelData.LevelID = _currentLevel;
-    _levelEntry.Start(*this, _curSelectLevelData);
+    std::function<void()> accepted;
+    if (_levelPrepareType == static_cast<int>(Native::LevelPrepareType::Play))
+        accepted = [level = _currentLevel] {
+            // The map marks the level the player now stands on.
+            if (HotfixAdapter::HasHotfixFunc("HotfixModule.MainMapCreator", "SetCurHeadStandOnLevelId"))
+                HotfixAdapter::CallHotfixFunc(
+                    "HotfixModule.MainMapCreator", "SetCurHeadStandOnLevelId", { level });
+            else
+                LogManager::Log("MainMapCreator.SetCurHeadStandOnLevelId is not there yet");
+        };
+    _levelEntry.Start(*this, _curSelectLevelData, std::move(accepted));
 }
 
 void LevelPrepareWindow::WatchAds()
