@@ -100,6 +100,11 @@ void BubbleMachineBlock::Init(int id, int floor, Square* square)
     _areaTriggerCount = _currentTriggerCount = targetCount = 0;
     _itemList.clear();
     AreaList = CoverRectangle(*this, _size, "BubbleMachineBlock");
+    // Drawn one square large: a bigger machine grows with its rectangle.
+    if (Engine::Transform* animated = AnimatorTweenerTrans()) {
+        const float scale = static_cast<float>(std::max(1, std::min(_size.x, _size.y)));
+        animated->SetLocalScale({ scale, scale, 1.f });
+    }
     SetIcon();
 }
 

@@ -109,7 +109,7 @@ bool FireWorkBlock::LoadData(const Data::EntityAdditionalAttribute& attribute)
         if (settings.ChargeType >= static_cast<int>(FairyType::Red)
             && settings.ChargeType <= static_cast<int>(FairyType::Bread))
             chargeFairyType = static_cast<FairyType>(settings.ChargeType);
-        else
+        else if (settings.ChargeType != 0) // 0: not given
             LogManager::LogError("FireWorkBlock: ChargeType " + std::to_string(settings.ChargeType)
                 + " is no piece colour; it charges from Red");
         MaxChargeCount = settings.ChargeCount;
@@ -366,7 +366,7 @@ void FireWorkBlock::Explode()
     const auto self = std::static_pointer_cast<FireWorkBlock>(shared_from_this());
     const auto steps = std::make_shared<NoProp_NoPropAction>();
     steps->ActionStart();
-    ++isStatic;
+    ++isStatic; // until the last rocket has flown
     ChangeState(EntityState::Destroying);
     const FireWorkTrailAnimData& timing = BoardContext::Instance().GameAnimationData().fireWorkTrailAnimData;
     steps->DelayToDo(
@@ -398,7 +398,6 @@ void FireWorkBlock::Explode()
     if (strike->IsSpread)
         own->SetGrass();
     StopListening();
-    --isStatic;
 }
 
 } // namespace MatchCore

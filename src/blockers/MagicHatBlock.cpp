@@ -27,6 +27,7 @@
 #include "engine/templates/ComponentFactory.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/runtime/CoroutineManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "pieces/effects/RainbowRange.hpp"
@@ -247,6 +248,20 @@ void MagicHatBlock::Charge()
         PlayAnim("MH_kaiqi");
         currentChargeCount = 0;
         targetCount = 0;
+        genRaised_ = false;
+        const int opening = ++openings_;
+        // The clip's events drive the opening; a clip cut short still ends its generate part, so
+        // the board is never held for ever.
+        std::weak_ptr<CoreEntity> weak = weak_from_this();
+        CoroutineManager::DelayToDo(GetAnimClipLength("MH_kaiqi"), [weak, opening] {
+            const auto self = std::static_pointer_cast<MagicHatBlock>(weak.lock());
+            if (!self || self->openings_ != opening || self->magicHatState != MagicHatStates::GenEntity)
+                return;
+            if (!self->genRaised_)
+                self->GenEntity();
+            if (MagicHatBlockAnimationEvent* relay = self->Relay())
+                relay->GenFinish();
+        });
     }
     ShowChargeLights();
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetChargeScore,
@@ -334,6 +349,9 @@ std::vector<Square*> MagicHatBlock::ChooseTargets() const
 
 void MagicHatBlock::GenEntity()
 {
+    if (genRaised_)
+        return; // once per opening
+    genRaised_ = true;
     chosen_ = ChooseTargets();
     AudioManager::Instance().PlayOneShot("EggCount");
     if (!chosen_.empty())

@@ -92,6 +92,8 @@ private:
     Engine::ComponentRef<Engine::SpriteRenderer> entityIcon;
     std::array<Engine::ComponentRef<Engine::SpriteRenderer>, 7> spriteRenderers;
     std::vector<Square*> chosen_;
+    bool genRaised_ = false; // the current opening has generated
+    int openings_ = 0;
 };
 
 } // namespace MatchCore

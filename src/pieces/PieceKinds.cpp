@@ -11,6 +11,7 @@
 #include "pieces/combine/PropCombineChecker.hpp"
 #include "pieces/effects/AirPlaneChildProp.hpp"
 #include "pieces/effects/AirPlaneRange.hpp"
+#include "pieces/effects/AirPlane_AirPlaneAction.hpp"
 #include "pieces/effects/AirplaneChildPropMrotate.hpp"
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/fairy/BlueFairy.hpp"
@@ -52,6 +53,7 @@ void RegisterPieceKinds()
     if (!components.Has("AirPlaneChildProp")) {
         AirPlaneChildProp::RegisterTemplateType(components);
         AirplaneChildPropMrotate::RegisterTemplateType(components);
+        AirplaneChild3AnimationEvent::RegisterTemplateType(components);
         BoardContext::Instance().AddLevelClearedHandler([] { AirPlaneRange::ClearTargets(); });
     }
 }

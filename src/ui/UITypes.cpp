@@ -17,6 +17,7 @@
 #include "ui/EnforceShowRewardWindow.hpp"
 #include "ui/EnforceSignInWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
+#include "ui/EnforceWheelWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/ItemDataManager.hpp"
 #include "ui/LevelPrepareWindow.hpp"
@@ -59,6 +60,7 @@ void UITypes::Register()
     RegisterWindow<EnforceShowRewardWindow>(registry, EnforceWindows::EnforceShowRewardWindow);
     RegisterWindow<EnforceSignInWindow>(registry, EnforceWindows::EnforceSignInWindow);
     RegisterWindow<EnforceSettingWindow>(registry, EnforceWindows::EnforceSettingWindow);
+    RegisterWindow<EnforceWheelWindow>(registry, EnforceWindows::EnforceWheelWindow);
     RegisterWindow<EnforceBuyEnergyWindow>(registry, EnforceWindows::EnforceBuyEnergyWindow);
     RegisterWindow<EnforceBuyCoinByWatchAdsWindow>(registry, EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
     RegisterWindow<EnforceNotePopWindow>(registry, EnforceWindows::EnforceNotePopWindow);

@@ -4,11 +4,20 @@
 #include "engine/scene/GameObject.hpp"
 #include "frame/hotfix/HotfixMono.hpp"
 
+#include "engine/scene/ComponentRef.hpp"
+
 #include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
+
+namespace Engine {
+struct Sprite;
+}
 
 namespace Engine::UI {
 class Button;
+class Image;
 class Text;
 } // namespace Engine::UI
 
@@ -23,6 +32,14 @@ class UIView : public HotfixMono, public Engine::Object {
 public:
     // The instance survives UIManager::Clear.
     bool Permanent = false;
+
+    // The pump's registration and GetChild (HotfixMono::Init), then the difficulty skins: every
+    // image of the instance whose sprite's name holds "_Normal" is kept with that sprite and, when
+    // the atlases have them, the same name with "_Hard" and "_Crazy" in its place.
+    void Init() override;
+    // Puts the skin of `difficulty` (1 normal, 2 hard, 3 crazy) on every skinned image; an image
+    // without a sprite for it keeps its sprite and logs an error line.
+    void ChangeImagesByDifficulty(int difficulty);
 
 protected:
     // `work` on this view, as a call that may come after the view is gone (an ad's end, a
@@ -55,6 +72,13 @@ protected:
 
 private:
     void LogMissing(std::string_view name) const;
+    void CollectDifficultySkins();
+
+    struct Skin {
+        Engine::ComponentRef<Engine::UI::Image> image;
+        std::shared_ptr<const Engine::Sprite> normal, hard, crazy;
+    };
+    std::vector<Skin> AllNeedChangeSkinImgList;
 };
 
 } // namespace HotfixModule

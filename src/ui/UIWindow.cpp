@@ -6,11 +6,13 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/CanvasScaler.hpp"
 #include "engine/ui/GraphicRaycaster.hpp"
+#include "engine/ui/Text.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 
+#include <array>
 #include <memory>
 
 namespace HotfixModule {
@@ -160,6 +162,36 @@ void UIWindow::FrameUpdate()
     for (Pending& work : due)
         if (!IsWillDestroy())
             work.work(*this);
+}
+
+} // namespace HotfixModule
+
+namespace HotfixModule {
+
+void UIWindow::AddTextToChangeColorList(Engine::UI::Text* text)
+{
+    if (text)
+        allNeedChangeColorBuDifficultyList.emplace_back(text);
+}
+
+void UIWindow::ChangeTextColorByDifficulty(int difficulty)
+{
+    // "#985523", "#7951B4", "#B04348"
+    static constexpr std::array<std::array<int, 3>, 3> kColours { { { 0x98, 0x55, 0x23 },
+        { 0x79, 0x51, 0xB4 }, { 0xB0, 0x43, 0x48 } } };
+    if (difficulty < 1 || difficulty > 3)
+        return;
+    const auto& rgb = kColours[static_cast<std::size_t>(difficulty - 1)];
+    const Engine::Color colour { rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, 1.f };
+    for (const auto& ref : allNeedChangeColorBuDifficultyList)
+        if (Engine::UI::Text* text = ref.Get())
+            text->SetColor(colour);
+}
+
+void UIWindow::ChangeSkinByDifficulty(int difficulty)
+{
+    ChangeTextColorByDifficulty(difficulty);
+    ChangeImagesByDifficulty(difficulty);
 }
 
 } // namespace HotfixModule

@@ -15,6 +15,7 @@ class Animator;
 namespace Engine::UI {
 class CanvasScaler;
 class GraphicRaycaster;
+class Text;
 } // namespace Engine::UI
 
 namespace HotfixModule {
@@ -46,6 +47,15 @@ public:
     void FrameUpdate() override;
     // Switches pointer input on the window's raycasters (the input shield).
     virtual void SetInteractiveState(bool isShow);
+    // Registers a text that takes the colour of the level's difficulty (windows call it from
+    // GetChild).
+    void AddTextToChangeColorList(Engine::UI::Text* text);
+    // Registered texts turn "#985523" for difficulty 1, "#7951B4" for 2 and "#B04348" for 3; any
+    // other value leaves them as they are.
+    void ChangeTextColorByDifficulty(int difficulty);
+    // The texts' colours, then the images' skins of `difficulty`; the level-flow windows call it
+    // with the level's difficulty when they are shown.
+    void ChangeSkinByDifficulty(int difficulty);
     // Background adaptation: the scaler of "BackCanvas" matches the height on a screen taller
     // than 16:9, the width otherwise. Run when the window is loaded.
     void SetBGAdapt(Engine::Vector2 screenSize);
@@ -77,6 +87,7 @@ private:
     Action OnShowAnimFinishEvent;
     Action OnHideAnimFinishEvent;
     std::vector<Engine::ComponentRef<Engine::UI::GraphicRaycaster>> _allGraphicRaycasterList;
+    std::vector<Engine::ComponentRef<Engine::UI::Text>> allNeedChangeColorBuDifficultyList;
     Engine::ComponentRef<Engine::UI::CanvasScaler> _backScaler;
     struct Pending {
         float seconds;

@@ -17,7 +17,7 @@ class BlockerLevelBuildTest : public BlockerTest::BlockerBoardFixture { };
 
 TEST_F(BlockerLevelBuildTest, EveryBlockerLevelBuildsWithoutAnErrorOrAReadyMatch)
 {
-    for (int id = 31; id <= 39; ++id) {
+    for (int id = 31; id <= 44; ++id) {
         SCOPED_TRACE("level " + std::to_string(id));
         TestSupport::LogCapture log;
         const std::optional<Data::LevelAssetData> level = Data::DataLoader::LoadLevel(id);

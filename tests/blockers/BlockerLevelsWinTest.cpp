@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kFirstBlockerLevel = 31;
-constexpr int kLastBlockerLevel = 39;
+constexpr int kLastBlockerLevel = 44;
 constexpr int kMaxFrames = 30000;
 
 class BlockerLevelWinTest : public LevelTest::LevelRunner, public ::testing::WithParamInterface<int> {

@@ -1,5 +1,6 @@
-// A shipped level with a chocolate machine, played by taking the hints, replays from its log to
-// the same log: the spread draws from the level's own random source.
+// Shipped levels with a chocolate machine (and a magic hat), played by taking the hints, replay from
+// their logs to the same logs and boards: the spread and the hat draw from the level's own random
+// source.
 #include "blockers/BlockerKinds.hpp"
 #include "board/entity/BaseBlock.hpp"
 #include "board/field/Field.hpp"
@@ -9,6 +10,7 @@
 #include "pieces/PieceKinds.hpp"
 
 #include "pieces/HintBot.hpp"
+#include "support/AsciiBoard.hpp"
 #include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
@@ -52,44 +54,74 @@ protected:
         return state == GameState::Playing ? Core().IsFieldStatic() && Core().CurrentField()->IsMotionless()
                                            : state != GameState::RegenField;
     }
+
+    // Plays `moves` hinted swaps of `level`, then replays its log; both runs' logs and boards.
+    struct Runs {
+        std::string logged, replayed;
+        std::vector<std::string> board, replayedBoard;
+        int chocolates = 0, replayedChocolates = 0;
+    };
+    Runs RecordAndReplay(int level, int moves)
+    {
+        Runs runs;
+        EXPECT_TRUE(Play(level));
+        LevelTest::HintBot bot;
+        for (int move = 0; move < moves;) {
+            EXPECT_TRUE(StepUntil(ReadyOrOver, 30.0));
+            if (!Core().GameIsPlaying())
+                break;
+            StepFrames(1);
+            if (bot.TakeHint()) {
+                ++move;
+                StepFrames(30);
+            }
+        }
+        EXPECT_TRUE(StepUntil(ReadyOrOver, 30.0));
+        runs.logged = LevelLog::Instance().GetLog();
+        runs.chocolates = Chocolates();
+        runs.board = TestSupport::Draw(*Core().CurrentField());
+
+        int levelID = 0;
+        int seed = 0;
+        EXPECT_TRUE(LevelLog::Instance().TestLevelByLog(runs.logged, levelID, seed));
+        CoreManager::TestLevel(levelID, seed, false);
+        StepFrames(1);
+        EXPECT_TRUE(StepUntil(
+            [&] {
+                return LevelLog::Instance().OperationCount() == 0
+                    && LineCount(LevelLog::Instance().GetLog()) >= LineCount(runs.logged) && ReadyOrOver();
+            },
+            90.0));
+        // The last swap is not yet held by the rest check while it animates.
+        StepFrames(30);
+        EXPECT_TRUE(StepUntil(ReadyOrOver, 30.0));
+        runs.replayed = LevelLog::Instance().GetLog();
+        runs.replayedChocolates = Chocolates();
+        runs.replayedBoard = TestSupport::Draw(*Core().CurrentField());
+        return runs;
+    }
 };
 
 TEST_F(BlockerReplayTest, AChocolateLevelReplaysFromItsLogToTheSameLog)
 {
-    ASSERT_TRUE(Play(37));
-    LevelTest::HintBot bot;
     // Four hinted swaps: the seed's first four make no power-up, so every line is a swap.
-    for (int move = 0; move < 4;) {
-        ASSERT_TRUE(StepUntil(ReadyOrOver, 30.0));
-        if (!Core().GameIsPlaying())
-            break;
-        StepFrames(1);
-        if (bot.TakeHint()) {
-            ++move;
-            StepFrames(30);
-        }
-    }
-    ASSERT_TRUE(StepUntil(ReadyOrOver, 30.0));
-    const std::string logged = LevelLog::Instance().GetLog();
-    const int chocolates = Chocolates();
-    EXPECT_GT(chocolates, 4); // the machine poured some
+    const Runs runs = RecordAndReplay(37, 4);
+    EXPECT_GT(runs.chocolates, 4); // the machine poured some
+    EXPECT_EQ(runs.replayed, runs.logged);
+    EXPECT_EQ(runs.replayedChocolates, runs.chocolates);
+}
 
-    int levelID = 0;
-    int seed = 0;
-    ASSERT_TRUE(LevelLog::Instance().TestLevelByLog(logged, levelID, seed));
-    CoreManager::TestLevel(levelID, seed, false);
-    StepFrames(1);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return LevelLog::Instance().OperationCount() == 0
-                && LineCount(LevelLog::Instance().GetLog()) >= LineCount(logged) && ReadyOrOver();
-        },
-        90.0));
-    // The last swap is not yet held by the rest check while it animates.
-    StepFrames(30);
-    ASSERT_TRUE(StepUntil(ReadyOrOver, 30.0));
-    EXPECT_EQ(LevelLog::Instance().GetLog(), logged);
-    EXPECT_EQ(Chocolates(), chocolates);
+TEST_F(BlockerReplayTest, ALevelWithAMagicHatAndAChocolateMachineReplaysToTheSameBoard)
+{
+    // Seven swaps: the hat opens on the sixth and throws its bombs from the level's seed.
+    const Runs runs = RecordAndReplay(43, 7);
+    EXPECT_EQ(runs.replayed, runs.logged);
+    EXPECT_EQ(runs.replayedBoard, runs.board);
+    int bombs = 0;
+    for (const std::string& row : runs.board)
+        bombs += static_cast<int>(std::count(row.begin(), row.end(), '*'));
+    EXPECT_GE(bombs, 3); // the hat's
+    EXPECT_EQ(runs.replayedChocolates, runs.chocolates);
 }
 
 } // namespace

@@ -3,6 +3,10 @@
 #include "board/entity/BaseProp.hpp"
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Field.hpp"
+#include "engine/render/Sprite.hpp"
+#include "engine/render/SpriteRenderer.hpp"
+#include "engine/scene/GameObject.hpp"
+#include "frame/tools/TransformExt.hpp"
 
 #include "BlockerBoard.hpp"
 #include "support/LogCapture.hpp"
@@ -66,6 +70,21 @@ TEST_F(MagicHatTest, ThreeHitsOpenItAndItTurnsThreeSquaresIntoBombs)
         EXPECT_EQ(square->LockCount(), 0);
 }
 
+TEST_F(MagicHatTest, AnOpeningWhoseClipIsCutShortStillConvertsAndLetsTheBoardRest)
+{
+    BlockerTest::Board board({ "RBYG", "BYGR", "YGR." });
+    board.Put(3, 0, BlockType::MagicHat, 1, Settings(1, EntityType::Prop, 1, 2));
+    Build(board);
+    const std::shared_ptr<MagicHatBlock> hat = Hat(3, 0);
+    At(3, 0)->Eliminate(Strike());
+    StepFrames(1);
+    hat->PlayAnim("idle", {}, 1.f, false); // another clip takes over before the opening's events
+    StepSeconds(FlightSeconds() + 1.5);
+    EXPECT_EQ(Bombs(), 2);
+    EXPECT_FALSE(hat->IsPlayingGenAnim());
+    EXPECT_TRUE(hat->CheckMotionless());
+}
+
 TEST_F(MagicHatTest, ItTakesPiecesNoGoalNeedsThenEmptySquaresThenNeededPiecesThenTheTargetColour)
 {
     // Red is a goal and blue the hat's target; nothing falls into the two empty squares at the top.
@@ -126,6 +145,23 @@ TEST_F(MagicHatTest, HitsOutsidePlayAddNoChargeAndAnAbsoluteStrikeRemovesIt)
     At(2, 0)->Eliminate(Strike(DestroyType::Absolute));
     StepFrames(1);
     EXPECT_FALSE(Hat(2, 0));
+}
+
+TEST_F(MagicHatTest, ItShowsItsTargetAndAnAirplaneAsTheObliquePlane)
+{
+    for (const auto& [kind, picture] : { std::pair { PropType::Bomb, "prop_zhadan" },
+             std::pair { PropType::AirPlane, "boost_marmalade_oblique" } }) {
+        BlockerTest::Board board({ "RB." });
+        board.Put(2, 0, BlockType::MagicHat, 1, Settings(3, EntityType::Prop, static_cast<int>(kind), 3));
+        Build(board);
+        // The variant of three charges holds the icon shown.
+        Engine::Transform* icon = TransformExt::FindTransform(*Hat(2, 0)->AnimatorTweenerTrans(), "Sprite_X");
+        ASSERT_NE(icon, nullptr);
+        const auto* renderer = icon->gameObject().GetComponent<Engine::SpriteRenderer>();
+        ASSERT_TRUE(renderer && renderer->sprite());
+        EXPECT_NE(renderer->sprite()->name.find(picture), std::string::npos) << renderer->sprite()->name;
+        field().ClearField();
+    }
 }
 
 TEST_F(MagicHatTest, AChargeCountOutsideOneToThreeIsLoggedAndClamped)

@@ -61,7 +61,8 @@ TEST_P(PairGrassTest, SpreadsGrassToEveryStruckSquareAndBothPowerUpSquares)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, PairGrassTest,
     testing::Values(GrassCase { "TwoBombs", '*', '*' }, GrassCase { "TwoRockets", '-', '|' },
-        GrassCase { "RocketAndBomb", '*', '-' }, GrassCase { "TwoRainbows", '@', '@' }),
+        GrassCase { "RocketAndBomb", '*', '-' }, GrassCase { "TwoRainbows", '@', '@' },
+        GrassCase { "TwoAirplanes", 'A', 'A' }),
     [](const testing::TestParamInfo<GrassCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "map/InterfaceServices.hpp"
 #include "map/MainWindow.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
+#include "ui/EnforceWheelWindow.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
@@ -205,6 +206,33 @@ TEST_F(MainWindowActivitiesTest, TooFewStarsOpenTheCurrentLevelsPreparePopUp)
     MainWindow* main = OpenMain();
     main->StarGiftBtn()->Press();
     EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::LevelPrepareWindow));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowActivitiesTest, TheColumnsButtonsAndTheSettingsButtonOpenTheirPopUps)
+{
+    Tables({ "LevelDataSet", "ActivityDataSet", "PrizeWheelDataSet", "PrizeWheelGroupDataSet",
+        "FreeGiftDataSet", "PackageDataSet" });
+    PersistantData::levelDataDict().clear();
+    for (int id = 1; id < 5; ++id)
+        PersistantData::levelDataDict()[id] = { id, 100, 0, 1, 1 };
+    MainWindow* main = OpenMain();
+    ASSERT_NE(main->WheelBtn(), nullptr);
+    main->WheelBtn()->Press();
+    ASSERT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceWheelWindow));
+    EXPECT_EQ(
+        static_cast<EnforceWheelWindow*>(UIManager::GetEnforceWindow(EnforceWindows::EnforceWheelWindow))
+            ->Elements()
+            .size(),
+        8u)
+        << "the activity row's group 1";
+    main->FreeBtn()->Press();
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceBuyCoinByWatchAdsWindow));
+    Part(main, "_ConfigButton")->GetComponent<UIButton>()->Press();
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceSettingWindow));
 }
 
 } // namespace

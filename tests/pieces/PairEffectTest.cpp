@@ -4,14 +4,20 @@
 #include "board/eliminate/EliminateInfo.hpp"
 #include "board/swap/SwitchManager.hpp"
 #include "engine/core/Time.hpp"
+#include "pieces/effects/AirPlane_AirPlaneAction.hpp"
 
 #include "PowerUpBoard.hpp"
 #include "support/AsciiBoard.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -423,6 +429,94 @@ TEST_F(PairEffectTest, TwoRainbowsStrikeEveryWallOfTheirBoardByItsDistanceAndLea
     ASSERT_NE(untouched, nullptr);
     EXPECT_TRUE(untouched->ids.empty());
     other->ClearField();
+}
+
+} // namespace
+
+namespace {
+
+class AirPlanePairTest : public PairEffectTest {
+protected:
+    AirPlanePairTest()
+    {
+        AudioManager::Instance().LoadFinish(std::make_shared<Engine::AudioClip>("DoublePlaneBooster", 0.1f));
+    }
+
+    // Steps to rest, noting the time of the last strike and of the rest.
+    void PlayToRest(double& lastStrike, double& rest)
+    {
+        lastStrike = 0.0;
+        rest = -1.0;
+        for (int frame = 0; frame < 2500 && rest < 0.0; ++frame) {
+            const std::size_t before = struckAt.size();
+            StepFrames(1);
+            const double now = Engine::Time::Instance().GameTime();
+            if (struckAt.size() != before)
+                lastStrike = now;
+            if (frame > 0 && ListenersAtRest() && !AnySquareLocked())
+                rest = now;
+        }
+    }
+};
+
+TEST_F(AirPlanePairTest, TwoAirplanesBlastTheirEightNeighboursThenThreePlanesStrikeAndOnlyThenTheyEnd)
+{
+    TestSupport::LogCapture log;
+    Build(Board('A', 'A'));
+    SwapOntoCentre();
+    double lastStrike = 0.0;
+    double rest = -1.0;
+    PlayToRest(lastStrike, rest);
+    ASSERT_GE(rest, 0.0) << "never at rest";
+    const Squares blast = Where([](int dx, int dy) { return std::max(std::abs(dx), std::abs(dy)) == 1; });
+    const Squares struck = StruckSquares();
+    EXPECT_TRUE(std::includes(struck.begin(), struck.end(), blast.begin(), blast.end()));
+    EXPECT_EQ(struck.size(), blast.size() + 3); // and one square for each plane
+    EXPECT_EQ(struckAt.size(), struck.size());
+    EXPECT_GE(rest, lastStrike);
+    EXPECT_EQ(explosionCombos, 1);
+    EXPECT_EQ(PairSounds().front(), "DoublePlaneBooster");
+    EXPECT_TRUE(field().GetAllProp(false).empty());
+    EXPECT_FALSE(log.Has(Engine::LogType::Warning, { "AirplaneChild3" }));
+}
+
+TEST_F(AirPlanePairTest, APlaneThatFindsNoTargetEndsAtOnceSoThePairNeedsNoBound)
+{
+    // Two squares for three planes: once two have reserved them, the third finds none.
+    TestSupport::LogCapture log;
+    Build({ "AA" });
+    CoreManager::Instance().AddLimit(5);
+    SwitchManager::Instance().TrySwitch(At(0, 0), At(1, 0));
+    double lastStrike = 0.0;
+    double rest = -1.0;
+    PlayToRest(lastStrike, rest);
+    ASSERT_GE(rest, 0.0) << "never at rest";
+    EXPECT_LT(rest, AirPlane_AirPlaneAction::kEndBound);
+    EXPECT_FALSE(log.Has(Engine::LogType::Warning, { "AirplaneChild3" }));
+    EXPECT_TRUE(field().GetAllProp(false).empty());
+}
+
+TEST_F(AirPlanePairTest, PlanesWhoseStartEventNeverComesAreStartedAfterABoundAndTheBoardIsFreed)
+{
+    // The shipped template without its animation.
+    const std::filesystem::path shipped = assetsDir() / "MatchCoreEffects/AirplaneChild3.json";
+    nlohmann::json effect = nlohmann::json::parse(std::ifstream(shipped));
+    nlohmann::json kept = nlohmann::json::array();
+    for (const nlohmann::json& component : effect["components"])
+        if (component["type"] != "Animation")
+            kept.push_back(component);
+    effect["components"] = kept;
+    WriteAsset("MatchCoreEffects/AirplaneChild3.json", effect.dump());
+    TestSupport::LogCapture log;
+    Build(Board('A', 'A'));
+    SwapOntoCentre();
+    double lastStrike = 0.0;
+    double rest = -1.0;
+    PlayToRest(lastStrike, rest);
+    ASSERT_GE(rest, 0.0) << "never at rest";
+    EXPECT_EQ(StruckSquares().size(), 7u + 3u); // the blast without the partner's square, and the planes
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "AirplaneChild3", "no start event" }));
+    EXPECT_FALSE(AnySquareLocked());
 }
 
 } // namespace

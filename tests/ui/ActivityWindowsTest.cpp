@@ -6,6 +6,7 @@
 #include "backend/LoginOrRegisterEvent.hpp"
 #include "backend/NetworkFixture.hpp"
 #include "backend/ResourceEvents.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Text.hpp"
@@ -13,11 +14,15 @@
 #include "frame/hotfix/HotfixLaunch.hpp"
 #include "frame/hotfix/HotfixRuntimeLauncher.hpp"
 #include "frame/render/AtlasManager.hpp"
+#include "frame/tools/DateTime.hpp"
+#include "frame/tools/DateTimeConvertor.hpp"
 #include "frame/tools/TransformExt.hpp"
+#include "support/LogCapture.hpp"
 #include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
 #include "ui/EnforceBuyEnergyWindow.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
 #include "ui/EnforceSignInWindow.hpp"
+#include "ui/EnforceWheelWindow.hpp"
 #include "ui/RewardWidget.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
@@ -25,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 using namespace HotfixModule;
@@ -48,8 +55,8 @@ protected:
         using GameDataModule::GameDataManager;
         AtlasManager::Init();
         for (const char* table : { "LevelDataSet", "NormalConstantDataSet", "ConstantDataSet",
-                 "ActivityDataSet", "SignInGiftDataSet", "FreeGiftDataSet", "PackageDataSet", "ItemDataSet",
-                 "BuffDataSet", "AdsDataSet" })
+                 "ActivityDataSet", "SignInGiftDataSet", "FreeGiftDataSet", "PrizeWheelDataSet",
+                 "PrizeWheelGroupDataSet", "PackageDataSet", "ItemDataSet", "BuffDataSet", "AdsDataSet" })
             if (!GameDataManager::GetJsonFormatDataSet(table))
                 GameDataManager::CacheDataSet(table, ShippedTable(table));
         GameDataManager::CacheBaseSets();
@@ -176,6 +183,20 @@ TEST_F(ActivityWindowsTest, AGrantedSignInShowsItsRewardAndClosesIntoTheMainScre
     EXPECT_EQ(Heard(Native::GameEvent::OnCloseSignInWindow), 1);
     EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceSignInWindow));
     EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceShowRewardWindow));
+}
+
+TEST_F(ActivityWindowsTest, TheDoubledGiftIsClaimedOnlyAfterTheAdPaid)
+{
+    LogIn();
+    AdsManager::Instance().Init();
+    const int coins = PersistantData::coin();
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceSignInWindow, {});
+    Press(SignIn(), "_WatchAdBtn");
+    EXPECT_EQ(server.RequestCount("activity/signin"), 0) << "nothing is claimed while the ad plays";
+    StepSeconds(5.0);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("ActivitySignInEventAck") == 1; }));
+    EXPECT_EQ(PersistantData::coin(), coins + 100) << "day 1's doubled package";
+    EXPECT_EQ(static_cast<EnforceShowRewardWindow*>(Reward())->PackageID(), 21);
 }
 
 TEST_F(ActivityWindowsTest, ARefusedSignInGrantsNothingAndClosesWithAMessage)
@@ -362,10 +383,145 @@ TEST_F(LivesAndCoinsWindowsTest, AnAdForCoinsIsGrantedByTheServerUpToTheDailyLim
     EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
     EXPECT_EQ(window->CurrentPackageID(), 32) << "the next gift";
 
+    // Closing asks for the counters again: let that answer land before the limit is set.
+    UIManager::HideEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("GetActivityDataAck") == 2; }, 600));
+    EXPECT_EQ(ActivityManager::Instance().FreeGiftRemainingTimes, 9);
     ActivityManager::Instance().FreeGiftRemainingTimes = 0;
-    Reopen(EnforceWindows::EnforceBuyCoinByWatchAdsWindow);
+    StepSeconds(0.5);
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyCoinByWatchAdsWindow, {});
     EXPECT_FALSE(Shown(Coins(), "_WatchAdsButton"));
     EXPECT_FALSE(Shown(Coins(), "_ReceiveButton"));
+}
+
+} // namespace
+
+namespace {
+
+using Element = EnforceWheelWindow::PrizeWheelElement;
+
+std::vector<Element> Cumulative(const std::vector<int>& weights)
+{
+    std::vector<Element> elements;
+    int sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+        elements.push_back({ static_cast<int>(i), sum += weights[i], 100 + static_cast<int>(i) });
+    return elements;
+}
+
+TEST(WheelDraw, EachSectorComesUpInProportionToItsWeight)
+{
+    std::mt19937 random(7);
+    for (const std::vector<int>& weights : { std::vector { 1, 1 }, std::vector { 5, 5 },
+             std::vector { 10, 15, 20, 10, 15, 10, 15, 5 }, std::vector { 0, 3, 0, 1 } }) {
+        const auto elements = Cumulative(weights);
+        std::vector<int> counts(weights.size());
+        constexpr int kDraws = 40000;
+        for (int i = 0; i < kDraws; ++i)
+            ++counts[static_cast<std::size_t>(EnforceWheelWindow::DrawSector(elements, random))];
+        const double total = elements.back().Weight;
+        for (std::size_t i = 0; i < weights.size(); ++i)
+            EXPECT_NEAR(counts[i] / double(kDraws), weights[i] / total, 0.01) << "sector " << i;
+    }
+    TestSupport::LogCapture log;
+    EXPECT_EQ(EnforceWheelWindow::DrawSector(Cumulative({ 0, 0 }), random), -1);
+    EXPECT_EQ(EnforceWheelWindow::DrawSector({}, random), -1);
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 2u);
+}
+
+class WheelWindowTest : public ActivityWindowsTest {
+protected:
+    EnforceWheelWindow* OpenWheel()
+    {
+        UIManager::ShowEnforceWindow(EnforceWindows::EnforceWheelWindow, 1);
+        auto* wheel = static_cast<EnforceWheelWindow*>(
+            UIManager::GetEnforceWindow(EnforceWindows::EnforceWheelWindow));
+        wheel->SetRandomSeed(11);
+        return wheel;
+    }
+    static std::int64_t Now() { return DateTimeConvertor::DateTimeToTimeStamp(DateTime::UtcNow()); }
+};
+
+TEST_F(WheelWindowTest, AGrantedSpinShowsItsSectorsRewardAndStartsTheCooldown)
+{
+    LogIn();
+    Listen({ "PrizeWheelEventAck" });
+    EnforceWheelWindow* wheel = OpenWheel();
+    ASSERT_FALSE(wheel->InCooldown());
+    ASSERT_EQ(wheel->Elements().size(), 8u);
+
+    // The server refuses the first spin: no reward and no cooldown.
+    server.SetFault("activity/prizeWheel", { Service::Fault::Kind::ServerError, {}, 1 });
+    Press(wheel, "_SpinButton");
+    ASSERT_TRUE(wheel->IsSpinning());
+    wheel->CloseSelfWindow();
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceWheelWindow))
+        << "no closing mid-spin";
+    StepSeconds(EnforceWheelWindow::kSpinSeconds);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("PrizeWheelEventAck") == 1; }));
+    EXPECT_FALSE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceShowRewardWindow));
+    EXPECT_FALSE(wheel->InCooldown());
+    EXPECT_EQ(ActivityManager::Instance().PrizewheelTimes, 0);
+    EXPECT_TRUE(Shown(wheel, "_SpinButton"));
+
+    const float previous = wheel->FinalAngle();
+    EXPECT_FLOAT_EQ(wheel->StartAngle(), std::fmod(previous, 360.f));
+    const int coins = PersistantData::coin();
+    StepSeconds(0.6);
+    Press(wheel, "_SpinButton");
+    StepSeconds(EnforceWheelWindow::kSpinSeconds);
+    ASSERT_TRUE(PumpUntil([&] { return Heard("PrizeWheelEventAck") == 2; }));
+    const int package = wheel->ResultPackageID();
+    int sector = 0;
+    while (wheel->Elements()[static_cast<std::size_t>(sector)].PackageID != package)
+        ++sector;
+    EXPECT_FLOAT_EQ(wheel->FinalAngle(), 45.f * sector - 1800.f);
+    EXPECT_FLOAT_EQ(Part(wheel, "_wheelReward")->localRotation(), wheel->FinalAngle());
+    ASSERT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceShowRewardWindow));
+    EXPECT_EQ(static_cast<EnforceShowRewardWindow*>(Reward())->PackageID(), package);
+    EXPECT_GE(PersistantData::coin(), coins);
+    EXPECT_EQ(ActivityManager::Instance().PrizewheelTimes, 1);
+    EXPECT_TRUE(wheel->InCooldown());
+    EXPECT_FALSE(Shown(wheel, "_SpinButton")) << "two ads are allowed in this cooldown";
+    EXPECT_TRUE(Shown(wheel, "_WatchAdsButton"));
+}
+
+TEST_F(WheelWindowTest, TheCooldownCountsDownFromTheServersStampInHoursMinutesAndSeconds)
+{
+    // Four free spins used: the fourth cooldown is 14400 s; 3725.4 s of it are left.
+    auto& activities = ActivityManager::Instance();
+    activities.PrizewheelTimes = 4;
+    activities.PrizewheelTimestamp = Now() - std::int64_t((14400 - 3725.4) * 1000);
+    Engine::PlayerPrefs::Instance().SetInt(EnforceWheelWindow::kWatchAdNumKey, 3);
+    EnforceWheelWindow* wheel = OpenWheel();
+    EXPECT_TRUE(wheel->InCooldown());
+    StepFrames(1);
+    EXPECT_EQ(TextOf(wheel->transform(), "_Text"), "01:02:05");
+    EXPECT_TRUE(Shown(wheel, "_SpinButton")) << "no ad left: the countdown shows";
+    Press(wheel, "_SpinButton");
+    EXPECT_FALSE(wheel->IsSpinning());
+    EXPECT_EQ(EnforceWheelWindow::CooldownText(26 * 3600 + 61), "26:01:01");
+}
+
+TEST_F(WheelWindowTest, AnExtraSpinEarnedByAnAdSurvivesReopeningTheWheel)
+{
+    auto& activities = ActivityManager::Instance();
+    activities.PrizewheelTimes = 1;
+    activities.PrizewheelTimestamp = Now() - 100 * 1000;
+    AdsManager::Instance().Init();
+    EnforceWheelWindow* wheel = OpenWheel();
+    ASSERT_TRUE(Shown(wheel, "_WatchAdsButton"));
+    Press(wheel, "_WatchAdsButton");
+    StepSeconds(5.0);
+    EXPECT_TRUE(Shown(wheel, "_SpinButton"));
+    EXPECT_EQ(Engine::PlayerPrefs::Instance().GetInt(EnforceWheelWindow::kExtraTimeKey), 1);
+    UIManager::HideEnforceWindow(EnforceWindows::EnforceWheelWindow);
+    StepSeconds(0.5);
+    wheel = OpenWheel();
+    EXPECT_TRUE(Shown(wheel, "_SpinButton"));
+    EXPECT_FALSE(Shown(wheel, "_WatchAdsButton"));
+    Press(wheel, "_SpinButton");
+    EXPECT_TRUE(wheel->IsSpinning());
 }
 
 } // namespace

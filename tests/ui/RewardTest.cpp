@@ -1,6 +1,8 @@
+#include "engine/render/Sprite.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/SceneGraph.hpp"
 #include "engine/scene/Transform.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/PackageDataSet.hpp"
@@ -85,6 +87,15 @@ TEST_F(RewardTest, ACellShowsItsCountAndABuffItsDuration)
     EXPECT_EQ(text(), "250");
     cell->Show(RewardWidgetArg { 2, 101, 1 });
     EXPECT_EQ(text(), "1800") << "buff 1 lasts 1800 s";
+
+    TestSupport::LogCapture log;
+    cell->Show(RewardWidgetArg { 3, 1, 5 });
+    const auto* image = TransformExt::FindTransform(*cell->transform(), "RewardImage")
+                            ->gameObject()
+                            .GetComponent<Engine::UI::Image>();
+    ASSERT_NE(image->sprite(), nullptr) << "diamonds have a picture of their own";
+    EXPECT_EQ(image->sprite()->name, "CommonUI_CommonUI-icn15");
+    EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
 }
 
 TEST_F(RewardTest, ACoinBulgesToItsSideAndEndsOnTheCounterThenGoes)

@@ -110,7 +110,16 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTemplateRenderTest,
         Sample { "EnforceLeaveLevelWindow", "PanelImage", "_LeaveButton" },
         Sample { "EnforceFailedWindow", "PanelImage", "StartGameButton" },
         Sample { "EnforcePrePlayWindow", "PanelImage", nullptr },
-        Sample { "LevelWindow", "_Top", "SkipWinButton" }, Sample { "EnforceToastWindow", "Panel", nullptr }),
+        Sample { "LevelWindow", "_Top", "SkipWinButton" }, Sample { "EnforceToastWindow", "Panel", nullptr },
+        Sample { "EnforceSignInWindow", "PanelImage", "_SignInBtn" },
+        Sample { "EnforceShowRewardWindow", "PanelImage", "_EnterBtn" },
+        Sample { "EnforceWheelWindow", "PanelImage", "_SpinButton" },
+        Sample { "EnforceBuyEnergyWindow", "PanelImage", "_ObtainButton" },
+        Sample { "EnforceBuyCoinByWatchAdsWindow", "PanelImage", "_WatchAdsButton" },
+        Sample { "EnforceSettingWindow", "PanelImage", "_LanguageButton" },
+        Sample { "EnforceNotePopWindow", "PanelImage", "_ConfirmButton" },
+        Sample { "EnforceTipWindow", "PanelImage", "_ConfirmButton" },
+        Sample { "EnforceConfirmWindow", "PanelImage", "_CancelButton" }),
     [](const auto& info) { return std::string(info.param.window); });
 
 } // namespace

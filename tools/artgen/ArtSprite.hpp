@@ -25,6 +25,7 @@ std::vector<ArtSprite> BlockerSprites(); // layered, covering and joined blocker
 std::vector<ArtSprite> MarkerSprites(); // generator plates, teleport portals
 std::vector<ArtSprite> ItemIconSprites(); // "ItemIcon_" pictures of boosters, buffs, rewards
 std::vector<ArtSprite> InterfaceSprites(); // buttons, panels, bars, stars, glyphs
+std::vector<ArtSprite> CommonSprites(); // the diamond, difficulty skins of headers
 std::vector<ArtSprite> BackgroundSprites(); // full-screen backgrounds "1", "2", ...
 std::vector<ArtSprite> MapButtonSprites(); // level buttons by difficulty and lock, head marker, end cloud
 std::vector<ArtSprite> MapBackgroundSprites(); // the map's background scenes "map_bg_<n>"

@@ -425,6 +425,20 @@ std::vector<ArtSprite> BubbleMachine()
     return out;
 }
 
+// The magic hat's icon for an airplane target: a paper plane flying up to the right.
+ArtSprite ObliquePlane()
+{
+    ArtSprite s { "boost_marmalade_oblique", Canvas(kSize, kSize) };
+    const P c { 64.f, 64.f };
+    const Sdf wing
+        = Turned(Polygon({ { 20.f, 70.f }, { 110.f, 64.f }, { 20.f, 58.f }, { 40.f, 64.f } }), c, -45.f);
+    const Sdf tail = Turned(Polygon({ { 30.f, 64.f }, { 110.f, 64.f }, { 46.f, 92.f } }), c, -45.f);
+    s.canvas.Fill(Moved(Union(wing, tail), { 0.f, 4.f }), Solid(Rgba { 0.f, 0.f, 0.f, 0.3f }), 4.f);
+    DrawPlate(s.canvas, tail, 30.f, 110.f, Rgba::Hex(0xE0752E), 3.f);
+    DrawPlate(s.canvas, wing, 20.f, 100.f, Rgba::Hex(0xFFB04A), 3.f);
+    return s;
+}
+
 } // namespace
 
 std::vector<ArtSprite> BlockerSprites()
@@ -487,6 +501,7 @@ std::vector<ArtSprite> BlockerSprites()
         for (int digit = 0; digit <= 9; ++digit)
             out.push_back(FireWorkDigit(colour, digit));
     }
+    out.push_back(ObliquePlane());
     for (std::vector<ArtSprite> part : { MagicHat(), BubbleMachine() })
         for (ArtSprite& sprite : part)
             out.push_back(std::move(sprite));

@@ -25,16 +25,18 @@ int main(int argc, char** argv)
     ArtGen::AtlasPacker interface("UIAtlas_Common", 100.f);
     interface.Add(ArtGen::InterfaceSprites());
 
+    ArtGen::AtlasPacker common("CommonUI_CommonUI", 100.f);
+    common.Add(ArtGen::CommonSprites());
+    common.Add(ArtGen::GuideSprites());
+
     ArtGen::AtlasPacker mapButtons("MainScnUI_MainWnd", 100.f);
     mapButtons.Add(ArtGen::MapButtonSprites());
     ArtGen::AtlasPacker mapScenes("MainScnUI_Map", 100.f);
     mapScenes.Add(ArtGen::MapBackgroundSprites());
-    ArtGen::AtlasPacker guides("CommonUI_CommonUI", 100.f);
-    guides.Add(ArtGen::GuideSprites());
 
     bool ok = core.Write(assets / "MatchCoreAtlas") && background.Write(assets / "MatchCoreAtlas")
-        && interface.Write(assets / "UIAtlas") && mapButtons.Write(assets / "MainScnUI")
-        && mapScenes.Write(assets / "MainScnUI") && guides.Write(assets / "CommonUI");
+        && interface.Write(assets / "UIAtlas") && common.Write(assets / "CommonUI")
+        && mapButtons.Write(assets / "MainScnUI") && mapScenes.Write(assets / "MainScnUI");
     if (!ok) {
         std::fprintf(stderr, "artgen: failed\n");
         return 1;

@@ -45,6 +45,11 @@ board after board (sub-levels); each board has its own goals. Board keys:
                             default 1) or rope; a wall never stands across a square's fall
   collector: 3 0, 5 0       collector squares (column, row from the bottom): a pizza that reaches
                             one is collected
+  settings: 3 4 {"ChargeCount": 20}   the settings of the blocker at column 3, row 4 (a firework:
+                            ChargeCount, ChargeType; a magic hat: MaxChargeCount,
+                            MaxGenCountPerChargeFull, MaxGenCountPerUnit, targetEntityType,
+                            targetType; a bubble machine, at its top-left square: MaxLife,
+                            GenInterval, GenCount, its Size coming from its rectangle)
   first: 4 Rainbow, 4 Bomb  released before anything else by the generators of column 4 (columns
                             count from 0 at the left), in the order written
 
@@ -80,7 +85,11 @@ every line as long as the others. A grid section is its header line followed by 
              cotton candy over those squares), e Chocolate (spreads after a move that hits none),
              m Chocolate machine (pours chocolate; only absolute strikes remove it), t Carrot
              (grows down one square per hit beside it, four squares at most, then goes), n Bread
-             machine (every third hit beside it turns three pieces into bread)
+             machine (every third hit beside it turns three pieces into bread), f Firework (charged by
+             its colour's matches and hits, then fires rockets along its row and column), h Magic hat
+             (charged by hits, then turns squares into its target), w Bubble machine (a rectangle of
+             w is one machine over those squares; it throws bubbles onto pieces); the whole square
+             for each
   ground:    (optional, the same shape) a second blocker under the first, in the same letters
   floors:    (optional, the same shape) the layers of the square's blockers, 1 to 3 (. = 1);
              a kind keeps at most its own maximum (chain 2, jelly 2, bubble, cola and grass 1)
@@ -110,8 +119,11 @@ BLOCKERS = {"b": ("Box", 1, 3), "s": ("Stone", 18, 3), "i": ("Ice", 2, 3), "c": 
             "u": ("Bubble", 15, 1), "j": ("Jelly", 4, 2), "k": ("Cola", 5, 1), "g": ("Grass", 3, 1),
             "o": ("Cookie", 7, 3), "z": ("Pizza", 10, 1), "x": ("CottonCandy", 6, 1),
             "e": ("Chocolate", 8, 1), "m": ("ChocolateMachine", 17, 1), "t": ("Carrot", 14, 1),
-            "n": ("BreadMachine", 11, 1)}
-WHOLE_SQUARE = {"b", "s", "o", "z", "x", "e", "m", "t", "n"}  # no piece with them
+            "n": ("BreadMachine", 11, 1), "f": ("FireWork", 12, 1), "h": ("MagicHat", 13, 1),
+            "w": ("BubbleMachine", 16, 1)}
+WHOLE_SQUARE = {"b", "s", "o", "z", "x", "e", "m", "t", "n", "f", "h", "w"}  # no piece with them
+SETTABLE = {"f", "h", "w"}  # blockers that take a settings: line
+RECTANGLES = {"x", "w"}  # one blocker over a rectangle of its letter
 HOLDS_PIECE = {"i", "c", "u"}  # the piece stays put under them
 WALLS = {"plank": (1, 3), "rope": (2, 1)}
 SIDES = {"up": (1, (0, 1)), "down": (2, (0, -1)), "left": (4, (-1, 0)), "right": (8, (1, 0))}
@@ -203,6 +215,7 @@ class Board:
         self.first = []      # (column, kind, line)
         self.walls = []      # (column, row, side, kind, layers, line)
         self.collectors = []  # (column, row, line)
+        self.settings = {}   # (column, row) -> (settings, line)
         self.grids = {}      # grid name -> (rows, header line, row lines)
 
     def key(self, key, value, line):
@@ -244,6 +257,20 @@ class Board:
                 if len(words) != 2:
                     raise SourceError(line, f"collector: '{item.strip()}': write the column and the row")
                 self.collectors.append((number(words[0], "column", line), number(words[1], "row", line), line))
+        elif key == "settings":
+            words = value.split(None, 2)
+            if len(words) != 3:
+                raise SourceError(line, 'settings: write column, row and a JSON object, e.g. \'settings: 3 4 {"ChargeCount": 20}\'')
+            where = (number(words[0], "column", line), number(words[1], "row", line))
+            try:
+                settings = json.loads(words[2])
+            except ValueError as error:
+                raise SourceError(line, f"settings: {error}")
+            if not isinstance(settings, dict):
+                raise SourceError(line, "settings: a JSON object")
+            if where in self.settings:
+                raise SourceError(line, f"settings of ({where[0]},{where[1]}) are given twice")
+            self.settings[where] = (settings, line)
         elif key == "first":
             for item in value.split(","):
                 words = item.split()
@@ -282,31 +309,35 @@ class Board:
         entries = square.setdefault("EntityArr", [])
         for letter in placed:
             name, kind, most = BLOCKERS[letter]
-            if letter == "x":
+            settings = dict(self.settings.get((col, row), ({}, 0))[0])
+            if letter in RECTANGLES:
                 square["CantSetPreItem"] = True
-                if (col, row) not in self.candies:
-                    continue  # covered by the cotton candy of its rectangle's top-left square
-                size = self.candies[(col, row)]
-                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=1, AdditionalAttribute=Flat(
-                    Json=json.dumps({"Size": {"x": size[0], "y": size[1]}}))))
+                if (col, row) not in self.rectangles[letter]:
+                    continue  # covered by the blocker of its rectangle's top-left square
+                size = self.rectangles[letter][(col, row)]
+                settings["Size"] = {"x": size[0], "y": size[1]}
+            if settings:
+                self.used_settings.add((col, row))
+                entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=1,
+                                    AdditionalAttribute=Flat(Json=json.dumps(settings))))
             else:
                 entries.append(Flat(EntityType=BLOCK, Type=kind, Floor=min(layers, most)))
             counts[kind] = counts.get(kind, 0) + 1
         if placed[0] in WHOLE_SQUARE or placed[0] in HOLDS_PIECE:
             square["CantSetPreItem"] = True
 
-    def candy_rectangles(self, cell, width, height):
-        """(column, row) of each cotton candy's top-left square -> (columns, rows)."""
+    def blocker_rectangles(self, cell, width, height, letter):
+        """(column, row) of the top-left square of each rectangle of `letter` -> (columns, rows)."""
         taken, out = set(), {}
         for row in range(height - 1, -1, -1):
             for col in range(width):
-                if (col, row) in taken or cell("blockers", col, row) != "x":
+                if (col, row) in taken or cell("blockers", col, row) != letter:
                     continue
                 cols = 1
-                while col + cols < width and cell("blockers", col + cols, row) == "x" and (col + cols, row) not in taken:
+                while col + cols < width and cell("blockers", col + cols, row) == letter and (col + cols, row) not in taken:
                     cols += 1
                 rows = 1
-                while row - rows >= 0 and all(cell("blockers", col + i, row - rows) == "x" for i in range(cols)):
+                while row - rows >= 0 and all(cell("blockers", col + i, row - rows) == letter for i in range(cols)):
                     rows += 1
                 for i in range(cols):
                     for j in range(rows):
@@ -358,7 +389,8 @@ class Board:
 
         squares, entrances, exits, used_tables, generator_cols = [], {}, {}, set(), set()
         blocker_counts = {}
-        self.candies = self.candy_rectangles(cell, width, height)
+        self.rectangles = {letter: self.blocker_rectangles(cell, width, height, letter) for letter in RECTANGLES}
+        self.used_settings = set()
         for row in range(height):
             line = self.grids["squares"][2][height - 1 - row]
             for col in range(width):
@@ -414,6 +446,10 @@ class Board:
         for col, _, line in self.first:
             if col not in generator_cols:
                 raise SourceError(line, f"first: column {col} has no generator")
+        for (col, row), (_, line) in self.settings.items():
+            if (col, row) not in self.used_settings or cell("blockers", col, row) not in SETTABLE:
+                raise SourceError(line, f"settings: ({col},{row}) holds no firework, magic hat or "
+                                        "bubble machine's top-left square")
         self.place_walls(squares, width, height)
         for col, row, line in self.collectors:
             square = next((s for s in squares if s["Position"] == {"x": col, "y": row}), None)

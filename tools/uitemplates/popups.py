@@ -201,7 +201,29 @@ def coin_icon():
     return node("CoinIcon", [80, 80], None, [image("MatchCoreAtlas_Core-ItemIcon_icn_05")])
 
 
+def wheel_window():
+    import math
+    sectors = []
+    for i in range(8):
+        # Sector i sits where the pointer (at the top) meets it once the wheel has turned 45*i
+        # degrees counter-clockwise.
+        angle = math.radians(90 - 45 * i)
+        sectors.append(node("_RewardIcon%d" % (i + 1), [110, 110],
+                            [round(math.cos(angle) * 230), round(math.sin(angle) * 230)], [], [
+                                node("Icon", [100, 100], [0, 0], [image()])]))
+    return popup("EnforceWheelWindow", [900, 1200], [
+        node("_wheelReward", [640, 640], [0, 120], [image("UIAtlas_Common-light_circle", color=[1, 0.85, 0.5, 1])],
+             sectors),
+        dict(node("Pointer", [80, 80], [0, 470], [image("UIAtlas_Common-icon_play")]), rotation=-90),
+        button("_SpinButton", [380, 130], [0, -360], "UIAtlas_Common-button_green", "Spin", label_name="_Text"),
+        button("_WatchAdsButton", [420, 130], [0, -360], "UIAtlas_Common-button_blue", "Watch an ad: spin",
+               "EnforceWheelWindow_WatchAds", active=False),
+        close_button([400, 540]),
+    ], "EnforceWheelWindow_Title", "Lucky wheel")
+
+
 WINDOWS = {
+    "EnforceWheelWindow": wheel_window,
     "EnforceBuyEnergyWindow": buy_energy_window,
     "EnforceBuyCoinByWatchAdsWindow": buy_coin_window,
     "CoinIcon": coin_icon,

@@ -2,9 +2,9 @@
 
 #include "board/entity/BaseProp.hpp"
 #include "pieces/effects/AirPlaneAction.hpp"
+#include "pieces/effects/AirPlane_AirPlaneAction.hpp"
 #include "pieces/effects/Bomb_BombAction.hpp"
 #include "pieces/effects/NoPropActions.hpp"
-#include "pieces/effects/PairActions.hpp"
 #include "pieces/effects/RainbowAction.hpp"
 #include "pieces/effects/Rainbow_RainbowAction.hpp"
 #include "pieces/effects/Strip_BombAction.hpp"
