@@ -161,4 +161,29 @@ TEST_F(LevelEndPopUpsTest, OverManyShowingsTheExtraComesAsOftenAsTheRowSays)
     EXPECT_NEAR(offered / static_cast<double>(kShowings), 0.3, 0.06);
 }
 
+TEST_F(LevelEndPopUpsTest, TheFullStarsTakenForAnAdAreSavedAndLit)
+{
+    // Level 5 (ad row 1007 opens there) won with two of three stars; the full stars always offered.
+    MatchCore::Data::LevelAssetData level = LevelTest::AsciiLevel({ "BYB", "YBY", "RRR" }, 5);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 3);
+    const int id = AddLevel(level, LevelTest::LevelRunner::kFirstTestLevel,
+        { { "starNeedScoreList", { 1, 2, 1000000 } }, { "getFullStarByAdsProbability", 1.0 } });
+    PersistantData::levelDataDict()[5] = { 5, 0, 0, 1, 3 };
+    ASSERT_TRUE(EnterLevel(id));
+    Core().AddLimit(-Core().Limit());
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([] { return Showing(EnforceWindows::EnforceCompletedWindow); }, 30.0));
+    auto* completed = PopUp<EnforceCompletedWindow>(EnforceWindows::EnforceCompletedWindow);
+    ASSERT_TRUE(Part(completed, "ADItemButtonScale")->activeSelf());
+    EXPECT_EQ(TextOf(Part(completed, "NumIcon")->transform().Find("Text")
+                      ? &Part(completed, "NumIcon")->transform().Find("Text")->gameObject()
+                      : nullptr),
+        "+1");
+    Tap(completed, "ADItemButton");
+    // Our ad network pays a rewarded ad watched to its end; the device then saves the stars.
+    ASSERT_TRUE(StepUntil([&] { return !Part(completed, "ADItemButtonScale")->activeSelf(); }, 5.0));
+    EXPECT_EQ(PersistantData::levelDataDict()[id].levelStar, 3);
+    EXPECT_TRUE(Part(completed, "_MiddleStarImg")->activeSelf());
+}
+
 } // namespace
