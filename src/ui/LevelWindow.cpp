@@ -116,10 +116,24 @@ void LevelWindow::GetChild()
 void LevelWindow::Init()
 {
     UIWindow::Init();
+    AdpteBottomUIForBannerAds();
     _itemDataList = ItemDataManager::GetItemDataByItemType(kInLevelItem);
     std::stable_sort(_itemDataList.begin(), _itemDataList.end(), [](const auto& a, const auto& b) {
         return a.unlockLevel != b.unlockLevel ? a.unlockLevel < b.unlockLevel : a.id < b.id;
     });
+}
+
+void LevelWindow::AdpteBottomUIForBannerAds()
+{
+    if (!Constants().GetBoolByKey("IsNeedBannerAdapte", false))
+        return;
+    const float up = Constants().GetFloatByKey("MoveUpPixelForLevelBanner");
+    for (const Engine::ObjectRef* part : { &_bottomUI, &_skipWinAnimTF })
+        if (Engine::GameObject* live = part->Get())
+            if (auto* rect = live->GetComponent<Engine::UI::RectTransform>()) {
+                const Engine::Vector2 at = rect->anchoredPosition();
+                rect->SetAnchoredPosition({ at.x, at.y + up });
+            }
 }
 
 void LevelWindow::Listen()

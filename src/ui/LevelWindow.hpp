@@ -76,6 +76,9 @@ private:
     void UpdateLevelTarget(const std::any& change);
     void SendWindowPos();
     void OnSpeedButton();
+    // With the constant "IsNeedBannerAdapte" on, the bottom area and the skip button move up by
+    // "MoveUpPixelForLevelBanner" interface units to leave the banner its room. Once, in Init.
+    void AdpteBottomUIForBannerAds();
     void RedrawChannelMarks();
     void CheckComboTip();
     void RandomRewardItemInLevel(int itemId);

@@ -1,6 +1,8 @@
 #include "engine/bus/MessageBus.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/audio/AudioManager.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -131,6 +133,23 @@ TEST_F(HudPartsTest, ACollectedPieceCountsOnItsGoalIconOnlyWhenItsFlightLands)
               << (Hud() && Hud()->IsVisible()) << "\n";
     EXPECT_EQ(TextOf(Hud(), "CountText"), "9") << "the pieces are still on their way";
     ASSERT_TRUE(StepUntil([&] { return TextOf(Hud(), "CountText") == std::to_string(left); }, 5.0));
+}
+
+TEST_F(HudPartsTest, WithRoomForABannerTheBottomAreaAndTheSkipButtonMoveUp)
+{
+    auto& constants
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>();
+    for (auto& row : constants.NormalConstantDataList)
+        if (row.key == "IsNeedBannerAdapte")
+            row.valuesList = { "1" };
+    constants.OnLoadFinished();
+    const float up = constants.GetFloatByKey("MoveUpPixelForLevelBanner");
+    ASSERT_GT(up, 0.f);
+    ASSERT_TRUE(EnterLevel(1));
+    for (const char* part : { "_Bottom", "SkipWinButton" })
+        EXPECT_FLOAT_EQ(
+            Part(Hud(), part)->GetComponent<Engine::UI::RectTransform>()->anchoredPosition().y, -840.f + up)
+            << part;
 }
 
 } // namespace
