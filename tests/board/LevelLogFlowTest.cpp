@@ -4,6 +4,7 @@
 #include "engine/io/Files.hpp"
 
 #include "support/LevelRunner.hpp"
+#include "support/LogCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,21 @@ TEST_F(LevelLogFlowTest, EachAttemptStartsItsLogAndEndsItWithTheResult)
     ASSERT_TRUE(StepUntil([&] { return LevelLog::Instance().GetLog().size() > header.size(); }, 2.0));
     EXPECT_EQ(LevelLog::Instance().GetLog(), header + "游戏胜利\n结果统计：\n行动步数：3\n");
     EXPECT_EQ(Engine::Files::ReadText(LevelLog::Instance().Path()), LevelLog::Instance().GetLog());
+}
+
+TEST_F(LevelLogFlowTest, BuildingTheBoardsStartsTheLogOnce)
+{
+    // A folder where the file should be: each start of a log says so, once per start.
+    std::filesystem::remove(LevelLog::Instance().Path());
+    std::filesystem::create_directories(LevelLog::Instance().Path());
+    Data::LevelAssetData level = LevelTest::AsciiLevel({ ". . .", ". . .", ". . ." }, 10);
+    LevelTest::AddGoal(level, LevelTargetType::Red, 2);
+    TestSupport::LogCapture capture;
+    ASSERT_TRUE(Play(level));
+    const auto starts = std::count_if(capture.lines.begin(), capture.lines.end(),
+        [](const TestSupport::LogCapture::Line& line) { return line.text.find("新建日志错误:") == 0; });
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(LevelLog::Instance().GetLog(), "当前关卡：9001\n当前关卡种子：7\n当前关卡目标：Red \n");
 }
 
 TEST_F(LevelLogFlowTest, TheTestRestartPlaysTheLevelAgainWithTheChosenSeed)

@@ -503,7 +503,7 @@ protected:
                 if (!square.PartList.empty())
                     return true;
                 for (const Data::EntityData& entity : square.EntityArr)
-                    if (entity.EntityType == kBlock)
+                    if (entity.EntityType == kBlock || entity.EntityType == kProp)
                         return true;
             }
         return false;

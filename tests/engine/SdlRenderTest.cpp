@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -65,7 +66,7 @@ protected:
     DrawList& Frame() { return RenderSystem::Instance().Frame(); }
 
     // One unit square of a test sprite at a world point.
-    void AddSprite(const char* name, Vector2 at, int layer, int order)
+    void AddSprite(const char* name, Vector2 at, int layer, int order, std::optional<Rect> clip = {})
     {
         auto sprite = atlas_->GetSprite(std::string("Test-") + name);
         ASSERT_TRUE(sprite) << name;
@@ -74,6 +75,7 @@ protected:
         item.sortingOrder = order;
         item.transform = Affine2::Translate(at);
         item.shape = QuadShape { sprite, sprite->LocalBounds() };
+        item.clip = clip;
         Frame().Add(item);
     }
     void AddScreenRect(
@@ -153,6 +155,19 @@ TEST_F(SdlRenderTest, OrderLayersCullingAndUnrenderShowInThePixels)
     ExpectPixel(frame, ScreenOf({ 2.f, 3.f }), kNavy, "culled by the mask");
     ExpectPixel(frame, { 150.f, 150.f }, kWhite, "the interface camera's screen rect");
     ExpectPixel(frame, { 350.f, 150.f }, kWhite, "second screen rect");
+}
+
+TEST_F(SdlRenderTest, AClippedItemShowsOnlyInsideItsSceneRectangle)
+{
+    ASSERT_TRUE(atlas_);
+    // Only below y = 0 (the square spans -0.5 .. 0.5).
+    AddSprite("red", { 0.f, 0.f }, Layers::kItem, 0, Rect { -10.f, -10.f, 20.f, 10.f });
+    AddSprite("green", { 2.f, 0.f }, Layers::kItem, 0); // drawn after it, unclipped
+    const CameraView cameras[] = { MainCamera() };
+    Image frame = Draw(cameras);
+    ExpectPixel(frame, ScreenOf({ 0.f, -0.25f }), kRed, "inside the rectangle");
+    ExpectPixel(frame, ScreenOf({ 0.f, 0.25f }), kNavy, "outside the rectangle");
+    ExpectPixel(frame, ScreenOf({ 2.f, 0.25f }), kGreen, "the next item is not clipped");
 }
 
 // SDL's software renderer loses parts of big textured triangles (half of the shipped background

@@ -343,7 +343,7 @@ TEST(GameDataManagerShipped, EveryShippedTableLoadsFromThePackageWithoutAProblem
     ASSERT_EQ(finishes, 1);
     GameDataManager::CacheBaseSets();
     EXPECT_EQ(GameDataManager::GetNormalConstantDataSet().GetIntByKey("CapOfLife"), 5);
-    EXPECT_EQ(GameDataManager::GetBaseDataSet<LevelDataSet>().LevelDataList.size(), 45u);
+    EXPECT_EQ(GameDataManager::GetBaseDataSet<LevelDataSet>().LevelDataList.size(), 47u);
     EXPECT_EQ(log.Count(Engine::LogType::Error), 0u);
     Engine::MainLoop::Instance().Quit();
 }

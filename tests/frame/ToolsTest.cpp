@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 #include <string>
 #include <vector>
@@ -51,16 +52,28 @@ TEST(Tools, ParsingStopsOrFallsBackWhereTheTextIsNotANumber)
     EXPECT_EQ(log.lines[0].text, "StringToVec2: not a vector: \"1,a\"");
 }
 
-TEST(Tools, RandomSortAlwaysPutsTheFirstElementLast)
+TEST(Tools, RandomSortAlwaysPutsTheFirstElementLastAndDrawsFromTheGivenSource)
 {
+    std::mt19937 source(11);
+    const auto range
+        = [&source](int min, int max) { return std::uniform_int_distribution<int>(min, max - 1)(source); };
     for (int run = 0; run < 20; ++run) {
-        auto sorted = Tools::RandomSort(std::vector<char> { 'A', 'B', 'C' });
+        auto sorted = Tools::RandomSort(std::vector<char> { 'A', 'B', 'C' }, range);
         ASSERT_EQ(sorted.size(), 3u);
         EXPECT_EQ(sorted.back(), 'A');
-        EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A', 'B' }), (std::vector<char> { 'B', 'A' }));
+        EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A', 'B' }, range), (std::vector<char> { 'B', 'A' }));
     }
-    EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A' }), std::vector<char> { 'A' });
-    EXPECT_TRUE(Tools::RandomSort(std::vector<char> {}).empty());
+    EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A' }, range), std::vector<char> { 'A' });
+    EXPECT_TRUE(Tools::RandomSort(std::vector<char> {}, range).empty());
+    // The positions are the source's: one draw for each element after the first.
+    std::vector<std::pair<int, int>> draws;
+    const auto front = [&draws](int min, int max) {
+        draws.push_back({ min, max });
+        return min;
+    };
+    EXPECT_EQ(Tools::RandomSort(std::vector<char> { 'A', 'B', 'C', 'D' }, front),
+        (std::vector<char> { 'D', 'C', 'B', 'A' }));
+    EXPECT_EQ(draws, (std::vector<std::pair<int, int>> { { 0, 1 }, { 0, 2 }, { 0, 3 } }));
 }
 
 TEST(Tools, Kinematics)

@@ -5,6 +5,7 @@
 #include "board/effects/EffectManager.hpp"
 #include "board/swap/SwitchManager.hpp"
 #include "pieces/effects/AirPlaneRange.hpp"
+#include "pieces/effects/ChildPlanes.hpp"
 
 #include "PowerUpBoard.hpp"
 #include "support/AsciiBoard.hpp"
@@ -218,6 +219,159 @@ TEST_F(AirPlaneTest, ALevelLeftWhileItsPlaneFliesDropsTheReservationAndHoldsNoth
     ASSERT_EQ(StepToTarget().size(), 1u);
     ASSERT_TRUE(StepToRest());
     EXPECT_EQ(struck.size(), before + 5u);
+    EXPECT_EQ(AirPlaneRange::ReservedCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using GrassBlock = BoardTest::TestBlock<BlockType::Grass>;
+using PizzaBlock = BoardTest::TestBlock<BlockType::Pizza>;
+using FireWorkBlock = BoardTest::TestBlock<BlockType::FireWork>;
+
+// Boards with goals and blockers, the airplane always at (3, 3) of a 7 x 7 board.
+class AirPlaneTargetTest : public AirPlaneTest {
+protected:
+    AirPlaneTargetTest()
+    {
+        WriteAsset("MatchCoreJsonDatas/Block/Grass.json",
+            R"({"BlockType": 3, "Order": 0, "PrefabName": "BoxBlock", "CanDestroy": true, "CanPushed": true,
+                "CanMoveIn": true, "CanMoveOut": true, "CanIncludeFairyOrProp": true, "IsFairyVisible": true,
+                "CanRegenEntity": true})");
+        WriteAsset("MatchCoreJsonDatas/Block/Pizza.json",
+            R"({"BlockType": 10, "Order": 2, "PrefabName": "BoxBlock", "CanDestroy": true,
+                "IsAirplaneTarget": true, "IsFairyVisible": false})");
+        WriteAsset("MatchCoreJsonDatas/Block/FireWork.json",
+            R"({"BlockType": 12, "Order": 2, "PrefabName": "BoxBlock", "CanDestroy": true,
+                "CanCharge": true, "IsAirplaneTarget": true, "IsFairyVisible": false})");
+        WriteAsset("MatchCoreJsonDatas/Block/Box.json",
+            R"({"BlockType": 1, "Order": 2, "PrefabName": "BoxBlock", "IsStripObstruct": "true",
+                "DestroyType": 14, "CanDestroy": true, "IsAirplaneTarget": true})");
+        EntityKindRegistry& kinds = EntityKindRegistry::Instance();
+        kinds.Register<GrassBlock>("MatchCore.GrassBlock");
+        kinds.Register<PizzaBlock>("MatchCore.PizzaBlock");
+        kinds.Register<FireWorkBlock>("MatchCore.FireWorkBlock");
+    }
+
+    void Put(int col, int row, BlockType kind)
+    {
+        Square* square = At(col, row);
+        square->GenBlock(kind, 0, {});
+        square->UpdateEntities();
+    }
+};
+
+struct Blocker {
+    int col;
+    int row;
+    BlockType kind;
+};
+
+struct TargetCase {
+    const char* name;
+    std::vector<std::string> rows; // 'A' at (3, 3)
+    std::vector<std::pair<LevelTargetType, int>> goals;
+    std::vector<Blocker> blockers;
+    bool generatorTargets; // the generator at (0, 6) keeps a kind coming, so its path counts
+    std::vector<std::string> picks; // 'X': the squares the plane may pick
+};
+
+class AirPlaneTargetTableTest : public AirPlaneTargetTest, public testing::WithParamInterface<TargetCase> { };
+
+TEST_P(AirPlaneTargetTableTest, PicksFromTheFirstListTheGoalsAndFallbacksGive)
+{
+    const TargetCase& row = GetParam();
+    Data::FieldData data = TestSupport::AsciiBoard(row.rows);
+    for (const auto& [kind, count] : row.goals)
+        data.LevelTargetDatas.push_back({ static_cast<int>(kind), count });
+    if (row.generatorTargets) {
+        Data::GeneratorData& generator = TestSupport::Cell(data, 0, 6).GeneratorData;
+        generator.Weight = TestSupport::FiveColours();
+        generator.Weight.Weights.front().Min = 1;
+    }
+    Build(std::move(data));
+    for (const Blocker& blocker : row.blockers)
+        Put(blocker.col, blocker.row, blocker.kind);
+    ASSERT_TRUE(Tap(3, 3));
+    const std::set<std::pair<int, int>> target = StepToTarget();
+    ASSERT_EQ(target.size(), 1u);
+    EXPECT_TRUE(Marked(row.picks).contains(*target.begin()))
+        << "picked " << target.begin()->first << "," << target.begin()->second;
+}
+
+const std::vector<std::string> kAnyPiece { "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXX.XXX", "XXXXXXX", "XXXXXXX",
+    "XXXXXXX" };
+
+INSTANTIATE_TEST_SUITE_P(Boards, AirPlaneTargetTableTest,
+    testing::Values(TargetCase { "goal_kind_away_from_the_blast",
+                        { "RBYRBY*", "BYRBYRB", "YRBYRBY", "RBYA*YR", "BYRBYRB", "YRBYRBY", "RBYRBYR" },
+                        { { LevelTargetType::Bomb, 2 } }, {}, false,
+                        { "......X", ".......", ".......", ".......", ".......", ".......", "......." } },
+        TargetCase { "goal_kind_only_beside_the_airplane",
+            { "RBYRBYR", "BYRBYRB", "YRBYRBY", "RBYA*YR", "BYRBYRB", "YRBYRBY", "RBYRBYR" },
+            { { LevelTargetType::Bomb, 1 } }, {}, false,
+            { ".......", ".......", ".......", "....X..", ".......", ".......", "......." } },
+        TargetCase { "grass_goal_passed_over_without_grass_under_the_airplane",
+            { "*BYRBYR", "BYRBYRB", "YRBYRBY", "RBYAPYR", "BYRBYRB", "YRBYRBY", "RBYRBYR" },
+            { { LevelTargetType::Grass, 3 }, { LevelTargetType::Bomb, 1 } }, {}, false,
+            { "X......", ".......", ".......", ".......", ".......", ".......", "......." } },
+        TargetCase { "grass_goal_with_grass_under_the_airplane",
+            { "RBYRBYR", "BYRBYRB", "YRBYRBY", "RBYAPYR", "BYRBYRB", "YRBYRBY", "RBYRBYR" },
+            { { LevelTargetType::Grass, 3 } }, { { 3, 3, BlockType::Grass }, { 0, 0, BlockType::Grass } },
+            false, { "XXXXXXX", "XXXXXXX", "XXX.XXX", "XX...XX", "XXX.XXX", "XXXXXXX", ".XXXXXX" } },
+        TargetCase { "pizza_goal_the_square_below_the_pizza",
+            { "RBYRBYR", ".YRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "RBYRBYR" },
+            { { LevelTargetType::Pizza, 1 } }, { { 0, 5, BlockType::Pizza } }, false,
+            { ".......", ".......", "X......", ".......", ".......", ".......", "......." } },
+        TargetCase { "fallback_fireworks_on_grass",
+            { "RBYRBY.", "BYRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "*BYRBYR" },
+            { { LevelTargetType::Grass, 3 } },
+            { { 6, 6, BlockType::Grass }, { 6, 6, BlockType::FireWork }, { 0, 0, BlockType::Grass } }, false,
+            { "......X", ".......", ".......", ".......", ".......", ".......", "......." } },
+        TargetCase { "fallback_power_ups_on_grass",
+            { "RBYRBYR", "BYRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "*BYRBY*" },
+            { { LevelTargetType::Grass, 3 } }, { { 0, 0, BlockType::Grass } }, false,
+            { ".......", ".......", ".......", ".......", ".......", ".......", "X......" } },
+        TargetCase { "fallback_blockers_a_strike_can_hit",
+            { "RBYRBYR", "BYRBY.B", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "RBYRBYR" }, {},
+            { { 5, 5, BlockType::Box } }, false,
+            { ".......", ".....X.", ".......", ".......", ".......", ".......", "......." } },
+        TargetCase { "fallback_power_ups_on_a_generators_path",
+            { "R^BYRBYR", "BYRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "*RBYRBY", "RBYRBY*" }, {}, {}, true,
+            { ".......", ".......", ".......", ".......", ".......", "X......", "......." } },
+        TargetCase { "fallback_pieces_on_a_generators_path",
+            { "R^BYRBYR", "BYRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "RBYRBY*" }, {}, {}, true,
+            { "X......", "X......", "X......", "X......", "X......", "X......", "X......" } },
+        TargetCase { "fallback_pieces",
+            { "RBYRBYR", "BYRBYRB", "YRBYRBY", "RBYARYR", "BYRBYRB", "YRBYRBY", "RBYRBYR" }, {}, {}, false,
+            kAnyPiece },
+        TargetCase { "fallback_power_ups_but_rainbows",
+            { "@......", ".......", ".......", "...A...", ".......", ".......", "......*" }, {}, {}, false,
+            { ".......", ".......", ".......", ".......", ".......", ".......", "......X" } },
+        TargetCase { "fallback_rainbows",
+            { "@......", ".......", ".......", "...A...", ".......", ".......", "......." }, {}, {}, false,
+            { "X......", ".......", ".......", ".......", ".......", ".......", "......." } },
+        TargetCase { "fallback_any_square",
+            { ".......", ".......", ".......", "...A...", ".......", ".......", "......." }, {}, {}, false,
+            { "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX", "XXXXXXX" } }),
+    [](const testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AirPlaneTest, PlanesLaunchedTogetherNeverShareATarget)
+{
+    // Three goal bombs: three planes take one each; a fourth falls back to a piece.
+    Build({ "*BYRBY*", "BYRBYRB", "YRBYRBY", "RBY.BYR", "BYRBYRB", "YRBYRBY", "*BYRBYR" },
+        { { LevelTargetType::Bomb, 3 } });
+    int ended = 0;
+    LaunchChildPlanes(At(3, 3), At(3, 3)->GetPosition(), 3, false, true, [&ended] { ++ended; });
+    EXPECT_EQ(
+        Reserved(), Marked({ "X.....X", ".......", ".......", ".......", ".......", ".......", "X......" }));
+    LaunchChildPlanes(At(3, 3), At(3, 3)->GetPosition(), 1, false, true, [&ended] { ++ended; });
+    ASSERT_EQ(AirPlaneRange::ReservedCount(), 4u);
+    for (const auto& [col, row] : Reserved())
+        EXPECT_TRUE(At(col, row)->HasMiddleEntity());
+    StepSeconds(10.0);
+    EXPECT_EQ(ended, 2);
     EXPECT_EQ(AirPlaneRange::ReservedCount(), 0u);
 }
 

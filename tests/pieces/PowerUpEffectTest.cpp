@@ -161,7 +161,8 @@ TEST_F(PowerUpEffectTest, EveryEffectThePowerUpsAndTheirSwapsShowIsShipped)
         "xiaochu_zuantou_shu_bao", "xiaochu_zuantou_dange", "binggan_zuge", "qizi_jiaohuan_guang",
         "xiaochu_dazhadan", "BigDistortion", "xiaochu_shizixiao_bao", "xiaochu_shizizhadan_hengbao",
         "xiaochu_shizizhadan_shubao", "xiaochu_dacaihong_xuli", "RainbowGlobalMask", "Absorbtion",
-        "MultiColorDistortion", "xiaochu_dacaihong_bao", "xiaochu_dahuojian", "AirplaneChild3" };
+        "MultiColorDistortion", "xiaochu_dacaihong_bao", "xiaochu_dahuojian", "AirplaneChild3",
+        "xiaochu_huojian", "AirplaneChild", "huojian_xuanzhongkuang", "xiaochu_huojian_shouji" };
     for (const char* colour : { "hong", "lan", "huang", "fen", "lv", "cheng" })
         for (const char* effect :
             { "xiaochu_mofang_", "mofang_shexian_", "xiaochu_caihong_shouji_", "hecheng_daoju_guang_" })

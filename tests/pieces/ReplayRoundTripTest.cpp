@@ -85,11 +85,11 @@ protected:
     }
 
     // Up to `turns` turns: fire a power-up on the board with a double tap, else swipe the first
-    // swap that lines up three; each turn waits for the board to rest first.
-    void PlayTurns(int turns)
+    // swap that lines up three; each turn waits (up to `turnSeconds`) for the board to rest first.
+    void PlayTurns(int turns, double turnSeconds = 20.0)
     {
         for (int turn = 0; turn < turns; ++turn) {
-            ASSERT_TRUE(StepUntil(ReadyOrOver, 20.0));
+            ASSERT_TRUE(StepUntil(ReadyOrOver, turnSeconds));
             if (!Core().GameIsPlaying())
                 return;
             Field& field = *Core().CurrentField();
@@ -139,6 +139,35 @@ TEST_F(ReplayRoundTripTest, APlayedLevelReplaysFromItsLogToTheSameLogLineForLine
     int seed = 0;
     ASSERT_TRUE(LevelLog::Instance().TestLevelByLog(logged, levelID, seed));
     EXPECT_EQ(seed, 1234);
+    CoreManager::TestLevel(levelID, seed, false);
+    StepFrames(1);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return LevelLog::Instance().OperationCount() == 0
+                && LineCount(LevelLog::Instance().GetLog()) >= LineCount(logged) && ReadyOrOver();
+        },
+        60.0));
+    EXPECT_EQ(LevelLog::Instance().GetLog(), logged);
+}
+
+TEST_F(ReplayRoundTripTest, ALevelWithAirplanesAndARainbowReplaysFromItsLogToTheSameLog)
+{
+    // Level 45's fixed airplanes, bomb, rocket and rainbow are fired one by one (a chain through
+    // the rainbow's slow rays takes some 20 s): the planes draw their targets and the rainbow its
+    // ray order from the level's seed.
+    ASSERT_TRUE(Play(45));
+    PlayTurns(8, 60.0);
+    ASSERT_TRUE(StepUntil(ReadyOrOver, 60.0));
+    const Field& board = *Core().CurrentField();
+    EXPECT_EQ(board.GetEntityCount(EntityType::Prop, static_cast<int>(PropType::Rainbow)), 0);
+    EXPECT_EQ(board.GetEntityCount(EntityType::Prop, static_cast<int>(PropType::AirPlane)), 0);
+    const std::string logged = LevelLog::Instance().GetLog();
+    EXPECT_NE(logged.find("(AirPlane)"), std::string::npos) << logged;
+
+    int levelID = 0;
+    int seed = 0;
+    ASSERT_TRUE(LevelLog::Instance().TestLevelByLog(logged, levelID, seed));
+    EXPECT_EQ(levelID, 45);
     CoreManager::TestLevel(levelID, seed, false);
     StepFrames(1);
     ASSERT_TRUE(StepUntil(

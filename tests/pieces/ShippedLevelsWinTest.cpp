@@ -23,8 +23,9 @@
 namespace {
 
 constexpr int kShippedLevels = 30;
-// The levels of power-up pairs set out to be swapped.
-constexpr int kPairLevels[] = { 47 };
+// The levels of power-up set-ups: airplanes with their partners and rainbows, pairs set out to be
+// swapped.
+constexpr int kPairLevels[] = { 45, 46, 47 };
 // A play under the sanitizers is about ten times slower: there the first ten levels (every fall
 // direction, holes, several boards, fixed pieces), every level in the other builds.
 #ifdef __SANITIZE_ADDRESS__

@@ -221,6 +221,14 @@ void AITool::BeginSearch(const Field& field)
     }
 }
 
+void AITool::EndSearch()
+{
+    // The grid points into the board; a search leaves none of it behind (capacity is kept).
+    _cells.clear();
+    _checkCombine.clear();
+    _checkMatch3List.clear();
+}
+
 bool AITool::Joined(Vector2Int a, Vector2Int b) const
 {
     if (b.x < a.x || b.y < a.y)
@@ -380,22 +388,25 @@ std::shared_ptr<AITipItem> AITool::SearchTip(const Field& field)
     pass([this](Vector2Int pos) { return GetMarmaladeTip(pos, true); });
     if (_tipList.empty())
         GetProps(field, _tipList);
+    EndSearch();
     return GetTipItemByPriority(_tipList);
 }
 
 bool AITool::CheckCombinesImmediately(const Field& field)
 {
     BeginSearch(field);
-    for (int row = 0; row < _maxRow; ++row) {
-        for (int col = 0; col < _maxCol; ++col) {
+    bool found = false;
+    for (int row = 0; row < _maxRow && !found; ++row) {
+        for (int col = 0; col < _maxCol && !found; ++col) {
             const Vector2Int pos { col, row };
             const Cell& cell = CellAt(pos);
-            if (!cell.usable || cell.moving == FairyType::None)
-                continue;
-            if (GetMatch3(pos, false) || GetMarmaladeTip(pos, false) || GetPackageTip(pos, false))
-                return true;
+            if (cell.usable && cell.moving != FairyType::None)
+                found = GetMatch3(pos, false) || GetMarmaladeTip(pos, false) || GetPackageTip(pos, false);
         }
     }
+    EndSearch();
+    if (found)
+        return true;
     std::vector<std::shared_ptr<AITipItem>> props;
     GetProps(field, props);
     return !props.empty();

@@ -73,7 +73,10 @@ private:
         bool joinRight = false; // ... toward column + 1
     };
 
+    // The grid is taken at the start of a search and emptied at its end: the squares it points
+    // to are read only during the search, never after the board may have been cleared.
     void BeginSearch(const Field& field);
+    void EndSearch();
     int IndexOf(Vector2Int pos) const { return (pos.y + kBorder) * _stride + pos.x + kBorder; }
     const Cell& CellAt(Vector2Int pos) const { return _cells[static_cast<std::size_t>(IndexOf(pos))]; }
     // The two neighbouring cells are not split by a wall that blocks matches.

@@ -37,7 +37,7 @@ BaseEliminate::BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlan
 
 void BaseEliminate::Eliminate()
 {
-    if (square_->IsNull())
+    if (!square_ || square_->IsNull())
         return;
     const std::shared_ptr<EliminateInfo>& info = eliminateInfo_;
     if (!info->CombieInfo || !info->CombieInfo->IsNormalEliminate)
@@ -75,7 +75,8 @@ Engine::Routine BaseEliminate::WaitThenPostEliminate(std::shared_ptr<BaseElimina
         auto frame = Engine::NextFrame();
         co_await frame;
     }
-    self->PostEliminate(self->eliminateInfo_, self->result_);
+    if (self->square_)
+        self->PostEliminate(self->eliminateInfo_, self->result_);
 }
 
 void BaseEliminate::PostEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
@@ -90,8 +91,11 @@ void BaseEliminate::PostEliminate(const std::shared_ptr<EliminateInfo>& info, El
 void BaseEliminate::NearEliminateNeighbors(
     const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    for (Square* near : square_->GetAllNeghborsCross()) {
-        if (const std::shared_ptr<BasePart>& wall = square_->GetBasePart(SideToward(*square_, *near));
+    Square* own = square_.Get();
+    if (!own)
+        return;
+    for (Square* near : own->GetAllNeghborsCross()) {
+        if (const std::shared_ptr<BasePart>& wall = own->GetBasePart(SideToward(*own, *near));
             wall && wall->CanBlockNearEliminate())
             continue;
         if (std::find(info->range.begin(), info->range.end(), near) != info->range.end())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/eliminate/EliminateResult.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "engine/routine/Routine.hpp"
 
 #include <functional>
@@ -20,8 +21,8 @@ namespace Eliminate {
 // neighbours with a near strike that blockers answer by what was destroyed here, unless a wall
 // that blocks near strikes stands between or the request spares the neighbour. Then it ends.
 // Made by shared pointer and started by Square::Eliminate; whoever waits for the end attaches
-// OnEliminateFinish before. Leaving the level drops the waits (scheduler routines). Main thread
-// only.
+// OnEliminateFinish before. Leaving the level drops the waits (scheduler routines); a wait that
+// finds its square's board gone ends without striking or reporting. Main thread only.
 class BaseEliminate : public std::enable_shared_from_this<BaseEliminate> {
 public:
     BaseEliminate(Square* square, std::shared_ptr<CoreEntity> airPlanePropEntity,
@@ -46,7 +47,8 @@ public:
     // Raises OnEliminateFinish, when attached.
     virtual void EliminateFinish();
 
-    Square* square() const { return square_; }
+    // The struck square; null once its board was cleared.
+    Square* square() const { return square_.Get(); }
     const std::shared_ptr<CoreEntity>& AirPlanePropEntity() const { return AirPlanePropEntity_; }
     const std::shared_ptr<EliminateInfo>& eliminateInfo() const { return eliminateInfo_; }
 
@@ -61,7 +63,7 @@ protected:
 private:
     static Engine::Routine WaitThenPostEliminate(std::shared_ptr<BaseEliminate> self);
 
-    Square* square_; // squares outlive the eliminations of their level
+    CheckedRef<Square> square_;
     std::shared_ptr<CoreEntity> AirPlanePropEntity_;
     std::shared_ptr<EliminateInfo> eliminateInfo_;
     EliminateResult result_; // this square's, read by the near strikes

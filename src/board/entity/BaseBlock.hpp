@@ -162,7 +162,7 @@ private:
     int Floor_ = 0;
     int _lastEliminateFrame = -EliminateInterval - 1;
     bool released_ = false;
-    Field* countedField_ = nullptr;
+    CheckedRef<Field> countedField_;
     std::vector<int> lastEliminateID_;
 };
 

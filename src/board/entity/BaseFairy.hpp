@@ -158,7 +158,7 @@ private:
     Engine::ComponentRef<BaseEffect> _tipEffectObj;
     Engine::ObjectRef entitySpriteTrans;
     EntityEffects effectObjs;
-    Field* countedField_ = nullptr; // the board whose count holds this piece
+    CheckedRef<Field> countedField_; // the board whose count holds this piece
     bool released_ = false;
 };
 

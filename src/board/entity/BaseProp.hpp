@@ -143,7 +143,7 @@ private:
     bool WaitRainbowEliminate_ = false;
     float _invincibleTime = 0.f;
     EntityEffects effectObjs;
-    Field* countedField_ = nullptr; // the board whose count holds this power-up
+    CheckedRef<Field> countedField_; // the board whose count holds this power-up
     bool released_ = false;
 };
 

@@ -83,6 +83,10 @@ void CoreEntity::Relase()
     StopTipAnim();
     // The object goes back to its pool and may serve another entity before the call is due.
     CancelReturnIdle();
+    if (enteringUntil_ >= 0) {
+        enteringUntil_ = -1;
+        SetRenderersClip(std::nullopt);
+    }
 }
 
 void CoreEntity::GetChild()
@@ -119,6 +123,42 @@ void CoreEntity::OnStep()
     OnFixedUpdate();
     if (const std::shared_ptr<Moveable> moveable = moveable_)
         moveable->OnFixedUpdate();
+    if (enteringUntil_ >= 0 && (!moveable_ || moveable_->count() >= enteringUntil_)) {
+        enteringUntil_ = -1;
+        SetRenderersClip(std::nullopt);
+    }
+}
+
+void CoreEntity::MaskUntilEntered(const Square& square)
+{
+    if (!moveable_)
+        return;
+    // The half-plane downstream of the square's upstream edge, as a rectangle far larger than
+    // any board.
+    constexpr float kFar = 1000.f;
+    const Engine::Vector3 centre = square.GetPosition();
+    const Vector2Int d = square.Direction();
+    Engine::Rect clip { centre.x - kFar, centre.y - kFar, 2.f * kFar, 2.f * kFar };
+    if (d.y < 0)
+        clip.height = centre.y + 0.5f - clip.y;
+    else if (d.y > 0) {
+        clip.y = centre.y - 0.5f;
+        clip.height = centre.y + kFar - clip.y;
+    } else if (d.x < 0)
+        clip.width = centre.x + 0.5f - clip.x;
+    else if (d.x > 0) {
+        clip.x = centre.x - 0.5f;
+        clip.width = centre.x + kFar - clip.x;
+    }
+    enteringUntil_ = moveable_->count() + 1;
+    SetRenderersClip(clip);
+}
+
+void CoreEntity::SetRenderersClip(const std::optional<Engine::Rect>& clip)
+{
+    for (const Engine::ComponentRef<Engine::Renderer>& renderer : _renderers)
+        if (Engine::Renderer* alive = renderer.Get())
+            alive->SetClipRect(clip);
 }
 
 void CoreEntity::SetRendererOrder(int startOrder)
@@ -159,10 +199,10 @@ void CoreEntity::DestorySelfFromSquare()
 {
     // The square may hold the last reference.
     const std::shared_ptr<CoreEntity> self = shared_from_this();
-    if (square_) {
-        const std::shared_ptr<CoreEntity> inLayer = square_->GetEntityByIndex(Order_);
+    if (Square* own = square()) {
+        const std::shared_ptr<CoreEntity> inLayer = own->GetEntityByIndex(Order_);
         if (inLayer && inLayer->ID() == ID_)
-            square_->SetEntity(Order_, nullptr, true);
+            own->SetEntity(Order_, nullptr, true);
     }
     Relase();
 }
@@ -243,9 +283,10 @@ void CoreEntity::OnReachFinalSquareHandle(Engine::Vector2 direction)
     AudioManager::Instance().PlayOneShot("ElementFall");
     MatchCore::CoreObject* object = CoreObject();
     UVAnimator* uv = object ? object->UVAnimator() : nullptr;
-    if (!uv || !square_)
+    const Square* own = square();
+    if (!uv || !own)
         return;
-    const Engine::Vector3 centre = square_->GetPosition();
+    const Engine::Vector3 centre = own->GetPosition();
     uv->BounceMove({ centre.x, centre.y },
         BoardContext::Instance().GameAnimationData().springbackAnimationData.Power, direction);
 }
@@ -357,7 +398,7 @@ void CoreEntity::InitCoreEntity(int id, Square* square)
 
 void CoreEntity::Relase(const Square& owner)
 {
-    if (square_ && square_->ID() == owner.ID())
+    if (const Square* own = square(); own && own->ID() == owner.ID())
         Relase();
 }
 
@@ -391,7 +432,7 @@ void CoreEntity::SetSquare(Square* square)
 void CoreEntity::InitMoveable()
 {
     RelaseMoveable();
-    moveable_ = std::make_shared<Moveable>(*this, square_);
+    moveable_ = std::make_shared<Moveable>(*this, square());
     moveable_->onReachFinalSquareHandle
         = [this](Engine::Vector2 direction) { OnReachFinalSquareHandle(direction); };
     moveable_->onHorizontalVelocityChanged

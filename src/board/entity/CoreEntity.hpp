@@ -10,6 +10,7 @@
 #include "board/entity/IFieldListener.hpp"
 #include "board/entity/MaskLevel.hpp"
 #include "board/entity/StepEvent.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/RoutineScheduler.hpp"
 #include "engine/scene/ComponentRef.hpp"
@@ -65,8 +66,9 @@ public:
     // legacy animation; null until GetChild found them.
     Engine::Transform* CodeTweenerTrans() const;
     Engine::Transform* AnimatorTweenerTrans() const;
-    // The square holding the entity. Squares outlive the entities of their level.
-    Square* square() const { return square_; }
+    // The square holding the entity; null once its board was cleared (an entity kept past the
+    // clear reads no freed square).
+    Square* square() const { return square_.Get(); }
     // Also the current square of the entity's Moveable.
     void SetSquare(Square* square);
     // The layer of the entity in its square (0-4); 2 after construction.
@@ -177,6 +179,10 @@ public:
     void InitMoveable();
     // Breaks the path and drops the Moveable; Relase calls it.
     void RelaseMoveable();
+    // The entity enters `square` from one square upstream (a spawn point, a teleport exit): until
+    // its fall reaches the square's centre it is drawn only on the square's side of the square's
+    // upstream edge, so it never shows over the board's frame or a hole. Relase ends it too.
+    void MaskUntilEntered(const Square& square);
     // The fall motion; null for an entity that does not fall.
     Moveable* moveable() const { return moveable_.get(); }
     // Appends `target` to the fall path; on success the state becomes Falling (unless Switching
@@ -209,13 +215,14 @@ private:
     // The per-step call while initialised: OnFixedUpdate, then the fall motion.
     void OnStep() override;
     void CancelReturnIdle();
+    void SetRenderersClip(const std::optional<Engine::Rect>& clip);
     const char* IdleClipName() const;
 
     int ID_ = 0;
     Engine::ComponentRef<MatchCore::CoreObject> coreObject_;
     Engine::ObjectRef codeTweener_;
     Engine::ObjectRef animatorTweener_;
-    Square* square_ = nullptr;
+    CheckedRef<Square> square_;
     int Order_ = 2;
     std::string IconName_;
     std::string PrefabPath_;
@@ -229,6 +236,7 @@ private:
     bool IsFinished_ = true;
     Engine::RoutineHandle temp; // the pending return to idle
     StepEvent::Token stepToken_ = 0;
+    int enteringUntil_ = -1; // while masked: the Moveable's arrival count that ends the mask
     // Shared so that a step in progress keeps it alive when the entity is released meanwhile.
     std::shared_ptr<Moveable> moveable_;
 };

@@ -5,6 +5,7 @@
 #include "board/data/FillType.hpp"
 #include "board/data/LevelTargetType.hpp"
 #include "board/data/Vector2Int.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "board/field/FieldDelegate.hpp"
 #include "board/generator/EntityGenerator.hpp"
 #include "engine/core/Math.hpp"
@@ -54,6 +55,10 @@ public:
     // Releases every square and the board's object and forgets every list that points into the
     // board (when the level is left).
     void ClearField();
+
+    // Lives as long as the board: what outlives a board clear holds the board through a
+    // CheckedRef<Field>.
+    const LifeToken& Life() const { return life_; }
 
     // --- record and scene
     const MatchCore::Data::FieldData& FieldData() const { return fieldData_; }
@@ -199,6 +204,7 @@ private:
     // The wall pair table, both orders of every pair; an entry may hold no wall.
     std::map<std::array<int, 4>, std::shared_ptr<BasePart>> basePartDict_;
     std::vector<std::shared_ptr<BaseBlock>> blockResetBlockList_;
+    LifeToken life_;
 };
 
 } // namespace MatchCore

@@ -12,6 +12,7 @@
 #include "board/data/Vector2Int.hpp"
 #include "board/entity/MaskLevel.hpp"
 #include "board/entity/StepEvent.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "board/generator/EntityGeneratorObject.hpp"
 #include "board/motion/FallSearch.hpp"
 #include "engine/core/Math.hpp"
@@ -79,6 +80,9 @@ public:
 
     // --- identity and place
     int ID() const { return id_; }
+    // Lives as long as the square: what outlives a board clear holds the square through a
+    // CheckedRef<Square>.
+    const LifeToken& Life() const { return life_; }
     MatchCore::Container* Container() const { return container_; }
     // Read through the cell; 0 and null before the square has one.
     int Col() const;
@@ -278,7 +282,7 @@ public:
     // Plays "hide" (also in the ending states), puts every entity into Destroying playing its hide
     // clip, the walls and the spawn point and teleport markers play their hide.
     void PlayFirstHideAnim();
-    // The exit arrow's show and hide.
+    // The exit arrow's show and hide; a hole's object (the outline inside it) shows again.
     void PlaySecondShowAnim();
     void PlaySecondHideAnim();
     // Draws the outline corners from the eight neighbours (BorderOutline); called once the
@@ -373,6 +377,7 @@ private:
     FallSearch fall_;
     StepEvent::Token stepToken_ = 0;
     Engine::ComponentRef<BaseEffect> _selectEffect;
+    LifeToken life_;
 };
 
 } // namespace MatchCore

@@ -80,6 +80,11 @@ void Square::PlayFirstHideAnim()
 
 void Square::PlaySecondShowAnim()
 {
+    // A hole takes no part in the sweep, but its object carries the outline drawn inside it (the
+    // board's inner corners): it shows again with the sweep's end.
+    if (IsNull_)
+        if (MatchCore::CoreObject* object = CoreObject())
+            object->gameObject().SetActive(true);
     if (!_exitArrow)
         return;
     _exitArrow->SetActive(true);

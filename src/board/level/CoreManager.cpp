@@ -187,9 +187,11 @@ void CoreManager::ClearLevel()
     if (Engine::GameObject* background = _background.Get())
         background->SetActive(false);
     BoardContext::Instance().ClearLevel();
-    // The level's routines (resolutions, power-up effects, falls' landing checks, delayed calls)
-    // hold board objects: every one of them dies here, with every other scheduler routine, so
-    // none resumes on a cleared board.
+    KillLevelRoutines();
+}
+
+void CoreManager::KillLevelRoutines()
+{
     CoroutineManager::KillAllDelayToDo();
     Engine::TweenEngine::Instance().KillAll();
 }
@@ -356,7 +358,6 @@ void CoreManager::GenLevel()
     BoardContext& context = BoardContext::Instance();
     context.ClearLevel();
     const std::vector<Data::FieldData>& records = _currentLevelData->Fields;
-    std::vector<std::string> goalNames;
     for (std::size_t i = 0; i < records.size(); ++i) {
         std::unique_ptr<Field> field = ObjectTool::GenField();
         if (!field) {
@@ -366,15 +367,12 @@ void CoreManager::GenLevel()
         }
         field->InitField(records[i], static_cast<int>(i), GetFailedCount());
         context.LevelTargetCounter().AddTargetCounter(*field);
-        for (const Data::LevelTargetData& goal : records[i].LevelTargetDatas)
-            goalNames.push_back(EnumName(goal.LevelTargetType()));
         field->GenField();
         _fieldList.push_back(std::move(field));
     }
+    SetCurrentSubLevel(0);
     Log::LevelLog::Instance().NewLog(
         _currentLevelID, _currentLevelData->Seed, Log::LevelLog::GoalNames(*_currentLevelData));
-    SetCurrentSubLevel(0);
-    Log::LevelLog::Instance().NewLog(_currentLevelID, _currentLevelData->Seed, goalNames);
     PlaceCameraAtLastField();
     // The picture stands behind the boards while the level lasts; it is fitted to the camera in
     // PrePlay.

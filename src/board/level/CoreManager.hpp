@@ -224,6 +224,11 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    // Leaving a level kills the level's routines: every tracked engine routine, every scheduler
+    // routine (the level's match resolutions, power-up effects, landing checks and delayed calls,
+    // and whatever else runs on the scheduler: CoroutineManager::KillAllDelayToDo) and every
+    // tween. ClearLevel ends with it, so no routine of the level resumes on a cleared board.
+    static void KillLevelRoutines();
     bool LoadData(int levelAssetId, int levelSeed);
     void GenLevel();
     void SetLimit(int limit);

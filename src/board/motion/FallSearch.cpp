@@ -49,7 +49,8 @@ void FallInFromUpstream(CoreEntity& entity, Square& square)
         transform->SetPosition(
             { at.x - static_cast<float>(direction.x), at.y - static_cast<float>(direction.y), 0.f });
     }
-    entity.StartFall(&square, true);
+    if (entity.StartFall(&square, true))
+        entity.MaskUntilEntered(square);
 }
 
 } // namespace

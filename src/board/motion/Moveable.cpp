@@ -67,19 +67,24 @@ bool Moveable::AddTargetSquareToPath(Square* square, bool)
     if (!square)
         return false;
     if (!path_.empty()) {
-        const Vector2Int last = path_.back()->Direction();
+        const Square* tail = path_.back().Get();
+        if (!tail)
+            return false;
+        const Vector2Int last = tail->Direction();
         const Vector2Int next = square->Direction();
         if ((last.y != 0 && next.x == last.x) || (last.x != 0 && next.y == last.y))
             return false;
     }
-    if (std::find(path_.begin(), path_.end(), square) != path_.end())
+    if (std::any_of(path_.begin(), path_.end(),
+            [square](const CheckedRef<Square>& queued) { return queued.Holds(square); }))
         return false;
     path_.push_back(square);
     square->Fall().OnAddToPath(this);
     square->Fall().SetWillEnterCoreEntity(entity_.shared_from_this());
     if (!needFalling_) {
-        targetSquare_ = path_.front();
-        currentTargetPosition_ = targetSquare_->GetPosition();
+        const Square* head = path_.front().Get();
+        targetSquare_ = head;
+        currentTargetPosition_ = head->GetPosition();
         if (Engine::Transform* own = transform()) {
             Engine::Vector3 position = own->position();
             UpdateHorAcc(position);
@@ -96,10 +101,12 @@ bool Moveable::AddTargetSquareToPath(Square* square, bool)
 void Moveable::BreakPath()
 {
     needFalling_ = false;
-    if (!path_.empty())
-        path_.front()->SetHasNearEntity(false);
-    for (Square* square : path_)
-        square->Fall().OnRemoveFormPath(this);
+    // Squares of a cleared board are gone: they are skipped, not read.
+    if (Square* head = path_.empty() ? nullptr : path_.front().Get())
+        head->SetHasNearEntity(false);
+    for (const CheckedRef<Square>& queued : path_)
+        if (Square* square = queued.Get())
+            square->Fall().OnRemoveFormPath(this);
     path_.clear();
 }
 
@@ -112,9 +119,10 @@ void Moveable::ChangeCurrentSquare(Square* square)
 
 void Moveable::PopHead()
 {
-    Square* head = path_.front();
+    Square* head = path_.front().Get();
     path_.erase(path_.begin());
-    head->Fall().OnRemoveFormPath(this);
+    if (head)
+        head->Fall().OnRemoveFormPath(this);
 }
 
 void Moveable::OnFixedUpdate()
@@ -122,6 +130,14 @@ void Moveable::OnFixedUpdate()
     Engine::Transform* own = transform();
     if (!needFalling_ || !own)
         return;
+    // The squares are read through their handles once per step; a path into a board that is gone
+    // ends the motion.
+    Square* current = currentSquare_.Get();
+    Square* head = path_.empty() ? nullptr : path_.front().Get();
+    if (!path_.empty() && !head) {
+        BreakPath();
+        return;
+    }
     const float dt = fixedStep_;
     velocity_Ver_ += acc_Ver_ * dt;
     velocity_Hor_ += acc_Hor_ * dt;
@@ -136,19 +152,21 @@ void Moveable::OnFixedUpdate()
     // The three tests look at the step before anything changes. The square's centre is found from
     // the target's, which is known, so a step reads no square object.
     Engine::Vector3 centre = position;
-    if (currentSquare_)
-        centre = targetSquare_ ? PositionBeside(*currentSquare_, *targetSquare_, currentTargetPosition_)
-                               : currentSquare_->GetPosition();
+    if (current) {
+        const Square* target = targetSquare_.Get();
+        centre = target ? PositionBeside(*current, *target, currentTargetPosition_) : current->GetPosition();
+    }
     bool leaving = false;
-    if (currentSquare_) {
+    if (current) {
         leaving = std::fabs(position.x - centre.x) <= kSamePosition
             && std::fabs(position.y - centre.y) <= kSamePosition && Along(p - centre, direction) > 0.f;
     }
     bool crossing = false;
     if (!path_.empty()) {
-        const Engine::Vector3 head = currentSquare_ ? PositionBeside(*path_.front(), *currentSquare_, centre)
-                                                    : path_.front()->GetPosition();
-        const Engine::Vector3 line { head.x - direction.x * 0.5f, head.y - direction.y * 0.5f, head.z };
+        const Engine::Vector3 headPosition
+            = current ? PositionBeside(*head, *current, centre) : head->GetPosition();
+        const Engine::Vector3 line { headPosition.x - direction.x * 0.5f, headPosition.y - direction.y * 0.5f,
+            headPosition.z };
         crossing = Along(position - line, direction) * Along(p - line, direction) < 0.f;
     }
     const bool arriving
@@ -158,33 +176,35 @@ void Moveable::OnFixedUpdate()
     if (leaving)
         MoveState_ = MoveStates::MoveOut;
 
-    Square* const crossedFrom = currentSquare_;
+    Square* const crossedFrom = current;
     if (crossing) {
-        if (path_.front() == currentSquare_) {
+        if (head == current) {
             PopHead();
         } else {
-            Square* old = currentSquare_;
+            Square* old = current;
             const std::shared_ptr<CoreEntity> self = entity_.shared_from_this();
             if (old && old->Fall().willEnterCoreEntity() == self)
                 old->Fall().SetWillEnterCoreEntity(nullptr);
-            Square* next = path_.front();
+            Square* next = head;
             PopHead();
             currentSquare_ = next;
+            current = next;
             next->OnEntityMoveInLogic(self);
             if (old && old->MiddleEntity() == self)
                 old->OnEntityMoveOutLogic();
         }
         MoveState_ = MoveStates::MoveIn;
+        head = path_.empty() ? nullptr : path_.front().Get();
     }
 
     if (arriving) {
         ++count_;
-        if (currentSquare_)
-            currentDirection_ = ToVector2(currentSquare_->Direction());
+        if (current)
+            currentDirection_ = ToVector2(current->Direction());
         if (!path_.empty()) {
-            currentTargetPosition_ = crossedFrom ? PositionBeside(*path_.front(), *crossedFrom, centre)
-                                                 : path_.front()->GetPosition();
-            targetSquare_ = path_.front();
+            currentTargetPosition_
+                = crossedFrom ? PositionBeside(*head, *crossedFrom, centre) : head->GetPosition();
+            targetSquare_ = head;
         }
         UpdateHorAcc(p);
         if (path_.empty()) {
@@ -201,10 +221,10 @@ void Moveable::OnFixedUpdate()
         }
     }
 
-    if (!IsFallSliding() && currentSquare_) {
+    if (!IsFallSliding() && current) {
         // The current square may have changed above.
-        const Engine::Vector3 own = crossedFrom ? PositionBeside(*currentSquare_, *crossedFrom, centre)
-                                                : currentSquare_->GetPosition();
+        const Engine::Vector3 own
+            = crossedFrom ? PositionBeside(*current, *crossedFrom, centre) : current->GetPosition();
         if (currentDirection_.x == 0.f)
             p.x = own.x;
         else
@@ -215,7 +235,8 @@ void Moveable::OnFixedUpdate()
 
 void Moveable::UpdateHorAcc(Engine::Vector3& position)
 {
-    const Engine::Vector3 centre = currentSquare_ ? currentSquare_->GetPosition() : currentTargetPosition_;
+    const Square* current = currentSquare_.Get();
+    const Engine::Vector3 centre = current ? current->GetPosition() : currentTargetPosition_;
     const bool vertical = currentDirection_.x == 0.f;
     const float across = vertical ? currentTargetPosition_.x - centre.x : currentTargetPosition_.y - centre.y;
     if (std::fabs(across) <= kSamePosition) {
@@ -238,8 +259,9 @@ void Moveable::UpdateHorAcc(Engine::Vector3& position)
 std::string Moveable::GetPathIdString() const
 {
     std::string text;
-    for (const Square* square : path_)
-        text += std::to_string(square->ID()) + "--->";
+    for (const CheckedRef<Square>& square : path_)
+        if (const Square* alive = square.Get())
+            text += std::to_string(alive->ID()) + "--->";
     while (!text.empty() && (text.back() == '-' || text.back() == '>'))
         text.pop_back();
     return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/Vector2Int.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "engine/core/Math.hpp"
 
 #include <functional>
@@ -55,13 +56,13 @@ public:
 
     MoveStates MoveState() const { return MoveState_; }
     // The path head, or none.
-    Square* TargetSquare() const { return path_.empty() ? nullptr : path_.front(); }
-    Square* currentSquare() const { return currentSquare_; }
+    Square* TargetSquare() const { return path_.empty() ? nullptr : path_.front().Get(); }
+    Square* currentSquare() const { return currentSquare_.Get(); }
     // The path is not empty and a sideways speed or acceleration is set.
     bool IsFallAndSidling() const { return !path_.empty() && IsFallSliding(); }
     bool IsFallSliding() const { return velocity_Hor_ != 0.f || acc_Hor_ != 0.f; }
     // The path's head is not the current square.
-    bool IsLogicFalling() const { return !path_.empty() && path_.front() != currentSquare_; }
+    bool IsLogicFalling() const { return !path_.empty() && path_.front().Get() != currentSquare_.Get(); }
     bool IsViewFalling() const { return needFalling_; }
     bool CurrentSquareCannotFindFalling() const
     {
@@ -90,11 +91,13 @@ private:
     float acc_Hor_ = 0.f;
     float velocity_Ver_ = 0.f;
     float velocity_Hor_ = 0.f;
-    std::vector<Square*> path_; // front is the head; squares outlive the entities of their level
-    Square* currentSquare_ = nullptr;
+    // Checked: the entity (and this motion) may outlive its board, and a release then breaks the
+    // path without reading the squares that are gone.
+    std::vector<CheckedRef<Square>> path_; // front is the head
+    CheckedRef<Square> currentSquare_;
     Engine::Vector2 currentDirection_ { 0.f, -1.f };
     Engine::Vector3 currentTargetPosition_ {};
-    const Square* targetSquare_ = nullptr; // the square at currentTargetPosition_, once aimed
+    CheckedRef<const Square> targetSquare_; // the square at currentTargetPosition_, once aimed
     bool needFalling_ = false;
     int count_ = 0;
 };

@@ -28,16 +28,20 @@ const std::array<std::unique_ptr<FieldAnim>, 4>& FieldAnim::fieldAnims()
 
 void FieldAnim::ShowFieldObject(Field& board)
 {
-    CoroutineManager::StartCoroutineHandleSafe(ShowFieldObjectCoroutine(board));
+    CoroutineManager::StartCoroutineHandleSafe(ShowFieldObjectCoroutine(&board));
 }
 
-Engine::Routine FieldAnim::ShowFieldObjectCoroutine(Field& board)
+Engine::Routine FieldAnim::ShowFieldObjectCoroutine(CheckedRef<Field> board)
 {
-    for (Square* square : board.GetAllSquare(true))
+    if (!board)
+        co_return;
+    for (Square* square : board->GetAllSquare(true))
         square->HideAllObject();
     const FieldAnim& sweep = *fieldAnims()[static_cast<std::size_t>(RandomSeed::Range(0, 4))];
     co_await sweep.AnimCoroutine(board);
-    for (Square* square : board.GetAllSquare(true))
+    if (!board)
+        co_return;
+    for (Square* square : board->GetAllSquare(true))
         square->PlaySecondShowAnim();
 }
 
@@ -52,14 +56,18 @@ void FieldAnim::HideFieldObject(Field& board, std::function<void()> callback)
         CoroutineManager::DelayToDo(kHideCallbackDelay, std::move(callback));
 }
 
-Engine::Routine FieldAnim::AnimCoroutine(Field& board) const
+Engine::Routine FieldAnim::AnimCoroutine(CheckedRef<Field> board) const
 {
-    const int steps = board.MaxCols() + board.MaxRows();
+    if (!board)
+        co_return;
+    const int steps = board->MaxCols() + board->MaxRows();
     for (int step = 0; step < steps; ++step) {
-        for (Square* square : SquaresOfStep(board, step))
+        for (Square* square : SquaresOfStep(*board.Get(), step))
             square->PlayFirstShowAnim();
         auto wait = Engine::WaitForSeconds(_sqaureAnimInterval);
         co_await wait;
+        if (!board)
+            co_return;
     }
     auto wait = Engine::WaitForSeconds(_sqaureAnimEndDelay);
     co_await wait;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/field/CheckedRef.hpp"
 #include "engine/routine/Routine.hpp"
 
 #include <array>
@@ -28,12 +29,12 @@ public:
     // LeftDownToRightTop, LeftTopToRightDown, RightTopToLeftDown. Made on first use.
     static const std::array<std::unique_ptr<FieldAnim>, 4>& fieldAnims();
 
-    // Starts ShowFieldObjectCoroutine as a scheduler routine and returns; `board` must outlive it
-    // (leaving the level kills the scheduler's routines before its boards go).
+    // Starts ShowFieldObjectCoroutine as a scheduler routine and returns.
     static void ShowFieldObject(Field& board);
     // Every square hidden, one draw of the level's source picks the sweep, the sweep runs to its
-    // end, then every square's second show.
-    static Engine::Routine ShowFieldObjectCoroutine(Field& board);
+    // end, then every square's second show. The board is held by a checked handle: a board
+    // cleared meanwhile ends the routine at its next wait (leaving the level kills it anyway).
+    static Engine::Routine ShowFieldObjectCoroutine(CheckedRef<Field> board);
     // Every square's first hide, then every square's second hide, in this frame; `callback`, when
     // given, runs 0.5 game seconds later through the scheduler.
     static void HideFieldObject(Field& board, std::function<void()> callback);
@@ -42,8 +43,9 @@ public:
     // positions off the board are left out. Steps run from 0 to MaxCols + MaxRows - 1.
     virtual std::vector<Square*> SquaresOfStep(const Field& board, int step) const = 0;
     // Every step's squares play their first show, each step followed by _sqaureAnimInterval,
-    // the last by _sqaureAnimEndDelay: (MaxCols + MaxRows) * 0.1 + 0.3 game seconds in all.
-    Engine::Routine AnimCoroutine(Field& board) const;
+    // the last by _sqaureAnimEndDelay: (MaxCols + MaxRows) * 0.1 + 0.3 game seconds in all. A
+    // board cleared meanwhile ends it at its next wait.
+    Engine::Routine AnimCoroutine(CheckedRef<Field> board) const;
 
 protected:
     FieldAnim() = default;

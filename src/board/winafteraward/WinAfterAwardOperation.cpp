@@ -62,15 +62,23 @@ void ChangeIntoRocket(Square& target, PropType kind)
     bus.Broadcast(Native::GameEvent::GetCombineScoreAfterRewardState, prop);
 }
 
-void Arrive(Square& target, PropType kind)
+// The rocket's arrival, by a delayed call or a tween's end: the square is held by a checked handle,
+// and a board cleared meanwhile gets nothing.
+void Arrive(const CheckedRef<Square>& square, PropType kind)
 {
+    Square* target = square.Get();
+    if (!target)
+        return;
     if (BaseEffect* glow = EffectManager::Instance().ShowEffect(
             "jiesuan_tuowei_bushu_guang", MatchGlobalData::LAYERMASK_ITEM, kArrivalGlowOrder)) {
-        glow->transform().SetPosition(target.GetPosition());
+        glow->transform().SetPosition(target->GetPosition());
         for (Engine::Renderer* renderer : glow->gameObject().GetComponentsInChildren<Engine::Renderer>(true))
             renderer->SetSortingOrder(kArrivalGlowOrder);
     }
-    CoroutineManager::DelayToDo(Timings().changeDelay, [&target, kind] { ChangeIntoRocket(target, kind); });
+    CoroutineManager::DelayToDo(Timings().changeDelay, [square, kind] {
+        if (Square* alive = square.Get())
+            ChangeIntoRocket(*alive, kind);
+    });
 }
 
 } // namespace
@@ -98,7 +106,8 @@ Engine::Routine WinAfterAwardOperation::AwardRoutine()
             if (CanTakeRocket(*fairy))
                 candidates.push_back(std::move(fairy));
     const bool noCandidate = candidates.empty();
-    std::vector<Square*> chosen;
+    // Held across the waits: a board cleared meanwhile leaves nothing to strike.
+    std::vector<CheckedRef<Square>> chosen;
     while (static_cast<int>(chosen.size()) < core.Limit() && !candidates.empty()) {
         const auto at = candidates.begin() + RandomSeed::Range(0, static_cast<int>(candidates.size()));
         chosen.push_back((*at)->square());
@@ -108,7 +117,10 @@ Engine::Routine WinAfterAwardOperation::AwardRoutine()
     const Engine::Vector2 counter = core.GetLimitUIPos();
     const Engine::Vector3 start { counter.x, counter.y, 0.f };
     float longest = 0.f;
-    for (Square* square : chosen) {
+    for (const CheckedRef<Square>& target : chosen) {
+        Square* square = target.Get();
+        if (!square)
+            co_return;
         longest = std::max(longest, TweenRaycastLine(start, *square, CoreTool::RandomStrip()));
         core.AddLimit(-1);
         auto interval = Engine::WaitForSeconds(Timings().interval);
@@ -118,8 +130,9 @@ Engine::Routine WinAfterAwardOperation::AwardRoutine()
     co_await land;
 
     const std::shared_ptr<EliminateInfo> strike = PieceStrike();
-    for (Square* square : chosen)
-        square->Eliminate(strike);
+    for (const CheckedRef<Square>& target : chosen)
+        if (Square* square = target.Get())
+            square->Eliminate(strike);
     // With moves left but no piece to take them the stage would never end: the power-ups fire.
     if (core.Limit() <= 0 || noCandidate) {
         _winAfterAwardState = WinAfterAwardState::Prop;
@@ -159,17 +172,18 @@ float WinAfterAwardOperation::TweenRaycastLine(Engine::Vector3 start, Square& ta
         "jiesuan_tuowei_bushu", MatchGlobalData::LAYERMASK_ITEM, MatchGlobalData::SortingOrder_Effect);
     if (!trail) {
         // Without the trail's look the rocket still arrives.
-        CoroutineManager::DelayToDo(duration, [&target, kind] { Arrive(target, kind); });
+        CoroutineManager::DelayToDo(
+            duration, [square = CheckedRef<Square>(&target), kind] { Arrive(square, kind); });
         return duration;
     }
     trail->transform().SetPosition(start);
     const Engine::ComponentRef<BaseEffect> flying(trail);
     TweenManager::Move(
         trail->transform(), end, duration, 0.f, {},
-        [flying, &target, kind] {
+        [flying, square = CheckedRef<Square>(&target), kind] {
             if (BaseEffect* effect = flying.Get())
                 EffectManager::Instance().HideEffect(effect, 0.f);
-            Arrive(target, kind);
+            Arrive(square, kind);
         },
         {}, Engine::Ease::Linear);
     return duration;

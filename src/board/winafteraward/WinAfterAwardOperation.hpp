@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/data/PropType.hpp"
+#include "board/field/CheckedRef.hpp"
 #include "board/level/IWinAfterAward.hpp"
 #include "engine/core/Math.hpp"
 #include "engine/routine/Routine.hpp"
@@ -42,7 +43,7 @@ public:
 private:
     Engine::Routine AwardRoutine();
 
-    Field* _field = nullptr;
+    CheckedRef<Field> _field;
     int _curExecutePropCount = 0;
     WinAfterAwardState _winAfterAwardState = WinAfterAwardState::NoPlay;
 };

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -91,6 +92,10 @@ struct DrawItem {
     Color color; // multiplies the picture (alpha included)
     std::shared_ptr<const Material> material; // null: "Sprites/Default"
     DrawShape shape;
+    // A World item: only its part inside this scene rectangle is drawn (none: all of it). The
+    // render system hands backends the rectangle in screen pixels (y up), already cut to the
+    // camera's viewport.
+    std::optional<Rect> clip;
 };
 
 // The items of one frame, in order of addition. Main thread only.

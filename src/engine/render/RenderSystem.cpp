@@ -37,7 +37,8 @@ Rect LocalBounds(const DrawItem& item)
     return std::visit(Visitor {}, item.shape);
 }
 
-bool Overlaps(const Rect& local, const Affine2& toScreen, const Rect& viewport)
+// The screen rectangle that holds `local` once mapped by `toScreen`.
+Rect ScreenBounds(const Rect& local, const Affine2& toScreen)
 {
     Vector2 corners[4]
         = { toScreen.Apply({ local.x, local.y }), toScreen.Apply({ local.x + local.width, local.y }),
@@ -50,8 +51,22 @@ bool Overlaps(const Rect& local, const Affine2& toScreen, const Rect& viewport)
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return maxX >= viewport.x && minX <= viewport.x + viewport.width && maxY >= viewport.y
-        && minY <= viewport.y + viewport.height;
+    return { minX, minY, maxX - minX, maxY - minY };
+}
+
+bool Overlaps(const Rect& local, const Affine2& toScreen, const Rect& viewport)
+{
+    const Rect r = ScreenBounds(local, toScreen);
+    return r.x + r.width >= viewport.x && r.x <= viewport.x + viewport.width && r.y + r.height >= viewport.y
+        && r.y <= viewport.y + viewport.height;
+}
+
+// The part of `a` inside `b`; an empty rectangle (no width or height) when they do not meet.
+Rect Intersection(const Rect& a, const Rect& b)
+{
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return { x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0) };
 }
 
 } // namespace
@@ -229,6 +244,13 @@ void RenderSystem::DrawPass(int index, const CameraView& view)
         Affine2 toScreen = item.space == DrawSpace::World ? worldToScreen * item.transform : item.transform;
         if (!Overlaps(LocalBounds(item), toScreen, viewport))
             continue;
+        if (item.clip && item.space == DrawSpace::World) {
+            DrawItem clipped = item;
+            clipped.clip = Intersection(ScreenBounds(*item.clip, worldToScreen), viewport);
+            if (clipped.clip->width > 0.f && clipped.clip->height > 0.f)
+                backend_->Draw(clipped, toScreen);
+            continue;
+        }
         backend_->Draw(item, toScreen);
     }
     backend_->EndCamera();

@@ -49,6 +49,7 @@ DrawItem Renderer::BaseItem() const
     item.sortingOrder = sortingOrder_;
     item.transform = LocalToWorld();
     item.material = sharedMaterial_;
+    item.clip = clipRect_;
     return item;
 }
 

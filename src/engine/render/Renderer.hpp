@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -23,6 +24,11 @@ public:
     int sortingLayerValue() const { return sortingLayerValue_; }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Only what lies inside this scene rectangle is drawn (none: everything); a mask for things
+    // that must not show past an edge.
+    const std::optional<Rect>& clipRect() const { return clipRect_; }
+    void SetClipRect(std::optional<Rect> worldRect) { clipRect_ = worldRect; }
 
     // The material shared with other renderers (null: "Sprites/Default").
     const std::shared_ptr<Material>& sharedMaterial() const { return sharedMaterial_; }
@@ -55,6 +61,7 @@ private:
     int sortingOrder_ = 0;
     std::shared_ptr<Material> sharedMaterial_;
     bool ownMaterial_ = false;
+    std::optional<Rect> clipRect_;
 };
 
 } // namespace Engine

@@ -32,8 +32,9 @@ public:
     // the scheduler's pass. The handle cancels it through StopCoroutineHandleSafe.
     static Engine::RoutineHandle DelayToDo(float delayTime, std::function<void()> action);
 
-    // Stops every tracked engine routine, forgets them, then kills every scheduler routine.
-    // Called when the level scene is left and by the level controller's test restart.
+    // Stops every tracked engine routine, forgets them, then kills every scheduler routine: this
+    // is how leaving a level kills the level's routines (the level scene's Exit, the level
+    // controller's ClearLevel and its test restart call it).
     static void KillAllDelayToDo();
 
 private:

@@ -10,11 +10,9 @@
 #include "frame/tools/DateTime.hpp"
 #include "frame/tools/TransformExt.hpp"
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,20 +64,20 @@ public:
         return found ? found->gameObject().GetComponent<T>() : nullptr;
     }
 
-    // --- random choices (not from a level's seeded source: not reproducible)
+    // --- random choices
 
-    // A new list with each element, in order, inserted at a random position before the end of the
-    // list built so far: the first element always ends last (not a uniform shuffle).
-    template <class T> static std::vector<T> RandomSort(const std::vector<T>& list)
+    // A new list with each element, in order, inserted at a position before the end of the list
+    // built so far: the first element always ends last (not a uniform shuffle). The positions come
+    // from `range(0, n)` (an integer from 0 to n - 1), the caller's random source (on the board the
+    // level's seeded one), drawn once for each element after the first.
+    template <class T, class Range>
+    static std::vector<T> RandomSort(const std::vector<T>& list, Range&& range)
     {
-        std::mt19937 random(
-            static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
         std::vector<T> result;
         result.reserve(list.size());
         for (const T& item : list) {
-            const std::size_t last = result.empty() ? 0 : result.size() - 1;
-            const std::size_t at = std::uniform_int_distribution<std::size_t>(0, last)(random);
-            result.insert(result.begin() + static_cast<std::ptrdiff_t>(at), item);
+            const int at = result.empty() ? 0 : range(0, static_cast<int>(result.size()));
+            result.insert(result.begin() + at, item);
         }
         return result;
     }

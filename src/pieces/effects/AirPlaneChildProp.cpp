@@ -7,6 +7,7 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Square.hpp"
 #include "board/pool/BaseEffect.hpp"
+#include "engine/core/Runtime.hpp"
 #include "engine/json/JsonRecord.hpp"
 #include "engine/render/SpriteRenderer.hpp"
 #include "engine/scene/GameObject.hpp"
@@ -375,6 +376,17 @@ void AirPlaneChildProp::LeaveSteps()
     if (stepToken_ != 0)
         BoardContext::Instance().onFixedUpdateEvent.Remove(stepToken_);
     stepToken_ = 0;
+}
+
+void AirPlaneChildProp::OnDestroy()
+{
+    // At the end of a run the board's services may be gone before the scene.
+    if (stepToken_ != 0 && Engine::Runtime::Current().Has<BoardContext>())
+        BoardContext::Instance().onFixedUpdateEvent.Remove(stepToken_);
+    stepToken_ = 0;
+    if (flight_)
+        flight_->Kill();
+    flight_.reset();
 }
 
 void AirPlaneChildProp::RegisterTemplateType(Engine::ComponentFactory& factory)

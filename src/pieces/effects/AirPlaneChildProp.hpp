@@ -49,20 +49,23 @@ public:
     // The start signal of a plane of a many-plane effect: circles at once.
     void StartRotateByAnmiationEvent();
 
-    // Whether the plane may leave for `target` (scene position) now; logs the fallbacks.
+    // Whether the plane may leave for `target` (scene position) now: heading within 10 degrees;
+    // within 70 after 3 game seconds; after 5, as soon as its heading error grows again. The
+    // seconds count the physics steps since SetSceneObject. Logs the two fallbacks.
     bool CheckDirection(Engine::Vector3 target);
-    // Flies straight to `target` unless it has circled for less than 0.2 s.
+    // Flies straight to 0.5 units short of `target` (to it when nearer), `onComplete` on arrival;
+    // nothing before 0.2 game seconds have passed.
     void StartFly(Engine::Vector3 target, std::function<void()> onComplete);
+    // Strikes the target (placing the carried power-up first), releases it and ends.
     void OnReachTargetPosition();
-
-    Square* targetSquare() const { return targetSquare_; }
-    bool IsStartFly() const { return isStartFly; }
-    float CircleTime() const { return time; }
-    AirplaneChildPropMrotate* Mrotate() const { return mrotate.Get(); }
 
     // Registers "AirPlaneChildProp" for templates; fields "initLocalEularAngle" (degrees, -45) and
     // "airplaneCurve" (the straight flight's easing, linear 0 to 1 without one).
     static void RegisterTemplateType(Engine::ComponentFactory& factory);
+
+protected:
+    // Leaves the board's physics steps, should the object go while a plane flies.
+    void OnDestroy() override;
 
 private:
     void GetAirplaneTarget();

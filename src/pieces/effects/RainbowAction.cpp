@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace MatchCore {
 namespace {
@@ -69,6 +70,19 @@ void Shake()
     const RainbowAnimationData& shake = Timings();
     RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
 }
+
+// Holds the near strikes of a request until the last copy of its release goes.
+struct NearStrikeHold {
+    explicit NearStrikeHold(std::shared_ptr<EliminateInfo> held)
+        : info(std::move(held))
+    {
+    }
+    ~NearStrikeHold() { info->SetNearEliminateWait(false); }
+    NearStrikeHold(const NearStrikeHold&) = delete;
+    NearStrikeHold& operator=(const NearStrikeHold&) = delete;
+
+    std::shared_ptr<EliminateInfo> info;
+};
 
 void CastCombo(DestroyType type)
 {
@@ -117,7 +131,10 @@ std::function<void()> RainbowAction::HoldNearStrikes(const std::shared_ptr<Elimi
     if (!info)
         return {};
     info->SetNearEliminateWait(true);
-    return [info] { info->SetNearEliminateWait(false); };
+    // Released when the rainbow has removed itself, or when the last step that could do so is
+    // dropped unrun (a killed routine), so that no near strike waits for ever.
+    auto hold = std::make_shared<NearStrikeHold>(info);
+    return [hold] { hold->info->SetNearEliminateWait(false); };
 }
 
 void RainbowAction::TakeProp(const std::shared_ptr<EliminateInfo>& info,

@@ -5,6 +5,7 @@
 #include "board/entity/BaseFairy.hpp"
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
+#include "frame/tools/Tools.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -55,13 +56,7 @@ std::vector<Square*> RainbowRange::GetAllSquare(const Field& field)
 
 template <class T> std::vector<T> RandomSortBySeed(const std::vector<T>& list)
 {
-    std::vector<T> result;
-    result.reserve(list.size());
-    for (const T& item : list) {
-        const int at = result.empty() ? 0 : RandomSeed::Range(0, static_cast<int>(result.size()));
-        result.insert(result.begin() + at, item);
-    }
-    return result;
+    return Tools::RandomSort(list, [](int min, int max) { return RandomSeed::Range(min, max); });
 }
 
 template std::vector<Square*> RandomSortBySeed(const std::vector<Square*>& list);

@@ -196,11 +196,16 @@ void SdlRenderBackend::BeginFrame()
 
 void SdlRenderBackend::ApplyClip()
 {
+    ApplyClip(clip_);
+}
+
+void SdlRenderBackend::ApplyClip(const Rect& pixels)
+{
     // SDL's clip rectangle counts rows from the top.
-    int x0 = static_cast<int>(std::floor(clip_.x));
-    int x1 = static_cast<int>(std::ceil(clip_.x + clip_.width));
-    int yTop = static_cast<int>(std::floor(height_ - (clip_.y + clip_.height)));
-    int yBottom = static_cast<int>(std::ceil(height_ - clip_.y));
+    int x0 = static_cast<int>(std::floor(pixels.x));
+    int x1 = static_cast<int>(std::ceil(pixels.x + pixels.width));
+    int yTop = static_cast<int>(std::floor(height_ - (pixels.y + pixels.height)));
+    int yBottom = static_cast<int>(std::ceil(height_ - pixels.y));
     SDL_Rect rect { x0, yTop, x1 - x0, yBottom - yTop };
     SDL_RenderSetClipRect(renderer_, &rect);
 }
@@ -242,7 +247,11 @@ void SdlRenderBackend::Draw(const DrawItem& item, const Affine2& toScreen)
         void operator()(const CircleShape& c) const { self.DrawCircle(item, c, toScreen); }
         void operator()(const LineShape& l) const { self.DrawLine(item, l, toScreen); }
     };
+    if (item.clip)
+        ApplyClip(*item.clip);
     std::visit(Visitor { *this, item, toScreen }, item.shape);
+    if (item.clip)
+        ApplyClip();
 }
 
 void SdlRenderBackend::EndFrame()

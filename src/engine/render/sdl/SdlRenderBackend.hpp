@@ -51,7 +51,9 @@ private:
     // Draws triangles: each three indices into `vertices` make one (both may be changed).
     void Submit(
         SDL_Texture* texture, int blendMode, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
+    // The current pass's viewport as SDL's clip; ApplyClip(r) clips to `r` (screen pixels, y up).
     void ApplyClip();
+    void ApplyClip(const Rect& pixels);
     static SDL_Texture* Native(const Texture& texture);
     SDL_Texture* GreyOf(const Texture& texture);
 
