@@ -68,4 +68,6 @@ void InterfaceServices::RegisterGuides()
         GuideManager::Instance().CheckOnReturnMapAndCanOperation();
         return std::any();
     });
+    registry.RegisterStatic(type, "IsHaveAnyGuideExcuting",
+        [](Engine::Arguments&) { return std::any(GuideManager::Instance().IsHaveAnyGuideExcuting()); });
 }

@@ -94,6 +94,8 @@ public:
     static Engine::GameObject* EffectRoot();
     // The map canvas's scale (world units per map-canvas unit).
     static float CanvasScale();
+    // An instance of the template `key` under `parent`, or null (logged) when it is missing.
+    static Engine::GameObject* Instantiate(const std::string& key, Engine::GameObject* parent);
 
 private:
     struct State;
@@ -103,7 +105,6 @@ private:
     static void Finish();
     static void PlaceEndCover();
     static void OnCameraMove(Engine::Vector3 position);
-    static Engine::GameObject* Instantiate(const std::string& key, Engine::GameObject* parent);
 };
 
 } // namespace HotfixModule

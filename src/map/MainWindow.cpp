@@ -4,9 +4,10 @@
 #include "engine/routine/RoutineWaits.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/audio/AudioManager.hpp"
+#include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/runtime/CoroutineManager.hpp"
@@ -15,6 +16,7 @@
 #include "map/MainMapLevelButton.hpp"
 #include "map/MapMoveControl.hpp"
 #include "ui/ResourcesBarWidget.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 namespace HotfixModule {
@@ -22,6 +24,7 @@ namespace HotfixModule {
 void MainWindow::Init()
 {
     UIWindow::Init();
+    AdpteBottomUIForBannerAds();
     if (MainMapCreator::GetGenMapState() == GenMapState::NotStartGenerate)
         MainMapCreator::Init([this] { TakeMapCanvas(); });
     else
@@ -33,7 +36,7 @@ void MainWindow::GetChild()
 {
     UIWindow::GetChild();
     _levelText = FindChild<Engine::UI::Text>("LevelText");
-    AddButtonListener(FindChild<Engine::UI::Button>("_PlayButton"), [this] { OnPlayButton(); });
+    AddButtonListener(FindChild<UIButton>("_PlayButton"), [this] { OnPlayButton(); });
     GetActivityChild();
     ResourcesBarManager::CreatResourcesBar("MainWindow", true, true, true);
 }
@@ -48,6 +51,7 @@ void MainWindow::TakeMapCanvas()
     if (Engine::GameObject* head = MainMapCreator::HeadRoot())
         if (Engine::Transform* point = TransformExt::FindTransform(head->transform(), "_HeadPoint"))
             _mapHeadTrans = &point->gameObject();
+    LoadSequenceParts();
 }
 
 void MainWindow::Show(std::any data)
@@ -57,6 +61,8 @@ void MainWindow::Show(std::any data)
             Engine::UI::Localization::Format(Engine::UI::Localization::Instance().GetText("LevelName"),
                 std::to_string(PersistantData::CurrentLevel())));
     UIWindow::Show(std::move(data));
+    _signInClosed.Listen(
+        Native::GameEvent::OnCloseSignInWindow, [this](const std::any&) { CheckNextStep(); });
     ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
     ShowActivities();
     if (Engine::GameObject* canvas = _mapCanvasRoot.Get())
@@ -65,6 +71,7 @@ void MainWindow::Show(std::any data)
         SetUpMapView();
     else
         CoroutineManager::StartCoroutineSafe(WaitForMapThenSetUp());
+    StartIdleTip();
 }
 
 Engine::Routine MainWindow::WaitForMapThenSetUp()
@@ -79,6 +86,10 @@ Engine::Routine MainWindow::WaitForMapThenSetUp()
 void MainWindow::Hide()
 {
     UIWindow::Hide();
+    _signInClosed.Stop();
+    StopIdleTip();
+    CoroutineManager::StopCoroutineSafe(_waitShowCor);
+    _waitShowCor = {};
     ResourcesBarManager::HideResourcesBar(WindowName);
     HideActivities();
     MapMoveControl::Instance().SetMainWindowShowState(false);
@@ -104,9 +115,10 @@ void MainWindow::SetUpMapView()
     scroll.SetCameraPos(x, MainMapCreator::GetCurLevelBtnPos(current).y);
     _curHeadState = ReturnStateFor(
         current, MainMapCreator::LastEnterLevelIdInMap(), MainMapCreator::MaxUnlockLevelWhenLastEnterLevel());
-    PlaceHeadOn(current);
     scroll.SetMainWindowShowState(true);
     RenderManager::Instance().IsMainScene = true;
+    AudioManager::Instance().PlayBGM("MenuMusic");
+    PlayReturnState(current);
 }
 
 void MainWindow::PlaceHeadOn(int levelId)

@@ -44,6 +44,8 @@ public:
     float UICameraBottomPos() const;
     bool isCanDrag() const;
     bool IsDraging() const { return _isDraging; }
+    // A pop-up is open over the main screen.
+    bool IsAnyPopUpShowing() const { return !allShowWindowNameList.empty(); }
     Engine::Vector2 Velocity() const { return _velocity; }
 
     // The rubber band: how far a move `delta` (world units, upward positive) really goes with the

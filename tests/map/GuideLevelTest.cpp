@@ -3,9 +3,11 @@
 #include "analytics/AnalyticsTypes.hpp"
 #include "backend/BackendTypes.hpp"
 #include "backend/PersistantData.hpp"
+#include "board/data/ItemEffectType.hpp"
 #include "board/field/Square.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
 #include "board/level/LevelFlow.hpp"
+#include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Image.hpp"
@@ -13,6 +15,8 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/events/Native/GameEvent.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderManager.hpp"
@@ -22,9 +26,11 @@
 #include "map/guide/GuideManager.hpp"
 #include "map/guide/LevelMaskManager.hpp"
 #include "pieces/PieceKinds.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 
 #include "support/LevelRunner.hpp"
+#include "support/LogCapture.hpp"
 #include "support/SwapBoardSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -36,9 +42,14 @@ namespace {
 
 class GuideLevelTest : public LevelTest::LevelRunner {
 protected:
-    explicit GuideLevelTest(bool headless = true)
+    // `guideTable` replaces the shipped guide table when given.
+    explicit GuideLevelTest(bool headless = true, const std::string& guideTable = {})
         : LevelRunner(MatchCore::RegisterPieceKinds, LevelTest::Bridge::Absent, headless)
     {
+        if (!guideTable.empty()) {
+            WriteAsset("JsonData/GuideDataSet.json", guideTable);
+            GameDataModule::GameDataManager::CacheDataSet("GuideDataSet", guideTable);
+        }
         BackendTypes::Register();
         InterfaceServices::Register();
         MatchCore::LevelFlow::Register();
@@ -107,6 +118,63 @@ TEST_F(GuideLevelTest, TheNextGuideWaitsForTheBoardToRestAndRefusesSwapsMeanwhil
     EXPECT_TRUE(restSeen);
     EXPECT_TRUE(Core().IsFieldStatic());
     EXPECT_FALSE(UIManager::IsCanUIOperation()) << "the goal guide shields the windows";
+}
+
+// The goal guide of the first level chains into a hammer guide on square (3, 3).
+class HammerGuideTest : public GuideLevelTest {
+protected:
+    HammerGuideTest()
+        : GuideLevelTest(true, R"({"GuideDataList": [
+            {"id": 1, "guideType": 103, "nextGuideId": 2, "params1": ["1"], "params2": ["null"], "params3": ["null"],
+             "dialogContentKey": "null", "dialogWorldPosition": "0,0", "timeLimit": -1, "desc": "", "isRepeatTrigger": false},
+            {"id": 2, "guideType": 402, "nextGuideId": 0, "params1": ["8"], "params2": ["3,3"], "params3": ["null"],
+             "dialogContentKey": "null", "dialogWorldPosition": "0,0", "timeLimit": -1, "desc": "", "isRepeatTrigger": false}]})")
+    {
+    }
+};
+
+TEST_F(HammerGuideTest, TheHammerGuideRefusesEverySwapAndEndsOnlyOnTheHammer)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    ASSERT_TRUE(StepUntil([] { return Running(1); }, 30.0));
+    LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    Core().UseItem(MatchCore::ItemEffectType::SingleExplode, 201, {}); // the hammer armed, as its slot does
+    ASSERT_TRUE(StepUntil([] { return Running(2); }, 5.0));
+
+    const int moves = Core().Limit();
+    SwapTest::Swipe(At(2, 0), At(2, 1));
+    StepSeconds(1.0);
+    EXPECT_EQ(Core().Limit(), moves) << "a matching swap is refused";
+    auto& gate = MatchCore::GuideInLevelHelper::Instance();
+    EXPECT_FALSE(gate.CheckIsUseSingleExplodeItemForGuide({ 2, 2 }));
+    EXPECT_TRUE(gate.CheckIsUseSingleExplodeItemForGuide({ 3, 3 }));
+    EXPECT_FALSE(gate.CheckIsCanUsePropItemForGuide({ 3, 3 })) << "no power-up tap either";
+
+    auto& bus = Engine::MessageBus::Instance();
+    bus.Broadcast(
+        Native::GameEvent::UseItemInLevelFinish, static_cast<int>(MatchCore::ItemEffectType::AreaExplode));
+    EXPECT_TRUE(Running(2)) << "another booster does not end it";
+    bus.Broadcast(
+        Native::GameEvent::UseItemInLevelFinish, static_cast<int>(MatchCore::ItemEffectType::SingleExplode));
+    EXPECT_EQ(Guide(2)->CurGuideState(), GuideState::Completed);
+    EXPECT_FALSE(gate.IsGuideExcuting()) << "the gate is open again";
+    EXPECT_TRUE(gate.CheckIsUseSingleExplodeItemForGuide({ 2, 2 }));
+}
+
+TEST_F(HammerGuideTest, TheHammerGuideWithoutAnArmedBoosterEndsAndFreesTheBoard)
+{
+    HotfixAdapter::EnterLevelWhenNewUser(1);
+    ASSERT_TRUE(StepUntil([] { return Running(1); }, 30.0));
+    TestSupport::LogCapture log;
+    LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    ASSERT_TRUE(StepUntil([] { return !MatchCore::GuideInLevelHelper::Instance().IsGuideExcuting(); }, 5.0));
+    EXPECT_EQ(Guide(2)->CurGuideState(), GuideState::WaitExcute);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "id为2的引导无法继续", "no booster is armed" }));
+    StepSeconds(0.5);
+    const int moves = Core().Limit();
+    SwapTest::Swipe(At(3, 3), At(4, 3));
+    StepSeconds(1.0);
+    EXPECT_EQ(Core().Limit(), moves - 1) << "the player can swap again";
 }
 
 // Drawn for real through the offscreen driver.

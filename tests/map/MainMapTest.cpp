@@ -1,7 +1,10 @@
 #include "map/MainMapCreator.hpp"
 
+#include "backend/ActivityManager.hpp"
 #include "backend/PersistantData.hpp"
 #include "engine/bus/MessageBus.hpp"
+#include "engine/input/PointerInput.hpp"
+#include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
@@ -11,9 +14,17 @@
 #include "frame/render/AtlasManager.hpp"
 #include "frame/render/RenderManager.hpp"
 #include "frame/tools/TransformExt.hpp"
+#include "map/InterfaceServices.hpp"
 #include "map/MainMapLevelButton.hpp"
 #include "map/MainWindow.hpp"
 #include "map/MapBlock.hpp"
+#include "map/guide/BaseGuide.hpp"
+#include "map/guide/GuideManager.hpp"
+#include "map/guide/WindowGuides.hpp"
+#include "ui/UIManager.hpp"
+#include "ui/UIWindow.hpp"
+#include <fstream>
+#include <sstream>
 
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
@@ -70,7 +81,8 @@ protected:
             + R"(", "components": [{"type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0]}]})";
     }
 
-    void WriteBlock(int index, int anchors, std::vector<std::string> backgrounds = { "base", "scene" })
+    void WriteBlock(
+        int index, int anchors, std::vector<std::string> backgrounds = { "base", "scene" }, int height = 1000)
     {
         std::string children;
         for (int i = 0; i < anchors; ++i)
@@ -82,10 +94,12 @@ protected:
         for (std::size_t i = 0; i < backgrounds.size(); ++i)
             pictures += std::string(i ? "," : "") + R"({"name": ")" + backgrounds[i] + R"("})";
         WriteAsset("UIPrefabs/MapNodePos" + std::to_string(index) + ".json",
-            R"({"name": "Block", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1000]}], "children": [
+            R"({"name": "Block", "components": [{"type": "RectTransform", "sizeDelta": [1080, )"
+                + std::to_string(height) + R"(]}], "children": [
                 {"name": "_BGRoot", "children": [)"
                 + pictures + R"(]},
-                {"name": "_BtnsPosInfoRoot", "components": [{"type": "RectTransform", "sizeDelta": [1080, 1000],
+                {"name": "_BtnsPosInfoRoot", "components": [{"type": "RectTransform", "sizeDelta": [1080, )"
+                + std::to_string(height) + R"(],
                     "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0]}], "children": [)"
                 + children + R"(]},
                 {"name": "_MapEffectPosInfoRoot"}, {"name": "_MapObjPosInfoRoot"}]})");
@@ -247,6 +261,166 @@ TEST_F(MainMapTest, TheLastLevelEnteredStartsAtTheCurrentLevel)
     EXPECT_EQ(MainMapCreator::MaxUnlockLevelWhenLastEnterLevel(), 9);
     EXPECT_EQ(MainWindow::ReturnStateFor(9, 7, 9), RetuenMapState::PlayOldLevel);
     EXPECT_EQ(MainWindow::ReturnStateFor(8, 7, 7), RetuenMapState::PushNewLevel);
+}
+
+// The main screen over the synthetic map, with the shipped templates of its windows.
+class MainScreenTest : public MainMapTest {
+protected:
+    MainScreenTest()
+    {
+        for (const char* name :
+            { "UIPrefabs/MainWindow.json", "UIPrefabs/LevelPrepareWindow.json", "UIPrefabs/TargetIcon.json",
+                "UIPrefabs/ui_yindao_dianji.json", "UIPrefabs/ResourcesBarWidget.json" })
+            WriteAsset(name, Shipped(name));
+        InterfaceServices::Register();
+        UIManager::Init();
+        GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+            R"({"ActivityDataList": [{"id": 3, "activityName": "SignIn", "unlockLevel": 1, "isOpen": true,
+            "activityType": 3}]})");
+    }
+    static std::string Shipped(const char* name)
+    {
+        std::ifstream in(std::filesystem::path(Engine::ShippedAssetsDir()) / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // The player won level 7, entered as the newest, and comes back with level 8 open.
+    void WinTheNewestLevelSeven()
+    {
+        StandOn(7);
+        MainMapCreator::SetCurHeadStandOnLevelId(7);
+        StandOn(8);
+    }
+    static MainWindow* Main()
+    {
+        return static_cast<MainWindow*>(UIManager::GetUIWindow(UIWindows::MainWindow));
+    }
+    static bool PreparePopUp()
+    {
+        return UIManager::EnforceWindowIsShowing(EnforceWindows::LevelPrepareWindow);
+    }
+};
+
+TEST_F(MainScreenTest, TheReturnAsksForTheSignInFirstAndOpensThePreparePopUpOnceItCloses)
+{
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4);
+    Generate();
+    ActivityManager::Instance().CanSignin = true;
+    TestSupport::LogCapture log;
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    EXPECT_TRUE(log.Has(Engine::LogType::Error, { "EnforceSignInWindow" }))
+        << "the sign-in pop-up was asked for";
+    EXPECT_FALSE(PreparePopUp());
+
+    ActivityManager::Instance().CanSignin = false;
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnCloseSignInWindow);
+    EXPECT_TRUE(PreparePopUp());
+}
+
+TEST_F(MainScreenTest, WinningTheNewestLevelPlaysTheUnlockSequenceBehindTheShieldThenRunsTheCheck)
+{
+    Table(10);
+    WriteBlock(0, 10);
+    WinTheNewestLevelSeven();
+    Generate();
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(1);
+    ASSERT_EQ(Main()->CurHeadState(), RetuenMapState::PushNewLevel);
+    EXPECT_TRUE(Main()->IsPlayingUnlockAni());
+    EXPECT_FALSE(UIManager::IsCanUIOperation());
+    MainMapCreator::GetLevelBtnFromUsingByLevelId(8)->BtnClick();
+    EXPECT_FALSE(PreparePopUp()) << "level buttons refuse taps during the sequence";
+
+    StepSeconds(3.8);
+    EXPECT_TRUE(Main()->IsPlayingUnlockAni()) << "about four seconds";
+    StepSeconds(0.4);
+    EXPECT_FALSE(Main()->IsPlayingUnlockAni());
+    EXPECT_TRUE(UIManager::IsCanUIOperation());
+    EXPECT_TRUE(PreparePopUp()) << "the next-step check ran";
+}
+
+TEST_F(MainScreenTest, TheShortUnlockPathClearsItsRoutineSoButtonsAnswerAndTheCheckRuns)
+{
+    Table(10);
+    WriteBlock(0, 7, { "base", "scene" }, 4000); // level 7 lies far below level 8
+    WriteBlock(1, 3);
+    WinTheNewestLevelSeven();
+    Generate();
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(1);
+    ASSERT_EQ(Main()->CurHeadState(), RetuenMapState::PushNewLevel);
+    ASSERT_EQ(MainMapCreator::GetLevelBtnFromUsingByLevelId(7), nullptr);
+    EXPECT_FALSE(Main()->IsPlayingUnlockAni());
+    EXPECT_TRUE(PreparePopUp());
+    UIManager::HideEnforceWindow(EnforceWindows::LevelPrepareWindow);
+    MainMapCreator::GetLevelBtnFromUsingByLevelId(8)->BtnClick();
+    EXPECT_TRUE(PreparePopUp()) << "the level button answers";
+}
+
+TEST_F(MainScreenTest, TheTapHintShowsAfterTenIdleSecondsWithNoPopUpAndATapHidesIt)
+{
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4);
+    Generate();
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    ASSERT_TRUE(PreparePopUp());
+    StepSeconds(11.0);
+    Engine::GameObject* hint = Main()->TapHint();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf()) << "never while a pop-up is open";
+
+    UIManager::HideEnforceWindow(EnforceWindows::LevelPrepareWindow);
+    StepFrames(2);
+    EXPECT_TRUE(hint->activeSelf()) << "the idle time ran on while the pop-up was open";
+    EXPECT_NEAR(hint->transform().position().y, MainMapCreator::GetCurLevelBtnPos(4).y, 1e-3);
+
+    auto& pointer = Engine::PointerInput::Instance();
+    pointer.Inject({ Engine::PointerEvent::Kind::Press, { 5.f, 5.f }, Engine::PointerInput::kPrimary });
+    StepFrames(1);
+    pointer.Inject({ Engine::PointerEvent::Kind::Release, { 5.f, 5.f }, Engine::PointerInput::kPrimary });
+    StepFrames(2);
+    EXPECT_FALSE(hint->activeSelf());
+    StepSeconds(9.5);
+    EXPECT_FALSE(hint->activeSelf());
+    StepSeconds(1.0);
+    EXPECT_TRUE(hint->activeSelf());
+}
+
+TEST_F(MainScreenTest, TheFreeGiftGuideRunsOncePerDeviceAndHoldsBackThePreparePopUp)
+{
+    GameDataModule::GameDataManager::CacheDataSet("ActivityDataSet",
+        R"({"ActivityDataList": [{"id": 2, "activityName": "FreeGift", "unlockLevel": 1, "isOpen": true,
+        "priority": 1, "activityType": 2}]})");
+    GameDataModule::GameDataManager::CacheDataSet("GuideDataSet",
+        R"({"GuideDataList": [{"id": 6001, "guideType": 601, "nextGuideId": 0, "params1": ["null"],
+        "params2": ["null"], "params3": ["null"], "dialogContentKey": "null", "dialogWorldPosition": "0,0",
+        "timeLimit": -1, "desc": "", "isRepeatTrigger": false}]})");
+    Table(10);
+    WriteBlock(0, 10);
+    StandOn(4);
+    Generate();
+    GuideManager::Instance().Init();
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    StepFrames(2);
+    BaseGuide* guide = GuideManager::Instance().GetBaseGuideByID(6001);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->CurGuideState(), GuideState::Excuting);
+    EXPECT_FALSE(PreparePopUp()) << "a running guide holds back the prepare pop-up";
+    EXPECT_TRUE(
+        Engine::PlayerPrefs::Instance().HasKey(ClickFreeGiftIconGuide::IS_LOOKED_Click_FREE_GIFT_ICON_GUIDE));
+
+    // A fresh account on the same device: the key keeps the guide from starting again.
+    GuideManager::Instance().Init();
+    EXPECT_TRUE(UIManager::IsCanUIOperation()) << "the dropped guide took its shield";
+    Engine::MessageBus::Instance().Broadcast(Native::GameEvent::OnCloseSignInWindow);
+    EXPECT_EQ(GuideManager::Instance().GetBaseGuideByID(6001)->CurGuideState(), GuideState::WaitExcute);
+    EXPECT_TRUE(PreparePopUp());
 }
 
 } // namespace

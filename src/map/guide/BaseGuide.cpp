@@ -155,6 +155,11 @@ void BaseGuide::SendCompleteGuideMessageToServer()
 
 void BaseGuide::Drop()
 {
+    // A guide running at a restart takes its overlay, listeners and shield with it.
+    if (_curGuideState == GuideState::Excuting) {
+        _curGuideState = GuideState::WaitExcute;
+        GuideFinish();
+    }
     CoroutineManager::StopCoroutineHandleSafe(_timeLimitCor);
     CoroutineManager::StopCoroutineHandleSafe(_circleCor);
     _timeLimitCor = {};

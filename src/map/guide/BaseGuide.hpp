@@ -60,7 +60,8 @@ public:
     std::string dialogContent() const;
     // The guide-completed request to the backend; a non-repeatable guide is reported once.
     void SendCompleteGuideMessageToServer();
-    // Stops the time limit; the manager calls it before it drops the guide.
+    // Ends a running guide without completing it and stops its timers; the manager calls it
+    // before it drops the guide.
     void Drop();
 
     // Parameter readers. `Level` reads params1[0]: none when absent or "null"; a strict read

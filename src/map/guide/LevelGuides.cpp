@@ -1,13 +1,15 @@
 #include "map/guide/LevelGuides.hpp"
 
+#include "board/field/Field.hpp"
 #include "board/input/GuideInLevelHelper.hpp"
+#include "board/level/CoreManager.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
-#include "engine/ui/Button.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/tools/Tools.hpp"
-#include "frame/tools/TransformExt.hpp"
 #include "map/guide/LevelMaskManager.hpp"
+#include "ui/ItemInGameIcon.hpp"
+#include "ui/LevelWindow.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UIWindow.hpp"
@@ -32,20 +34,11 @@ bool AllOnBoard(const std::vector<Engine::Vector2Int>& squares)
 // The button of the HUD's first booster slot, or null.
 Engine::Transform* FirstBoosterSlot()
 {
-    UIWindow* hud = UIManager::GetUIWindow(UIWindows::LevelWindow);
-    Engine::Transform* root = hud ? hud->transform() : nullptr;
-    Engine::Transform* list = root ? TransformExt::FindTransform(*root, "ItemList") : nullptr;
-    if (!list)
+    auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
+    if (!hud || hud->ItemList().empty())
         return nullptr;
-    for (Engine::Transform* slot : TransformExt::GetChildren(*list)) {
-        if (!slot->gameObject().activeInHierarchy())
-            continue;
-        if (auto* own = slot->gameObject().GetComponentInChildren<UIButton>())
-            return &own->transform();
-        if (auto* engine = slot->gameObject().GetComponentInChildren<Engine::UI::Button>())
-            return &engine->transform();
-    }
-    return nullptr;
+    UIButton* button = hud->ItemList().front()->Button();
+    return button ? &button->transform() : nullptr;
 }
 
 } // namespace
@@ -259,6 +252,11 @@ void UseLittleHammerInBattleGuide::StartGuide()
     // The gate below refuses every move but the booster on the lit square: that square must exist.
     if (_allLightSquareList.empty() || !AllOnBoard(_allLightSquareList)) {
         EndUnreachable("its square is not on the board");
+        return;
+    }
+    // Without an armed booster (the slot opened the shop instead) nothing could end the guide.
+    if (!MatchCore::CoreManager::Instance().ActivatedItem()) {
+        EndUnreachable("no booster is armed");
         return;
     }
     _useListener.Listen(Native::GameEvent::UseItemInLevelFinish, [this](const std::any& payload) {

@@ -1,15 +1,21 @@
 #include "map/guide/WindowGuides.hpp"
 
+#include "backend/ActivityManager.hpp"
 #include "engine/prefs/PlayerPrefs.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/tools/TransformExt.hpp"
+#include "map/MainWindow.hpp"
 #include "map/guide/LevelMaskManager.hpp"
+#include "ui/ItemInGameIcon.hpp"
 #include "ui/LevelPrepareWindow.hpp"
+#include "ui/StarGift.hpp"
+#include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UIWindow.hpp"
 
+#include <algorithm>
 #include <any>
 
 namespace HotfixModule {
@@ -32,14 +38,23 @@ void SetShown(UIWindow* window, const char* node, bool isShow)
         part->gameObject().SetActive(isShow);
 }
 
-// An activity's answer through the bridge; `fallback` while the activities are not there.
-template <class T> T AskActivities(const char* type, const char* method, T fallback)
+MainWindow* MainScreen()
 {
-    if (!HotfixAdapter::HasHotfixFunc(type, method))
-        return fallback;
-    const std::any answer = HotfixAdapter::CallHotfixFunc(type, method);
-    const T* value = std::any_cast<T>(&answer);
-    return value ? *value : fallback;
+    return dynamic_cast<MainWindow*>(UIManager::GetUIWindow(UIWindows::MainWindow));
+}
+
+bool Shows(ActivityType type)
+{
+    MainWindow* main = MainScreen();
+    if (!main)
+        return false;
+    const auto& shown = main->AllShowActivityTypeList();
+    return std::find(shown.begin(), shown.end(), type) != shown.end();
+}
+
+Engine::Transform* TransformOf(UIButton* button)
+{
+    return button ? &button->transform() : nullptr;
 }
 
 Engine::Transform* Target(const Engine::ObjectRef& ref)
@@ -49,20 +64,11 @@ Engine::Transform* Target(const Engine::ObjectRef& ref)
 }
 
 // The button of the prepare pop-up's booster slot `index`, or null.
-Engine::Transform* PrepareSlot(UIWindow* window, int index)
+Engine::Transform* PrepareSlot(LevelPrepareWindow* window, int index)
 {
-    Engine::Transform* root = window ? window->transform() : nullptr;
-    Engine::Transform* list = root ? TransformExt::FindTransform(*root, "_ItemList") : nullptr;
-    if (!list || index < 0)
+    if (!window || index < 0 || index >= static_cast<int>(window->ItemList().size()))
         return nullptr;
-    std::vector<Engine::Transform*> slots;
-    for (Engine::Transform* slot : TransformExt::GetChildren(*list))
-        if (slot->gameObject().activeInHierarchy())
-            slots.push_back(slot);
-    if (index >= static_cast<int>(slots.size()))
-        return nullptr;
-    Engine::Transform* button = TransformExt::FindTransform(*slots[index], "Button");
-    return button ? button : slots[index];
+    return TransformOf(window->ItemList()[index]->Button());
 }
 
 } // namespace
@@ -98,8 +104,8 @@ void UseItemByAdsBeforeBattleGuide::StartGuide()
     BaseGuide::StartGuide();
     Engine::Transform* ads = Target(_adsButton);
     LevelPrepareWindow* prepare = PrepareWindow();
-    if (!ads || !prepare) {
-        EndUnreachable("the prepare pop-up has no watch-ad button");
+    if (!ads || !prepare || !ads->gameObject().activeInHierarchy()) {
+        EndUnreachable("the prepare pop-up shows no watch-ad button");
         return;
     }
     LevelMaskManager& mask = LevelMaskManager::Instance();
@@ -135,7 +141,7 @@ void ClickNormalItemBeforeItemGuide::OnOpenUIWindowFinish(UIWindow* window)
     const int index = Level(guideData.params2, true).value_or(-1);
     if (level < 0 || level != PrepareWindow()->CurrentLevelId() || index < 0)
         return;
-    Engine::Transform* slot = PrepareSlot(window, index);
+    Engine::Transform* slot = PrepareSlot(PrepareWindow(), index);
     if (!slot)
         return;
     _targetBtn = &slot->gameObject();
@@ -171,7 +177,7 @@ void EnterLevelGuideInPreBattleWindowGuide::StartGuide()
 {
     BaseGuide::StartGuide();
     Engine::Transform* start = UIManager::EnforceWindowIsShowing(EnforceWindows::LevelPrepareWindow)
-        ? Node(PrepareWindow(), "_StartGameButton")
+        ? TransformOf(PrepareWindow()->StartGameButton())
         : nullptr;
     if (!start) {
         EndUnreachable("no prepare pop-up with a start button is open");
@@ -187,14 +193,7 @@ void EnterLevelGuideInPreBattleWindowGuide::BeforeGuideFinish()
 
 // --- 501, 601, 701
 
-UIWindow* MainScreenButtonGuide::MainScreenShowing(const char* slot)
-{
-    UIWindow* main = UIManager::GetUIWindow(UIWindows::MainWindow);
-    Engine::Transform* part = Node(main, slot);
-    return part && part->gameObject().activeInHierarchy() ? main : nullptr;
-}
-
-void MainScreenButtonGuide::StartOn(const char* button)
+void MainScreenButtonGuide::StartOn(Engine::Transform* (*button)())
 {
     _button = button;
     StartGuide();
@@ -203,8 +202,7 @@ void MainScreenButtonGuide::StartOn(const char* button)
 void MainScreenButtonGuide::StartGuide()
 {
     BaseGuide::StartGuide();
-    Engine::Transform* target
-        = _button ? Node(UIManager::GetUIWindow(UIWindows::MainWindow), _button) : nullptr;
+    Engine::Transform* target = _button ? _button() : nullptr;
     if (!target) {
         EndUnreachable("the main screen does not show its button");
         return;
@@ -219,16 +217,15 @@ void MainScreenButtonGuide::BeforeGuideFinish()
 
 void ClickLuckyWheelGuide::OnReturnMapAndCanOperation()
 {
-    if (MainScreenShowing("ButtonWheelP")
-        && AskActivities<int>("HotfixModule.ActivityManager", "PrizewheelTimes", 0) == 0)
-        StartOn("ButtonWheel");
+    if (Shows(ActivityType::PrizeWheel) && ActivityManager::Instance().PrizewheelTimes == 0)
+        StartOn([] { return MainScreen() ? TransformOf(MainScreen()->WheelBtn()) : nullptr; });
 }
 
 void ClickFreeGiftIconGuide::OnReturnMapAndCanOperation()
 {
-    if (MainScreenShowing("ButtonFreeGiftP")
+    if (Shows(ActivityType::FreeGift)
         && !Engine::PlayerPrefs::Instance().HasKey(IS_LOOKED_Click_FREE_GIFT_ICON_GUIDE))
-        StartOn("ButtonFreeGift");
+        StartOn([] { return MainScreen() ? TransformOf(MainScreen()->FreeBtn()) : nullptr; });
 }
 
 void ClickFreeGiftIconGuide::StartGuide()
@@ -239,10 +236,8 @@ void ClickFreeGiftIconGuide::StartGuide()
 
 void UseStarGiftGuide::OnReturnMapAndCanOperation()
 {
-    if (MainScreenShowing("ButtonStarGiftP")
-        && AskActivities<bool>("HotfixModule.StarGift", "IsFirstGift", false)
-        && AskActivities<bool>("HotfixModule.StarGift", "IsCanReceiveGift", false))
-        StartOn("ButtonStarGift");
+    if (MainScreen() && StarGift::IsFirstGift() && StarGift::IsCanReceiveGift())
+        StartOn([] { return MainScreen() ? TransformOf(MainScreen()->StarGiftBtn()) : nullptr; });
 }
 
 // --- 502, 602

@@ -56,13 +56,11 @@ public:
     void BeforeGuideFinish() override;
 
 protected:
-    // The main screen when its activity slot `slot` is shown, else null.
-    static UIWindow* MainScreenShowing(const char* slot);
-    // Starts on `button` of the main screen.
-    void StartOn(const char* button);
+    // Starts on the main screen's button that `button` finds (null when it has none).
+    void StartOn(Engine::Transform* (*button)());
 
 private:
-    const char* _button = nullptr;
+    Engine::Transform* (*_button)() = nullptr;
 };
 
 // 501: the prize wheel, while no free spin has been used.
