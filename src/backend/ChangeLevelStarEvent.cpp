@@ -1,7 +1,10 @@
 #include "backend/ChangeLevelStarEvent.hpp"
 
+#include "backend/PersistantData.hpp"
 #include "backend/ReplyBlocks.hpp"
 #include "backend/ReplyReader.hpp"
+
+#include <algorithm>
 
 void ChangeLevelStarEvent::AddParams(const Args& args, ParamMap& param)
 {
@@ -18,4 +21,12 @@ void ChangeLevelStarEvent::OnReply(const Args& /*args*/, const std::string& res,
         return;
     if (const auto level = ReplyBlocks::Level(ClassName, reply.Data()))
         Engine::MessageBus::Instance().Broadcast(ACK, level->levelStar);
+}
+
+void ChangeLevelStarEvent::AnswerLocally(const Args& args)
+{
+    LevelInfoData& record = PersistantData::levelDataDict()[args.levelId];
+    record.id = args.levelId;
+    record.levelStar = std::max(record.levelStar, args.levelStar);
+    AnswerLater([stars = record.levelStar] { Engine::MessageBus::Instance().Broadcast(ACK, stars); });
 }

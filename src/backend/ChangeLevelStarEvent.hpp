@@ -11,8 +11,8 @@ struct ChangeLevelStarArg {
 };
 
 // Raises a level's stars (the level-complete pop-up, after an ad). On success with a level record
-// in the reply it is kept and "ChangeLevelStarAck" is broadcast with its stars (int). Main thread
-// only.
+// in the reply it is kept and "ChangeLevelStarAck" is broadcast with its stars (int). The local
+// save type raises the profile's record and acknowledges in a later pass. Main thread only.
 class ChangeLevelStarEvent final : public FamilyEntries<ChangeLevelStarEvent, ChangeLevelStarArg> {
 public:
     static constexpr const char* ClassName = "ChangeLevelStarEvent";
@@ -24,6 +24,7 @@ public:
 
     static void AddParams(const Args& args, ParamMap& param);
     static void OnReply(const Args& args, const std::string& res, const ParamMap& param);
+    static void AnswerLocally(const Args& args);
 };
 
 using ChangeLevelStarNetReq = NetReqOf<ChangeLevelStarEvent>;

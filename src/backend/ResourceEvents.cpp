@@ -107,6 +107,14 @@ void ItemAddEvent::OnReply(const Args& args, const std::string& res, const Param
     Engine::MessageBus::Instance().Broadcast(ACK, added);
 }
 
+void ItemAddEvent::AnswerLocally(const Args& args)
+{
+    auto& items = PersistantData::itemDict();
+    for (std::size_t i = 0; i < args.itemList.size() && i < args.itemNumList.size(); ++i)
+        items[args.itemList[i]] += args.itemNumList[i];
+    AnswerLater([added = args.itemList] { Engine::MessageBus::Instance().Broadcast(ACK, added); });
+}
+
 void ItemUseEvent::Send(int itemID, int count)
 {
     Send({ PersistantData::userId(), { itemID }, { count } });

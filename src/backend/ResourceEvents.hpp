@@ -79,7 +79,8 @@ struct ItemAddEventArgs {
 };
 
 // Adds items (the buy-item pop-up). The acknowledgement carries the item ids added (a
-// std::vector<int>): those sent when the server took them, none when it refused.
+// std::vector<int>): those sent when the server took them, none when it refused. The local save
+// type adds the counts to the profile and acknowledges in a later pass.
 class ItemAddEvent final : public FamilyEntries<ItemAddEvent, ItemAddEventArgs> {
 public:
     static constexpr const char* ClassName = "ItemAddEvent";
@@ -91,6 +92,7 @@ public:
 
     static void AddParams(const Args& args, ParamMap& param);
     static void OnReply(const Args& args, const std::string& res, const ParamMap& param);
+    static void AnswerLocally(const Args& args);
 };
 
 struct ItemUseEventArgs {

@@ -189,7 +189,9 @@ void EnforceCompletedWindow::AdsBtnClick()
     if (!ads.CheckAdsIsUnlock(AdsManager::GET_PACKAGE_ON_LEVEL_FINISH_ADS_ID) || _isReceivedRewardByAds)
         return;
     ads.ShowRewardedAd(AdsManager::GetAdsData(AdsManager::GET_PACKAGE_ON_LEVEL_FINISH_ADS_ID),
-        [this] { GetPackageRewardByAds(); }, {});
+        WhileAlive<EnforceCompletedWindow>(
+            [](EnforceCompletedWindow& self) { self.GetPackageRewardByAds(); }),
+        {});
 }
 
 void EnforceCompletedWindow::GetPackageRewardByAds()
@@ -215,7 +217,8 @@ void EnforceCompletedWindow::OnClickEnterBtn()
     AdsManager& ads = AdsManager::Instance();
     if (ads.CheckAdsIsUnlock(AdsManager::PASS_LEVEL_CLICK_NEXT_BTN_ADS_ID) && !_isReceivedRewardByAds) {
         ads.ShowInterstitialAd(AdsManager::GetAdsData(AdsManager::PASS_LEVEL_CLICK_NEXT_BTN_ADS_ID),
-            [this] { CheckGoStraightToTheNextLevelBeforeLevel(); });
+            WhileAlive<EnforceCompletedWindow>(
+                [](EnforceCompletedWindow& self) { self.CheckGoStraightToTheNextLevelBeforeLevel(); }));
         return;
     }
     CheckGoStraightToTheNextLevelBeforeLevel();

@@ -1,5 +1,6 @@
 #include "ui/EnforceLeaveLevelWindow.hpp"
 
+#include "analytics/AdsManager.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/score/ScoreManager.hpp"
@@ -23,6 +24,8 @@ void EnforceLeaveLevelWindow::GetChild()
     for (const char* back : { "_EnterButton", "_CloseButton" })
         AddButtonListener(FindChild<UIButton>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
     AddButtonListener(FindChild<UIButton>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
+    if (Engine::GameObject* mask = FindChildObject("_Mask"))
+        AddButtonListener(mask->GetComponent<UIButton>(), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
 }
 
 void EnforceLeaveLevelWindow::Show(std::any data)
@@ -55,6 +58,18 @@ void EnforceLeaveLevelWindow::LeaveLevelBtnOnClick()
             MatchCore::Statistics::LevelEndType::UnCompleted, level.Limit(),
             LevelTargetText::AnalyticsGoals(), MatchCore::ScoreManager::Instance().CurLevelTotalScore());
     }
+    AdsManager& ads = AdsManager::Instance();
+    if (ads.CheckAdsIsUnlock(AdsManager::LEAVE_LEVEL_HALF_WAY_ADS)) {
+        ads.ShowInterstitialAd(AdsManager::GetAdsData(AdsManager::LEAVE_LEVEL_HALF_WAY_ADS),
+            WhileAlive<EnforceLeaveLevelWindow>([](EnforceLeaveLevelWindow& self) { self.LeaveLevel(); }));
+        return;
+    }
+    LeaveLevel();
+}
+
+void EnforceLeaveLevelWindow::LeaveLevel()
+{
+    auto& level = MatchCore::CoreManager::Instance();
     level.LevelFailed();
     CloseSelfWindow();
     UIManager::ShowEnforceWindow(EnforceWindows::LevelPrepareWindow,

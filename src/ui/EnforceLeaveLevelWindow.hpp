@@ -18,7 +18,10 @@ public:
     // `data` is not read.
     void Show(std::any data) override;
     void CloseSelfAndShowLevelWindowAppearAni();
+    // Reports the exit at once, then leaves after the interstitial when one is due.
     void LeaveLevelBtnOnClick();
+    // The attempt is lost, the pop-up closes and the prepare pop-up offers the level again.
+    void LeaveLevel();
 
 protected:
     void GetChild() override;

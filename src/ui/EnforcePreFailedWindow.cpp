@@ -8,12 +8,14 @@
 #include "board/level/CoreManager.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/scene/GameObject.hpp"
+#include "engine/ui/Image.hpp"
 #include "engine/ui/Localization.hpp"
 #include "engine/ui/Text.hpp"
 #include "frame/data/ContinueGameItemDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
+#include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/startup/IAnalyticsServices.hpp"
 #include "frame/startup/ServiceSlot.hpp"
@@ -78,6 +80,8 @@ void EnforcePreFailedWindow::GetChild()
     _enterAdsBtn = ads ? &ads->gameObject() : nullptr;
     AddButtonListener(ads, [this] { OnClickAdsAddStepBtn(); });
     watchAdsBtnText = LabelOf(ads);
+    coinIcon2Group = FindChildObject("CoinIcon2Group");
+    addContinueItemIcon = FindChild<Engine::UI::Image>("_CoinIcon2");
 }
 
 bool EnforcePreFailedWindow::AdsButtonWanted() const
@@ -102,6 +106,11 @@ void EnforcePreFailedWindow::Show(std::any data)
                           Engine::UI::Localization::Instance().GetText("PreFailedWindow_Desc"),
                           std::to_string(row->step))
                           : "");
+    const bool extra = row && !row->icon.empty();
+    if (Engine::GameObject* group = coinIcon2Group.Get())
+        group->SetActive(extra);
+    if (Engine::UI::Image* icon = addContinueItemIcon.Get(); icon && extra)
+        icon->SetSprite(AtlasManager::LoadSprite(row->icon));
     _targetList.Show(
         TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
     if (Engine::GameObject* ads = _enterAdsBtn.Get())
@@ -174,17 +183,17 @@ void EnforcePreFailedWindow::CostBaseResourceACK(const std::any& accepted)
 void EnforcePreFailedWindow::OnClickAdsAddStepBtn()
 {
     AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::ADD_STEP_WHEN_FAIL_ADS_ID),
-        [this] {
-            ++curAddStepByWatchAdsCount;
+        WhileAlive<EnforcePreFailedWindow>([](EnforcePreFailedWindow& self) {
+            ++self.curAddStepByWatchAdsCount;
             GoalsForAnalytics("add_step_by_ad");
-            if (Engine::GameObject* ads = _enterAdsBtn.Get(); ads && !AdsButtonWanted())
+            if (Engine::GameObject* ads = self._enterAdsBtn.Get(); ads && !self.AdsButtonWanted())
                 ads->SetActive(false);
-            CloseSelfWindow();
+            self.CloseSelfWindow();
             auto& level = MatchCore::CoreManager::Instance();
             level.AddLimit(Constant("whenFailedWatchAdsAddStep"));
             level.ChangeGameState(MatchCore::GameState::Playing);
             Engine::MessageBus::Instance().Broadcast(Native::GameEvent::PlayLevelWindowAppearAni);
-        },
+        }),
         {});
 }
 
@@ -192,8 +201,8 @@ void EnforcePreFailedWindow::OnClickCloseBtn()
 {
     AdsManager& ads = AdsManager::Instance();
     if (ads.CheckAdsIsUnlock(AdsManager::LEVEL_FAIL_GIVE_UP_ADS)) {
-        ads.ShowInterstitialAd(
-            AdsManager::GetAdsData(AdsManager::LEVEL_FAIL_GIVE_UP_ADS), [this] { GiveUpLevel(); });
+        ads.ShowInterstitialAd(AdsManager::GetAdsData(AdsManager::LEVEL_FAIL_GIVE_UP_ADS),
+            WhileAlive<EnforcePreFailedWindow>([](EnforcePreFailedWindow& self) { self.GiveUpLevel(); }));
         return;
     }
     GiveUpLevel();

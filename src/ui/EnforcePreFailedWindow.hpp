@@ -7,6 +7,7 @@
 
 namespace Engine::UI {
 class Button;
+class Image;
 class Text;
 } // namespace Engine::UI
 
@@ -47,6 +48,9 @@ private:
     TargetIconList _targetList;
     Engine::ObjectRef _enterAdsBtn;
     Engine::ComponentRef<Engine::UI::Text> watchAdsBtnText;
+    // The extra shown on the buy button (the row's icon), hidden without one.
+    Engine::ObjectRef coinIcon2Group;
+    Engine::ComponentRef<Engine::UI::Image> addContinueItemIcon;
     BusListener _finishLevelAck;
     BusListener _costAck;
 };

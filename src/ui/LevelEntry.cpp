@@ -11,17 +11,19 @@
 
 namespace HotfixModule {
 
-void LevelEntry::Start(EnforceWindow& window, MatchCore::StartLevelData data)
+void LevelEntry::Start(EnforceWindow& window, MatchCore::StartLevelData data, std::function<void()> accepted)
 {
     ILevelFlow* levelFlow = ServiceSlot<ILevelFlow>::Get("The level start");
     if (!levelFlow)
         return;
     std::weak_ptr<HotfixMono> weak = window.weak_from_this();
-    ack_.Wait(Native::GameEvent::StartLevelAck, [weak, data](const std::any&) {
-        LogManager::Log("StartLevelAck");
+    ack_.Wait(Native::GameEvent::StartLevelAck, [weak, data, accepted](const std::any&) {
         auto self = std::static_pointer_cast<EnforceWindow>(weak.lock());
         if (!self)
             return;
+        if (accepted)
+            accepted();
+        LogManager::Log("StartLevelAck");
         self->DoSomethingAfterCloseWindow(
             [data] { GameLoadingWindow::ChangeScene(ChangeSceneType::Any2Game, "GameScene", data); });
     });

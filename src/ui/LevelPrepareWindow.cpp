@@ -15,6 +15,7 @@
 #include "frame/data/LevelDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/SelectItemArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
@@ -31,7 +32,6 @@ namespace HotfixModule {
 namespace {
 
 constexpr int kPreLevelItem = 0;
-constexpr int kNoSlot = 2;
 
 void SetShown(const Engine::ObjectRef& object, bool active)
 {
@@ -54,7 +54,7 @@ void LevelPrepareWindow::GetChild()
     levelLabel = FindChild<Engine::UI::Text>("_LevelCounText");
     if (Engine::GameObject* list = FindChildObject("_TargetList"))
         _targetList.Bind(&list->transform());
-    itemListTran = FindChildObject("_ItemList");
+    _itemList.Bind(FindChildObject("_ItemList"));
     board2 = FindChildObject("board2");
     _hpBreakObj = FindChildObject("_Heart");
     mask = FindChildObject("_MaskImage");
@@ -133,37 +133,9 @@ void LevelPrepareWindow::ShowItemBar()
     const std::vector<GameDataModule::ItemData> rows = ItemDataManager::GetItemDataByItemType(kPreLevelItem);
     const int level = PersistantData::CurrentLevel();
     SetShown(board2, std::any_of(rows.begin(), rows.end(), [level](const GameDataModule::ItemData& row) {
-        return row.unlockLevel <= level && row.lockState != kNoSlot;
+        return row.unlockLevel <= level && row.lockState != ItemSlotBar::kNoSlot;
     }));
-    Engine::GameObject* parent = itemListTran.Get();
-    std::size_t shown = 0;
-    for (const GameDataModule::ItemData& row : rows) {
-        if (row.lockState == kNoSlot)
-            continue;
-        if (shown < _itemList.size()) {
-            _itemList[shown]->Show(row);
-        } else {
-            auto slot = ItemInGameIcon::Make<ItemInGameIcon_LevelPreparWindow>(
-                parent ? &parent->transform() : nullptr, row, ItemIconType::InLevelPrepareWindow);
-            if (!slot)
-                break;
-            _itemList.push_back(std::move(slot));
-        }
-        ++shown;
-    }
-    auto* bar = parent ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    for (std::size_t i = 0; i < _itemList.size(); ++i) {
-        Engine::GameObject* object = _itemList[i]->Object();
-        if (!object)
-            continue;
-        object->SetActive(i < shown);
-        auto* rect = object->GetComponent<Engine::UI::RectTransform>();
-        if (!bar || !rect || i >= shown)
-            continue;
-        const float step = std::min(rect->sizeDelta().x, bar->sizeDelta().x / static_cast<float>(shown));
-        rect->SetAnchoredPosition(
-            { (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) * step, 0.f });
-    }
+    _itemList.Show<ItemInGameIcon_LevelPreparWindow>(rows, ItemIconType::InLevelPrepareWindow);
 }
 
 void LevelPrepareWindow::ShowAdsItem(const std::vector<int>& adsItems)
@@ -197,8 +169,7 @@ void LevelPrepareWindow::Hide()
 {
     EnforceWindow::Hide();
     SetShown(mask, true);
-    for (const auto& slot : _itemList)
-        slot->Hide();
+    _itemList.Hide();
     _selectBoost.Stop();
     ResourcesBarManager::HideResourcesBar(WindowName);
 }
@@ -206,22 +177,30 @@ void LevelPrepareWindow::Hide()
 void LevelPrepareWindow::FrameUpdate()
 {
     EnforceWindow::FrameUpdate();
-    const float dt = Engine::Time::Instance().UnscaledDeltaTime();
-    for (const auto& slot : _itemList)
-        slot->Tick(dt);
+    _itemList.Tick(Engine::Time::Instance().UnscaledDeltaTime());
 }
 
 void LevelPrepareWindow::StartLevelButtonClick()
 {
     // A booster bought a moment ago is still counting up: it selects itself when done.
-    if (std::any_of(_itemList.begin(), _itemList.end(), [](const auto& slot) { return slot->IsTweening(); }))
+    if (_itemList.AnyTweening())
         return;
     if (PersistantData::life() <= 0) {
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceBuyEnergyWindow, {});
         return;
     }
     _curSelectLevelData.LevelID = _currentLevel;
-    _levelEntry.Start(*this, _curSelectLevelData);
+    std::function<void()> accepted;
+    if (_levelPrepareType == static_cast<int>(Native::LevelPrepareType::Play))
+        accepted = [level = _currentLevel] {
+            // The map marks the level the player now stands on.
+            if (HotfixAdapter::HasHotfixFunc("HotfixModule.MainMapCreator", "SetCurHeadStandOnLevelId"))
+                HotfixAdapter::CallHotfixFunc(
+                    "HotfixModule.MainMapCreator", "SetCurHeadStandOnLevelId", { level });
+            else
+                LogManager::Log("MainMapCreator.SetCurHeadStandOnLevelId is not there yet");
+        };
+    _levelEntry.Start(*this, _curSelectLevelData, std::move(accepted));
 }
 
 void LevelPrepareWindow::WatchAds()
@@ -232,7 +211,7 @@ void LevelPrepareWindow::WatchAds()
     }
     AdsManager& ads = AdsManager::Instance();
     ads.ShowRewardedAd(AdsManager::GetAdsData(AdsManager::GET_ITEM_WHEN_PRE_ENTER_LEVEL_ADS_ID),
-        [this] { GetRewardAndEnterLevel(); }, {});
+        WhileAlive<LevelPrepareWindow>([](LevelPrepareWindow& self) { self.GetRewardAndEnterLevel(); }), {});
 }
 
 void LevelPrepareWindow::GetRewardAndEnterLevel()

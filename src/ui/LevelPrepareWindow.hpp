@@ -6,7 +6,7 @@
 #include "frame/events/Native/LevelPrepareWindowArgs.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
-#include "ui/ItemInGameIcon.hpp"
+#include "ui/ItemSlotBar.hpp"
 #include "ui/LevelEntry.hpp"
 #include "ui/TargetIcon.hpp"
 
@@ -47,7 +47,7 @@ public:
 
     int CurrentLevelId() const { return _currentLevel; }
     UIButton* StartGameButton() const { return _startGameButton; }
-    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList; }
+    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList.Slots(); }
     Engine::GameObject* ADbg() const { return _ADbg.Get(); }
     Engine::GameObject* ClickAdsHand() const { return _clickAdsHand.Get(); }
     // What the start will carry: the level and the chosen boosters.
@@ -69,8 +69,7 @@ private:
     std::array<Engine::ObjectRef, 3> _starGetList; // lit at 1, 2 and 3 stars
     Engine::ComponentRef<Engine::UI::Text> levelLabel;
     TargetIconList _targetList;
-    Engine::ObjectRef itemListTran;
-    std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;
+    ItemSlotBar _itemList;
     Engine::ObjectRef board2;
     Engine::ObjectRef _hpBreakObj;
     Engine::ObjectRef mask;

@@ -1,9 +1,13 @@
 #include "ui/LevelWindow.hpp"
 
+#include "analytics/AdsManager.hpp"
+#include "analytics/StatisticsManager.hpp"
+#include "backend/PersistantData.hpp"
 #include "board/field/Field.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/score/ScoreManager.hpp"
 #include "board/scoreui/ScoreUIManger.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/core/Time.hpp"
 #include "engine/render/Camera.hpp"
@@ -12,13 +16,17 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/audio/AudioManager.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/LevelDataSet.hpp"
+#include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/events/Native/LevelWindowUIPosArgs.hpp"
 #include "frame/render/RenderManager.hpp"
+#include "frame/runtime/LogManager.hpp"
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/startup/ServiceSlot.hpp"
+#include "frame/tools/TransformExt.hpp"
 #include "ui/ItemDataManager.hpp"
 #include "ui/LevelTargetText.hpp"
 #include "ui/UIButton.hpp"
@@ -31,7 +39,17 @@ namespace HotfixModule {
 namespace {
 
 constexpr int kInLevelItem = 2;
-constexpr int kNoSlot = 2;
+
+const GameDataModule::NormalConstantDataSet& Constants()
+{
+    return GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::NormalConstantDataSet>();
+}
+
+void SetShown(const Engine::ObjectRef& object, bool active)
+{
+    if (Engine::GameObject* live = object.Get())
+        live->SetActive(active);
+}
 
 constexpr float kSpeedUp = 0.5f;
 // How long the moves counter takes to count up.
@@ -54,14 +72,14 @@ void LevelWindow::GetChild()
     if (Engine::GameObject* list = FindChildObject("TargetList"))
         _targetList.Bind(&list->transform());
     curScoreText = FindChild<Engine::UI::Text>("_ScoreText");
-    _scoreProgressImg = FindChild<Engine::UI::Image>("_Progress");
+    _scoreProgressObj = FindChildObject("_Progress");
     _top = FindChildObject("_Top");
     _addItemCountNormalEffect = FindChildObject("ui_tongyong_zengjia_xiao");
     addItemCountFinishEffect = FindChildObject("ui_tongyong_zengjia_da");
     for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
         if (Engine::GameObject* live = effect->Get())
             live->SetActive(false);
-    _itemListTran = FindChildObject("ItemList");
+    _itemList.Bind(FindChildObject("ItemList"));
     TargetPanelTrans = FindChildObject("_TargetListPos");
     RemainStepTrans = FindChildObject("_02BG");
     auto* skip = FindChild<UIButton>("SkipWinButton");
@@ -69,17 +87,53 @@ void LevelWindow::GetChild()
     if (Engine::GameObject* button = _skipWinAnimTF.Get())
         button->SetActive(false);
     AddButtonListener(skip, [] { MatchCore::CoreManager::Instance().SkipWinAnim(); });
-    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnOptionButton(); });
+    AddButtonListener(FindChild<UIButton>("_OptionButton"), [this] { OnClickOptionButton(); });
     AddButtonListener(FindChild<UIButton>("_SpeedButton"), [this] { OnSpeedButton(); });
+    _bottomUI = FindChildObject("_Bottom");
+    _moreOptionTF = FindChildObject("_OptionButtonMore");
+    if (Engine::GameObject* menu = _moreOptionTF.Get())
+        if (Engine::Transform* leave = TransformExt::FindTransform(menu->transform(), "CloseButton"))
+            AddButtonListener(
+                leave->gameObject().GetComponent<UIButton>(), [this] { OpenLeaveLevelWindow(); });
+    if (Engine::GameObject* anim = FindChildObject("_BottomOption_anim"))
+        _moreOptionAnimator = anim->GetComponent<Engine::Animator>();
+    AddButtonListener(FindChild<UIButton>("_MusicButton"), [this] { SwitchBgmMuteState(); });
+    AddButtonListener(FindChild<UIButton>("_SoundButton"), [this] { SwitchSfxMuteState(); });
+    _bgmSwitchBtnImgObj = FindChildObject("_MusicButtonOpen");
+    _sfxSwitchBtnImgObj = FindChildObject("_SoundButtonOpen");
+    for (const char* word : { "Good", "Great", "Wonderful", "Unbelievable" })
+        _allPopTipDic[word] = FindChildObject(std::string("_") + word);
+    if (Engine::GameObject* tip = FindChildObject("_EnforceCombFontWindow_anim"))
+        _showTipAnimator = tip->GetComponent<Engine::Animator>();
+    rewardItemInLevelObj = FindChildObject("_RewardItemInLevel");
+    timeRemainingText = FindChild<Engine::UI::Text>("_Time");
+    animRoot = FindChildObject("AnimRoot");
+    startTF = FindChildObject("StartPos");
+    endTF = FindChildObject("EndPos");
+    AddButtonListener(FindChild<UIButton>("_HotAirBalloon"), [this] { OnRandomRewardItemBtnClick(); });
 }
 
 void LevelWindow::Init()
 {
     UIWindow::Init();
+    AdpteBottomUIForBannerAds();
     _itemDataList = ItemDataManager::GetItemDataByItemType(kInLevelItem);
     std::stable_sort(_itemDataList.begin(), _itemDataList.end(), [](const auto& a, const auto& b) {
         return a.unlockLevel != b.unlockLevel ? a.unlockLevel < b.unlockLevel : a.id < b.id;
     });
+}
+
+void LevelWindow::AdpteBottomUIForBannerAds()
+{
+    if (!Constants().GetBoolByKey("IsNeedBannerAdapte", false))
+        return;
+    const float up = Constants().GetFloatByKey("MoveUpPixelForLevelBanner");
+    for (const Engine::ObjectRef* part : { &_bottomUI, &_skipWinAnimTF })
+        if (Engine::GameObject* live = part->Get())
+            if (auto* rect = live->GetComponent<Engine::UI::RectTransform>()) {
+                const Engine::Vector2 at = rect->anchoredPosition();
+                rect->SetAnchoredPosition({ at.x, at.y + up });
+            }
 }
 
 void LevelWindow::Listen()
@@ -99,7 +153,8 @@ void LevelWindow::Listen()
     };
     _listeners[0].Listen(GameEvent::LevelLoadEnd, [this](const std::any&) { Refresh(); });
     _listeners[1].Listen(GameEvent::UpdateLevelLimit, [this](const std::any&) { UpdateLimit(); });
-    _listeners[2].Listen(GameEvent::UpdateLevelTarget, [this](const std::any&) { UpdateTargets(); });
+    _listeners[2].Listen(
+        GameEvent::UpdateLevelTarget, [this](const std::any& change) { UpdateLevelTarget(change); });
     _listeners[3].Listen(GameEvent::GetLevelWindowWorldPosReq, [this](const std::any&) { SendWindowPos(); });
     _listeners[4].Listen(GameEvent::ShowSkipWinAnimBtn, skipButton(true));
     _listeners[5].Listen(GameEvent::HideSkipWinAnimBtn, skipButton(false));
@@ -107,6 +162,11 @@ void LevelWindow::Listen()
     _listeners[7].Listen(GameEvent::PlayLevelWindowDisappearAni, topBar(false));
     _listeners[8].Listen(GameEvent::LockItems, [this](const std::any&) { LockItems(); });
     _listeners[9].Listen(GameEvent::UnlockItems, [this](const std::any&) { UnlockItems(); });
+    _listeners[10].Listen(GameEvent::OnFieldStatic, [this](const std::any&) { CheckComboTip(); });
+    _listeners[11].Listen(GameEvent::RandomRewardItemInLevel, [this](const std::any& payload) {
+        if (const int* itemId = std::any_cast<int>(&payload))
+            RandomRewardItemInLevel(*itemId);
+    });
 }
 
 void LevelWindow::Show(std::any data)
@@ -117,7 +177,11 @@ void LevelWindow::Show(std::any data)
         top->SetActive(true);
     _counting = false;
     ShowStep(0);
-    ShowItemBar();
+    _optionIsOpen = false;
+    SetShown(_moreOptionTF, false);
+    SetShown(_bottomUI, PersistantData::CurrentLevel() >= Constants().GetIntByKey("OpenConfigBtnLevelId"));
+    HideRewardOffer();
+    _itemList.Show<ItemInGameIcon>(_itemDataList, ItemIconType::InLevelWindow);
     Listen();
     MatchCore::ScoreUIManger::Init([]() -> MatchCore::IScoreWindow* {
         auto* hud = dynamic_cast<LevelWindow*>(UIManager::GetUIWindow(UIWindows::LevelWindow));
@@ -128,44 +192,10 @@ void LevelWindow::Show(std::any data)
 void LevelWindow::Hide()
 {
     UIWindow::Hide();
-    for (const auto& slot : _itemList)
-        slot->Hide();
+    HideRewardOffer();
+    _itemList.Hide();
     for (BusListener& listener : _listeners)
         listener.Stop();
-}
-
-void LevelWindow::ShowItemBar()
-{
-    Engine::GameObject* parent = _itemListTran.Get();
-    std::size_t shown = 0;
-    for (const GameDataModule::ItemData& row : _itemDataList) {
-        if (row.lockState == kNoSlot)
-            continue;
-        if (shown < _itemList.size()) {
-            _itemList[shown]->Show(row);
-        } else {
-            auto slot = ItemInGameIcon::Make<ItemInGameIcon>(
-                parent ? &parent->transform() : nullptr, row, ItemIconType::InLevelWindow);
-            if (!slot)
-                break;
-            _itemList.push_back(std::move(slot));
-        }
-        ++shown;
-    }
-    // One centred row.
-    auto* bar = parent ? parent->GetComponent<Engine::UI::RectTransform>() : nullptr;
-    for (std::size_t i = 0; bar && i < _itemList.size(); ++i) {
-        Engine::GameObject* object = _itemList[i]->Object();
-        auto* rect = object ? object->GetComponent<Engine::UI::RectTransform>() : nullptr;
-        if (!rect)
-            continue;
-        object->SetActive(i < shown);
-        if (i >= shown)
-            continue;
-        const float step = std::min(rect->sizeDelta().x, bar->sizeDelta().x / static_cast<float>(shown));
-        rect->SetAnchoredPosition(
-            { (static_cast<float>(i) - static_cast<float>(shown - 1) / 2.f) * step, 0.f });
-    }
 }
 
 void LevelWindow::LockItems()
@@ -174,7 +204,7 @@ void LevelWindow::LockItems()
     const int armed = level ? level->ActivatedItemType() : 0;
     if (armed == 0)
         return;
-    for (const auto& slot : _itemList) {
+    for (const auto& slot : _itemList.Slots()) {
         if (slot->ItemType() == armed)
             slot->Check(true);
         else
@@ -184,7 +214,7 @@ void LevelWindow::LockItems()
 
 void LevelWindow::UnlockItems()
 {
-    for (const auto& slot : _itemList) {
+    for (const auto& slot : _itemList.Slots()) {
         slot->Check(false);
         slot->UnLockBoost();
     }
@@ -195,6 +225,8 @@ void LevelWindow::Refresh()
     if (Engine::UI::Text* number = _levelNumberText.Get())
         number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
     UpdateLimit();
+    // A new level: no icon of the last one is still on its way.
+    _flyingTargets.clear();
     UpdateTargets();
     InitScoreStarSlider();
 }
@@ -220,8 +252,8 @@ void LevelWindow::FrameUpdate()
 {
     UIWindow::FrameUpdate();
     const float dt = Engine::Time::Instance().UnscaledDeltaTime();
-    for (const auto& slot : _itemList)
-        slot->Tick(dt);
+    _itemList.Tick(dt);
+    TickRewardOffer(dt);
     if (_flashesOffIn > 0.f && (_flashesOffIn -= dt) <= 0.f)
         for (Engine::ObjectRef* effect : { &_addItemCountNormalEffect, &addItemCountFinishEffect })
             if (Engine::GameObject* live = effect->Get())
@@ -262,8 +294,31 @@ void LevelWindow::Flash(const Engine::ObjectRef& effect)
 
 void LevelWindow::UpdateTargets()
 {
-    _targetList.Show(
-        TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::TickWhenDone);
+    std::vector<std::pair<int, int>> goals = LevelTargetText::CurrentGoalList();
+    for (auto& [kind, count] : goals)
+        if (const auto flying = _flyingTargets.find(kind); flying != _flyingTargets.end())
+            count += flying->second;
+    _targetList.Show(TargetIconList::FromCounts(goals), TargetIconList::Mode::TickWhenDone);
+}
+
+void LevelWindow::UpdateLevelTarget(const std::any& change)
+{
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    const std::optional<int> kind = level ? level->FlyingLevelTarget(change) : std::nullopt;
+    TargetIcon* icon = kind ? _targetList.Get(*kind) : nullptr;
+    if (!icon || !icon->Object()) {
+        UpdateTargets();
+        return;
+    }
+    ++_flyingTargets[*kind];
+    const int flyingKind = *kind;
+    level->FlyLevelTarget(change, icon->Object()->transform().position(),
+        WhileAlive<LevelWindow>([flyingKind](LevelWindow& self) {
+            if (auto flying = self._flyingTargets.find(flyingKind);
+                flying != self._flyingTargets.end() && --flying->second <= 0)
+                self._flyingTargets.erase(flying);
+            self.UpdateTargets();
+        }));
 }
 
 void LevelWindow::UpdateScoreUI()
@@ -271,9 +326,7 @@ void LevelWindow::UpdateScoreUI()
     const int score = MatchCore::ScoreManager::Instance().CurLevelTotalScore();
     if (Engine::UI::Text* text = curScoreText.Get())
         text->SetText(std::to_string(score));
-    if (Engine::UI::Image* bar = _scoreProgressImg.Get())
-        bar->SetFillAmount(
-            _fullStarScore > 0 ? static_cast<float>(score) / static_cast<float>(_fullStarScore) : 0.f);
+    curStarScoreSlider.UpdateSlider(score);
 }
 
 void LevelWindow::InitScoreStarSlider()
@@ -281,7 +334,7 @@ void LevelWindow::InitScoreStarSlider()
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             MatchCore::CoreManager::Instance().CurrentLevelID());
-    _fullStarScore = row && !row->starNeedScoreList.empty() ? row->starNeedScoreList.back() : 0;
+    curStarScoreSlider.Init(_scoreProgressObj.Get(), row);
     UpdateScoreUI();
 }
 
@@ -306,11 +359,144 @@ void LevelWindow::SendWindowPos()
     Engine::MessageBus::Instance().Broadcast(Native::GameEvent::GetLevelWindowWorldPosAck, args);
 }
 
-void LevelWindow::OnOptionButton()
+void LevelWindow::OnClickOptionButton()
 {
-    const auto& level = MatchCore::CoreManager::Instance();
-    if (level.GameIsPlaying() && !level.ActivatedItem())
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    if (!level || level->IsLevelGuideRunning() || level->ActivatedItemType() != 0)
+        return;
+    const bool wasOpen = _optionIsOpen;
+    _optionIsOpen = !_optionIsOpen;
+    if (Engine::Animator* animator = _moreOptionAnimator.Get())
+        animator->SetTrigger(wasOpen ? "close" : "open");
+    SetShown(_moreOptionTF, _optionIsOpen);
+    if (_optionIsOpen)
+        RedrawChannelMarks();
+}
+
+void LevelWindow::RedrawChannelMarks()
+{
+    const AudioManager& audio = AudioManager::Instance();
+    SetShown(_bgmSwitchBtnImgObj, !audio.IsBgmMute());
+    SetShown(_sfxSwitchBtnImgObj, !audio.isSoundMute());
+}
+
+void LevelWindow::SwitchBgmMuteState()
+{
+    AudioManager& audio = AudioManager::Instance();
+    audio.BGMSwitch(audio.IsBgmMute());
+    RedrawChannelMarks();
+}
+
+void LevelWindow::SwitchSfxMuteState()
+{
+    AudioManager& audio = AudioManager::Instance();
+    audio.SoundSwitch(audio.isSoundMute());
+    RedrawChannelMarks();
+}
+
+void LevelWindow::OpenLeaveLevelWindow()
+{
+    OnClickOptionButton();
+    ILevelFlow* level = ServiceSlot<ILevelFlow>::Get();
+    if (level && !level->IsLevelGuideRunning() && level->ActivatedItemType() == 0
+        && MatchCore::CoreManager::Instance().GameIsPlaying())
         UIManager::ShowEnforceWindow(EnforceWindows::EnforceLeaveLevelWindow, {});
+}
+
+void LevelWindow::CheckComboTip()
+{
+    if (!MatchCore::ScoreManager::IsShowScoreUI())
+        return;
+    const int combo = MatchCore::ScoreManager::Instance().CurComboCount();
+    const std::vector<std::string> words = Constants().GetStringListByKey("comboTipImgList");
+    for (const auto& [word, object] : _allPopTipDic)
+        SetShown(object, false);
+    if (combo <= 0 || words.empty())
+        return;
+    const std::string& word = words[std::min(static_cast<std::size_t>(combo), words.size()) - 1];
+    const auto found = _allPopTipDic.find(word);
+    if (found == _allPopTipDic.end())
+        return;
+    SetShown(found->second, true);
+    if (Engine::Animator* animator = _showTipAnimator.Get())
+        animator->SetTrigger("play");
+}
+
+void LevelWindow::RandomRewardItemInLevel(int itemId)
+{
+    randowmRewardItemId = itemId;
+    isWatchAd = false;
+    SetShown(rewardItemInLevelObj, true);
+    _offerMaxTime = _offerTime = Constants().GetFloatByKey("RandowmRewardItemIconDuration");
+    _offerRunning = true;
+    TickRewardOffer(0.f);
+}
+
+void LevelWindow::TickRewardOffer(float seconds)
+{
+    if (!_offerRunning || isWatchAd)
+        return;
+    _offerTime -= seconds;
+    if (_offerTime <= 0.f) {
+        _offerTime = 0.f;
+        HideRewardOffer();
+        return;
+    }
+    const Engine::GameObject* start = startTF.Get();
+    const Engine::GameObject* end = endTF.Get();
+    if (Engine::GameObject* icon = animRoot.Get(); icon && start && end) {
+        const Engine::Vector3 a = start->transform().position();
+        const Engine::Vector3 b = end->transform().position();
+        const float share = _offerMaxTime > 0.f ? std::clamp(_offerTime / _offerMaxTime, 0.f, 1.f) : 0.f;
+        icon->transform().SetPosition({ b.x + (a.x - b.x) * share, b.y + (a.y - b.y) * share, 0.f });
+    }
+    if (Engine::UI::Text* text = timeRemainingText.Get())
+        text->SetText(std::to_string(static_cast<int>(_offerTime)) + "s");
+}
+
+void LevelWindow::HideRewardOffer()
+{
+    _offerRunning = false;
+    isWatchAd = false;
+    randowmRewardItemId = 0;
+    SetShown(rewardItemInLevelObj, false);
+}
+
+int LevelWindow::RewardOfferItemId() const
+{
+    return _offerRunning ? randowmRewardItemId : 0;
+}
+
+void LevelWindow::OnRandomRewardItemBtnClick()
+{
+    if (!_offerRunning)
+        return;
+    isWatchAd = true;
+    const int itemId = randowmRewardItemId;
+    // Every ad ends in its close action, a failed one too: that releases the frozen offer.
+    AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::RANDOWM_REWARD_ITEM_ID),
+        WhileAlive<LevelWindow>([itemId](LevelWindow& self) {
+            self.isWatchAd = false;
+            self.HideRewardOffer();
+            self.SendItemInLevel(itemId);
+        }),
+        WhileAlive<LevelWindow>([](LevelWindow& self) { self.isWatchAd = false; }));
+}
+
+void LevelWindow::SendItemInLevel(int itemId)
+{
+    const GameDataModule::ItemData* row = ItemDataManager::GetItemData(itemId);
+    if (!row) {
+        LogManager::LogError("LevelWindow: the offered item " + std::to_string(itemId) + " has no row");
+        return;
+    }
+    const auto& level = MatchCore::CoreManager::Instance();
+    MatchCore::Statistics::StatisticsManager::Instance().GetRandomItemInLevel(
+        level.CurrentLevelData() ? level.CurrentLevelData()->LevelID : 0, level.CurrentLevelID(),
+        MatchCore::EnumName(static_cast<MatchCore::ItemEffectType>(row->boostType)),
+        PersistantData::userId());
+    if (ILevelFlow* flow = ServiceSlot<ILevelFlow>::Get())
+        flow->UseFreeItem(row->boostType);
 }
 
 void LevelWindow::OnSpeedButton()

@@ -4,14 +4,20 @@
 #include "engine/scene/ComponentRef.hpp"
 #include "frame/data/ItemDataSet.hpp"
 #include "ui/BusListener.hpp"
-#include "ui/ItemInGameIcon.hpp"
+#include "ui/ItemSlotBar.hpp"
+#include "ui/LevelScoreStarLevelSlider.hpp"
 #include "ui/TargetIcon.hpp"
 #include "ui/UIWindow.hpp"
 
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
+namespace Engine {
+class Animator;
+}
 namespace Engine::UI {
 class Image;
 class Text;
@@ -26,7 +32,10 @@ namespace HotfixModule {
 // controller's events, answers its request for the moves panel's position and hands itself to
 // the score display when it opens. Below the board stands the bar of in-level boosters (item
 // type 2, by unlock level then id; a row with lockState 2 gets no slot), locked while one is armed.
-// Main thread only.
+// The options menu (shown from the constant "OpenConfigBtnLevelId" on) switches music and sound
+// and leads to the leave-level pop-up; a chain of matches earns a praise word; an offered booster
+// ("RandomRewardItemInLevel") drifts across for "RandowmRewardItemIconDuration" seconds and is
+// taken by watching a rewarded ad. Main thread only.
 class LevelWindow final : public UIWindow, public MatchCore::IScoreWindow {
 public:
     void Show(std::any data) override;
@@ -34,7 +43,16 @@ public:
     void Hide() override;
     void FrameUpdate() override;
     // The booster slots in bar order (the booster guides point at them).
-    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList; }
+    const std::vector<std::unique_ptr<ItemInGameIcon>>& ItemList() const { return _itemList.Slots(); }
+    // The star bar's markers.
+    const LevelScoreStarLevelSlider& StarSlider() const { return curStarScoreSlider; }
+    // The offered booster's item id while the offer shows, else 0.
+    int RewardOfferItemId() const;
+    void OnClickOptionButton();
+    void SwitchBgmMuteState();
+    void SwitchSfxMuteState();
+    void OpenLeaveLevelWindow();
+    void OnRandomRewardItemBtnClick();
     // The current level score into the score text and the star bar.
     void UpdateScoreUI() override;
     // The star bar's scale from the level row's star scores (its last one fills the bar).
@@ -51,12 +69,23 @@ private:
     void UpdateLimit();
     void ShowStep(int step);
     static void Flash(const Engine::ObjectRef& effect);
+    // The goal icons from what is left on every board, counting icons still in flight as not yet
+    // collected.
     void UpdateTargets();
+    // A goal change: its icon flies to the goal first when the change says so.
+    void UpdateLevelTarget(const std::any& change);
     void SendWindowPos();
-    void OnOptionButton();
     void OnSpeedButton();
+    // With the constant "IsNeedBannerAdapte" on, the bottom area and the skip button move up by
+    // "MoveUpPixelForLevelBanner" interface units to leave the banner its room. Once, in Init.
+    void AdpteBottomUIForBannerAds();
+    void RedrawChannelMarks();
+    void CheckComboTip();
+    void RandomRewardItemInLevel(int itemId);
+    void TickRewardOffer(float seconds);
+    void HideRewardOffer();
+    void SendItemInLevel(int itemId);
     void Listen();
-    void ShowItemBar();
     // The armed booster's slot selected and every other locked; with none armed nothing changes.
     void LockItems();
     void UnlockItems();
@@ -64,8 +93,28 @@ private:
     Engine::ComponentRef<Engine::UI::Text> _levelNumberText;
     Engine::ComponentRef<Engine::UI::Text> _levelLimitText;
     Engine::ComponentRef<Engine::UI::Text> curScoreText;
-    Engine::ComponentRef<Engine::UI::Image> _scoreProgressImg;
-    int _fullStarScore = 0;
+    Engine::ObjectRef _scoreProgressObj;
+    LevelScoreStarLevelSlider curStarScoreSlider;
+    Engine::ObjectRef _bottomUI;
+    Engine::ObjectRef _moreOptionTF;
+    Engine::ComponentRef<Engine::Animator> _moreOptionAnimator;
+    Engine::ObjectRef _bgmSwitchBtnImgObj;
+    Engine::ObjectRef _sfxSwitchBtnImgObj;
+    bool _optionIsOpen = false;
+    // Praise word (its key in "comboTipImgList") to its object.
+    std::map<std::string, Engine::ObjectRef> _allPopTipDic;
+    Engine::ComponentRef<Engine::Animator> _showTipAnimator;
+    // The reward offer: its object, countdown text, moving icon and the ends of its path.
+    Engine::ObjectRef rewardItemInLevelObj;
+    Engine::ComponentRef<Engine::UI::Text> timeRemainingText;
+    Engine::ObjectRef animRoot;
+    Engine::ObjectRef startTF;
+    Engine::ObjectRef endTF;
+    int randowmRewardItemId = 0;
+    bool isWatchAd = false;
+    bool _offerRunning = false;
+    float _offerTime = 0.f;
+    float _offerMaxTime = 0.f;
     Engine::ObjectRef _top;
     Engine::ObjectRef _addItemCountNormalEffect;
     Engine::ObjectRef addItemCountFinishEffect;
@@ -80,10 +129,11 @@ private:
     Engine::ObjectRef TargetPanelTrans;
     Engine::ObjectRef RemainStepTrans;
     TargetIconList _targetList;
-    Engine::ObjectRef _itemListTran;
+    // Goal kind to its icons in flight.
+    std::map<int, int> _flyingTargets;
     std::vector<GameDataModule::ItemData> _itemDataList;
-    std::vector<std::unique_ptr<ItemInGameIcon>> _itemList;
-    std::array<BusListener, 10> _listeners;
+    ItemSlotBar _itemList;
+    std::array<BusListener, 12> _listeners;
 };
 
 } // namespace HotfixModule

@@ -42,6 +42,16 @@ public:
     void ChangeImagesByDifficulty(int difficulty);
 
 protected:
+    // `work` on this view, as a call that may come after the view is gone (an ad's end, a
+    // flight's landing): it does nothing then.
+    template <class V> std::function<void()> WhileAlive(std::function<void(V&)> work)
+    {
+        std::weak_ptr<HotfixMono> weak = weak_from_this();
+        return [weak, work = std::move(work)] {
+            if (auto self = std::static_pointer_cast<V>(weak.lock()))
+                work(*self);
+        };
+    }
     // The first descendant named `name` (the root itself included), or null, logged with the
     // template's name.
     Engine::GameObject* FindChildObject(std::string_view name) const;

@@ -38,6 +38,13 @@ public:
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int) override { return nullptr; }
     int ActivatedItemType() override { return 0; }
     bool IsLevelGuideRunning() override { return false; }
+    bool UseFreeItem(int) override { return false; }
+    std::optional<int> FlyingLevelTarget(const std::any&) override { return std::nullopt; }
+    void FlyLevelTarget(const std::any&, Engine::Vector3, std::function<void()> onLanded) override
+    {
+        if (onLanded)
+            onLanded();
+    }
 
     std::function<void()> pendingInitFinish;
 

@@ -7,8 +7,11 @@
 #include "frame/scene/ILevelFlow.hpp"
 #include "frame/scene/MacroSceneManager.hpp"
 #include "frame/startup/ServiceSlot.hpp"
+#include "frame/tools/DateTime.hpp"
+#include "frame/tools/DateTimeConvertor.hpp"
 #include "support/PieceBoard.hpp"
 #include "ui/EnforceBuyItemWindow.hpp"
+#include "ui/EnforceFailedWindow.hpp"
 #include "ui/LevelPrepareWindow.hpp"
 #include "ui/LevelWindow.hpp"
 
@@ -232,6 +235,77 @@ TEST_F(BoosterBarTest, ChosenPreLevelBoostersGoIntoTheStartAndACountingSlotHolds
     StepSeconds(1.6);
     EXPECT_EQ(prepare->CurSelectLevelData().PreItemDict.size(), 2u) << "the bought booster chose itself";
     Tap(prepare, "_StartGameButton");
+    ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
+}
+
+TEST_F(BoosterBarTest, BuyingASetSpendsFirstThenAddsTheItemsAndTheSlotArmsItself)
+{
+    auto& items = PersistantData::itemDict();
+    items[32] = 0;
+    PersistantData::coin(1000);
+    ASSERT_TRUE(EnterLevel());
+    TapSlot(Slot(Bar(), 32));
+    auto* buy = PopUp<EnforceBuyItemWindow>(EnforceWindows::EnforceBuyItemWindow);
+    ASSERT_TRUE(Showing(EnforceWindows::EnforceBuyItemWindow));
+    EXPECT_EQ(TextOf(buy, "CountText"), "+3");
+    EXPECT_EQ(TextOf(buy, "CostText"), "200");
+    Tap(buy, "ObtainButton");
+    ASSERT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceBuyItemWindow); }, 2.0));
+    EXPECT_EQ(PersistantData::coin(), 800);
+    EXPECT_EQ(items[32], 3);
+    ASSERT_TRUE(StepUntil([] { return Armed() == 8; }, 2.0)) << "the count-up ends in a tap";
+}
+
+TEST_F(BoosterBarTest, ARefusedSpendForASetAddsNoItemsAndSaysSo)
+{
+    auto& items = PersistantData::itemDict();
+    items[32] = 0;
+    PersistantData::coin(200);
+    ASSERT_TRUE(EnterLevel());
+    TapSlot(Slot(Bar(), 32));
+    auto* buy = PopUp<EnforceBuyItemWindow>(EnforceWindows::EnforceBuyItemWindow);
+    buy->OnClickObtainBtn();
+    // The balance the backend holds can no longer pay when it answers.
+    PersistantData::coin(50);
+    StepSeconds(0.5);
+    EXPECT_EQ(items[32], 0);
+    EXPECT_EQ(PersistantData::coin(), 50);
+    EXPECT_TRUE(Showing(EnforceWindows::EnforceBuyItemWindow));
+    EXPECT_FALSE(UIManager::ToastQueue().empty());
+    EXPECT_EQ(Armed(), 0);
+}
+
+TEST_F(BoosterBarTest, ARunningBuffShowsItsTimeLeftWithItsHoursFromAnHourOn)
+{
+    // Buff 3 of the shipped table frees the start bomb (slot 10).
+    const std::pair<int, const char*> cases[] = { { 3903, "1:05:03" }, { 300, "05:00" }, { 59, "00:59" } };
+    for (const auto& [seconds, shown] : cases) {
+        SCOPED_TRACE(shown);
+        // Buff ends are whole seconds: the end is the next whole second plus the time.
+        const std::int64_t now = DateTimeConvertor::DateTimeToTimeStamp(DateTime::Now()) / 1000;
+        PersistantData::buffDict()[3] = { 3, (now + 1 + seconds) * 1000 };
+        OpenPrepare(level_);
+        auto* prepare = PopUp<LevelPrepareWindow>(EnforceWindows::LevelPrepareWindow);
+        ItemInGameIcon* slot = Slot(prepare->ItemList(), 10);
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(TextOf(Part(prepare, "_CountLabel")), shown);
+        EXPECT_FALSE(Part(prepare, "_PlusIcon")->activeSelf());
+        prepare->CloseBtnClick();
+        StepSeconds(1.0);
+    }
+}
+
+TEST_F(BoosterBarTest, TheFailedPopUpChoosesPreLevelBoostersForItsRetry)
+{
+    PersistantData::itemDict()[10] = 2;
+    ASSERT_TRUE(EnterLevel());
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceFailedWindow, {});
+    auto* failed = PopUp<EnforceFailedWindow>(EnforceWindows::EnforceFailedWindow);
+    TapSlot(Slot(failed->ItemList(), 10));
+    EXPECT_EQ(failed->StartData().PreItemDict,
+        (std::map<int, MatchCore::ItemEffectType> { { 10, MatchCore::ItemEffectType::MultipleBomb } }));
+    Tap(failed, "StartGameButton");
+    ASSERT_TRUE(StepUntil([] { return !Showing(EnforceWindows::EnforceFailedWindow); }, 2.0));
     ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 30.0));
 }
 

@@ -51,15 +51,18 @@ protected:
 
 TEST_F(LevelEndPopUpsTest, ContinuingByCoinsOffersEachRowInTurnAndThenTheLastOneAgain)
 {
-    // The shipped rows: 5 moves for 900, for 1500, for 2400.
+    // The shipped rows: 5 moves for 900, for 1500 with rockets, for 2400 with a bomb and a rainbow.
     PersistantData::coin(100000);
     ASSERT_TRUE(EnterLevel(1));
-    const std::vector<int> costs { 900, 1500, 2400, 2400 };
+    const std::vector<std::pair<int, bool>> offers { { 900, false }, { 1500, true }, { 2400, true },
+        { 2400, true } };
     int coins = PersistantData::coin();
-    for (const int cost : costs) {
+    for (const auto& [cost, extra] : offers) {
         SCOPED_TRACE("the purchase for " + std::to_string(cost));
         ASSERT_TRUE(RunOutOfMoves());
         EXPECT_EQ(PayLabel(), std::to_string(cost));
+        EXPECT_EQ(Part(PreFailed(), "CoinIcon2Group")->activeSelf(), extra)
+            << "the row's extra on the button";
         Tap(PreFailed(), "_PayCoinButton");
         ASSERT_TRUE(StepUntil([] { return Core().GameIsPlaying(); }, 5.0));
         EXPECT_EQ(Core().Limit(), 5);
@@ -156,6 +159,31 @@ TEST_F(LevelEndPopUpsTest, OverManyShowingsTheExtraComesAsOftenAsTheRowSays)
         UIManager::HideEnforceWindow(EnforceWindows::EnforceCompletedWindow);
     }
     EXPECT_NEAR(offered / static_cast<double>(kShowings), 0.3, 0.06);
+}
+
+TEST_F(LevelEndPopUpsTest, TheFullStarsTakenForAnAdAreSavedAndLit)
+{
+    // Level 5 (ad row 1007 opens there) won with two of three stars; the full stars always offered.
+    MatchCore::Data::LevelAssetData level = LevelTest::AsciiLevel({ "BYB", "YBY", "RRR" }, 5);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 3);
+    const int id = AddLevel(level, LevelTest::LevelRunner::kFirstTestLevel,
+        { { "starNeedScoreList", { 1, 2, 1000000 } }, { "getFullStarByAdsProbability", 1.0 } });
+    PersistantData::levelDataDict()[5] = { 5, 0, 0, 1, 3 };
+    ASSERT_TRUE(EnterLevel(id));
+    Core().AddLimit(-Core().Limit());
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([] { return Showing(EnforceWindows::EnforceCompletedWindow); }, 30.0));
+    auto* completed = PopUp<EnforceCompletedWindow>(EnforceWindows::EnforceCompletedWindow);
+    ASSERT_TRUE(Part(completed, "ADItemButtonScale")->activeSelf());
+    EXPECT_EQ(TextOf(Part(completed, "NumIcon")->transform().Find("Text")
+                      ? &Part(completed, "NumIcon")->transform().Find("Text")->gameObject()
+                      : nullptr),
+        "+1");
+    Tap(completed, "ADItemButton");
+    // Our ad network pays a rewarded ad watched to its end; the device then saves the stars.
+    ASSERT_TRUE(StepUntil([&] { return !Part(completed, "ADItemButtonScale")->activeSelf(); }, 5.0));
+    EXPECT_EQ(PersistantData::levelDataDict()[id].levelStar, 3);
+    EXPECT_TRUE(Part(completed, "_MiddleStarImg")->activeSelf());
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "board/data/StartLevelData.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/field/Field.hpp"
-#include "board/input/GuideInLevelHelper.hpp"
+#include "board/goalfly/LevelTargetAnim.hpp"
+#include "board/goalfly/LevelTargetAnimTool.hpp"
+#include "board/goals/DoLevelTargetArgs.hpp"
+#include "board/input/GuideHelper.hpp"
 #include "board/level/BaseItem.hpp"
 #include "board/level/CoreManager.hpp"
 #include "board/winafteraward/WinAfterAwardOperation.hpp"
@@ -66,7 +69,37 @@ int LevelFlow::ActivatedItemType()
 
 bool LevelFlow::IsLevelGuideRunning()
 {
-    return GuideInLevelHelper::Instance().IsGuideExcuting();
+    return GuideHelper::Instance().CurLevelGuideState() != CurLevelGuideState::NoneGudie;
+}
+
+bool LevelFlow::UseFreeItem(int itemEffectType)
+{
+    Field* field = CoreManager::Instance().CurrentField();
+    const std::shared_ptr<BaseItem> item = CoreTool::GetItem(static_cast<ItemEffectType>(itemEffectType), -1);
+    if (!item || !field)
+        return false;
+    item->Execute(*field);
+    return true;
+}
+
+std::optional<int> LevelFlow::FlyingLevelTarget(const std::any& change)
+{
+    const auto* args = std::any_cast<DoLevelTargetArgs>(&change);
+    if (!args || !args->useAnim)
+        return std::nullopt;
+    return args->levelTargetType;
+}
+
+void LevelFlow::FlyLevelTarget(const std::any& change, Engine::Vector3 endPos, std::function<void()> onLanded)
+{
+    const auto* args = std::any_cast<DoLevelTargetArgs>(&change);
+    LevelTargetAnim* flight = args ? LevelTargetAnimTool::Instance().Spwan() : nullptr;
+    if (!flight) {
+        if (onLanded)
+            onLanded();
+        return;
+    }
+    flight->Set(static_cast<LevelTargetType>(args->levelTargetType), *args, endPos, std::move(onLanded));
 }
 
 } // namespace MatchCore

@@ -23,6 +23,11 @@ public:
     std::shared_ptr<const Engine::Sprite> LevelTargetSprite(int levelTargetType) override;
     int ActivatedItemType() override;
     bool IsLevelGuideRunning() override;
+    bool UseFreeItem(int itemEffectType) override;
+    // `change` holds a DoLevelTargetArgs.
+    std::optional<int> FlyingLevelTarget(const std::any& change) override;
+    void FlyLevelTarget(
+        const std::any& change, Engine::Vector3 endPos, std::function<void()> onLanded) override;
 };
 
 } // namespace MatchCore
