@@ -121,6 +121,18 @@ TEST_F(GuideLevelTest, TheNextGuideWaitsForTheBoardToRestAndRefusesSwapsMeanwhil
     EXPECT_FALSE(UIManager::IsCanUIOperation()) << "the goal guide shields the windows";
 }
 
+TEST_F(GuideLevelTest, TheFifthLevelsGuideButtonArmsTheHammerForTheHammerGuide)
+{
+    for (int id = 1; id < 5; ++id) // levels 1 to 4 won: the hammer is unlocked and in stock
+        PersistantData::levelDataDict()[id] = { id, 100, 0, 1, 1 };
+    PersistantData::itemDict()[201] = 2;
+    HotfixAdapter::EnterLevelWhenNewUser(5);
+    ASSERT_TRUE(StepUntil([] { return Running(4001); }, 30.0));
+    LevelMaskManager::Instance().GuideButton()->GetComponent<UIButton>()->Press();
+    ASSERT_NE(Core().ActivatedItem(), nullptr) << "the slot pressed for the player arms the hammer";
+    ASSERT_TRUE(StepUntil([] { return Running(4002); }, 5.0));
+}
+
 // The goal guide of the first level chains into a hammer guide on square (3, 3).
 class HammerGuideTest : public GuideLevelTest {
 protected:
