@@ -224,6 +224,8 @@ void LevelWindow::Refresh()
 {
     if (Engine::UI::Text* number = _levelNumberText.Get())
         number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
+    ChangeSkinByDifficulty(
+        LevelTargetText::SkinDifficulty(MatchCore::CoreManager::Instance().CurrentLevelID()));
     UpdateLimit();
     // A new level: no icon of the last one is still on its way.
     _flyingTargets.clear();
