@@ -320,6 +320,8 @@ void LevelWindow::UpdateLevelTarget(const std::any& change)
                 flying != self._flyingTargets.end() && --flying->second <= 0)
                 self._flyingTargets.erase(flying);
             self.UpdateTargets();
+            if (TargetIcon* landed = self._targetList.Get(flyingKind))
+                landed->ShowEffect();
         }));
 }
 

@@ -1,4 +1,5 @@
 #include "board/score/ScoreManager.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/audio/AudioManager.hpp"
@@ -132,6 +133,26 @@ TEST_F(HudPartsTest, ACollectedPieceCountsOnItsGoalIconOnlyWhenItsFlightLands)
     const int left = redLeft();
     EXPECT_EQ(TextOf(Hud(), "CountText"), "9") << "the pieces are still on their way";
     ASSERT_TRUE(StepUntil([&] { return TextOf(Hud(), "CountText") == std::to_string(left); }, 5.0));
+}
+
+TEST_F(HudPartsTest, ALandingFlightPlaysTheCollectLightOnItsGoalIcon)
+{
+    MatchCore::Data::LevelAssetData level
+        = LevelTest::AsciiLevel({ "B^ Y^ B^ G^", "Y B Y B", "R R R G" }, 10);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 9);
+    ASSERT_TRUE(EnterLevel(AddLevel(level)));
+    const auto light = [] { return Part(Hud(), "shouji_qizi_guang"); };
+    EXPECT_EQ(light(), nullptr) << "no light before anything is collected";
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([] { return TextOf(Hud(), "CountText") != "9"; }, 5.0));
+    Engine::GameObject* lit = light();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_TRUE(lit->activeInHierarchy());
+    EXPECT_EQ(lit->transform().parent(), Part(Hud(), "CountText")->transform().parent()) << "on the icon";
+    const auto* animator = lit->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentStateName(), "TargetIcon_collect");
+    EXPECT_NEAR(lit->transform().localScale().x, 100.f, 1e-3);
 }
 
 TEST_F(HudPartsTest, AChainOfMatchesEndsWithThePraiseWordOfItsLength)
