@@ -1,13 +1,11 @@
 #include "analytics/StatisticsRequest.hpp"
 
 #include "backend/GameVersionController.hpp"
-#include "backend/PersistantData.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/net/HttpClient.hpp"
 #include "engine/net/QueryString.hpp"
 #include "frame/runtime/EventsManager.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/startup/GameManager.hpp"
 
 namespace MatchCore::Statistics {
 
@@ -27,19 +25,17 @@ public:
         const auto& server = GameVersionController::ServerInfo();
         if (!server || server->serverURL.empty() || server->serverURL == "None")
             return; // no server chosen yet: dropped without a word
-        Engine::QueryString::Parameters query { { "ops", args.ops }, { "userId", PersistantData::userId() },
-            { "region", GameManager::DeviceRegionName() } };
-        for (std::size_t i = 0; i < StatisticsRequest::kParamCount; ++i)
-            query.emplace_back("param" + std::to_string(i + 1), i < args.params.size() ? args.params[i] : "");
+        ParamMap sent;
+        AddStatisticsEvent::AddParams(args, sent);
+        Engine::QueryString::Parameters query;
+        for (const auto& [key, value] : sent.Entries())
+            query.emplace_back(key, ParamMap::TextOf(value));
         std::string root = server->serverURL;
         if (root.back() != '/')
             root += '/';
         Engine::HttpRequest request;
-        request.url = Engine::QueryString::Append(root + StatisticsRequest::Path, query);
+        request.url = Engine::QueryString::Append(root + AddStatisticsEvent::Path, query);
         request.timeoutSeconds = kTimeoutSeconds;
-        ParamMap sent;
-        for (const auto& [key, value] : query)
-            sent.Add(key, value);
         Engine::HttpClient::Instance().Send(std::move(request),
             [ops = args.ops, sent = std::move(sent)](const Engine::HttpResponse& response) {
                 if (!response.Ok()) {
@@ -48,12 +44,12 @@ public:
                                                   : response.error));
                     return;
                 }
-                StatisticsNetReq({ ops, {} }).GetAck(response.body, sent);
+                StatisticsNetReq({}).GetAck(response.body, sent);
             });
     }
     void GetAck(const std::string& /*res*/, const ParamMap& /*param*/) override
     {
-        Engine::MessageBus::Instance().Broadcast(StatisticsRequest::AddStatistics_ACK);
+        Engine::MessageBus::Instance().Broadcast(AddStatisticsEvent::ACK);
     }
 
     AddStatisticsArgs args;
@@ -75,9 +71,9 @@ std::unique_ptr<IGameRequest> StatisticsRequest::CreateRequest(AddStatisticsArgs
     return std::make_unique<StatisticsLocalReq>();
 }
 
-void StatisticsRequest::Send(AddStatisticsArgs args)
+void StatisticsRequest::Send(const std::string& eventName, const std::vector<std::string>& values)
 {
-    CreateRequest(std::move(args))->SendReq();
+    CreateRequest(AddStatisticsEvent::ArgsFor(eventName, values))->SendReq();
 }
 
 } // namespace MatchCore::Statistics

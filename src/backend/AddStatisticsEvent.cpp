@@ -5,9 +5,15 @@
 
 void AddStatisticsEvent::Send(const std::string& eventName, const std::vector<std::string>& paramsList)
 {
+    Send(ArgsFor(eventName, paramsList));
+}
+
+AddStatisticsArgs AddStatisticsEvent::ArgsFor(
+    const std::string& eventName, const std::vector<std::string>& paramsList)
+{
     auto at = [&](std::size_t i) { return i < paramsList.size() ? paramsList[i] : std::string(); };
-    Send({ PersistantData::userId(), GameManager::DeviceRegionName(), eventName, at(0), at(1), at(2), at(3),
-        at(4), at(5), at(6), at(7) });
+    return { PersistantData::userId(), GameManager::DeviceRegionName(), eventName, at(0), at(1), at(2), at(3),
+        at(4), at(5), at(6), at(7) };
 }
 
 void AddStatisticsEvent::AddParams(const Args& args, ParamMap& param)

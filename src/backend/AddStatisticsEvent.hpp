@@ -2,6 +2,7 @@
 
 #include "backend/RequestFamily.hpp"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,14 @@ public:
     static constexpr ServerRoot Root = ServerRoot::R;
     static constexpr const char* Path = "admin/addStatistics";
     static constexpr bool SkipWithoutServer = true;
+    static constexpr std::size_t kParamCount = 8;
 
     using FamilyEntries::Send;
     // `ops` the event name, the profile's user id, the device's region, and the first eight
     // entries of `paramsList` (missing ones empty).
     static void Send(const std::string& eventName, const std::vector<std::string>& paramsList);
+    // The arguments Send builds, read now.
+    static Args ArgsFor(const std::string& eventName, const std::vector<std::string>& paramsList);
     static void AddParams(const Args& args, ParamMap& param);
     static void OnReply(const Args& args, const std::string& res, const ParamMap& param);
 };

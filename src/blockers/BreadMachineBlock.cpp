@@ -1,5 +1,6 @@
 #include "blockers/BreadMachineBlock.hpp"
 
+#include "blockers/MachineStrikes.hpp"
 #include "board/data/RandomSeed.hpp"
 #include "board/effects/SpriteManager.hpp"
 #include "board/eliminate/EliminateInfo.hpp"
@@ -22,8 +23,7 @@ constexpr std::array<const char*, 5> kParts { "Machine1", "Machine2", "Machine3"
 
 bool BreadMachineBlock::TryEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    result.SetBreak(IsBreaker());
-    if (!info || !HasFlag(DestroyType(), info->DestroyType) || !CheckEliminateID(*info))
+    if (!MachineStrikes::Hit(*this, info, result))
         return false;
     PostEliminate();
     return true;
@@ -31,9 +31,7 @@ bool BreadMachineBlock::TryEliminate(const std::shared_ptr<EliminateInfo>& info,
 
 bool BreadMachineBlock::TryNearEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    result.SetBreak(IsBreaker());
-    if (!info || !HasFlag(NearDestroyType(), info->DestroyType)
-        || !result.CheckDestroyResult(NearDestroyResult()) || !CheckEliminateID(*info))
+    if (!MachineStrikes::NearHit(*this, info, result))
         return false;
     PostEliminate();
     return true;
@@ -42,12 +40,7 @@ bool BreadMachineBlock::TryNearEliminate(const std::shared_ptr<EliminateInfo>& i
 bool BreadMachineBlock::TryAbsoluteEliminate(
     const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    if (!BaseBlock::TryAbsoluteEliminate(info, result))
-        return false;
-    const std::shared_ptr<CoreEntity> self = shared_from_this();
-    DestorySelfFromSquare();
-    FinalEliminate();
-    return true;
+    return MachineStrikes::Absolute(*this, info, result);
 }
 
 void BreadMachineBlock::GetChild()

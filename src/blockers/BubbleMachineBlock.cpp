@@ -139,12 +139,7 @@ void BubbleMachineBlock::PostEliminate()
 {
     if (_life <= 0 && ChangeState(EntityState::Destroying)) {
         SetElimanateFinished(false);
-        auto self = std::static_pointer_cast<BubbleMachineBlock>(shared_from_this());
-        if (GetAnimClip("die"))
-            PlayAnim(
-                "die", [self] { self->Leave(); }, 1.f, false);
-        else
-            Leave();
+        DieThenLeave();
     }
     FinalEliminate();
 }
@@ -154,13 +149,18 @@ bool BubbleMachineBlock::TryAbsoluteEliminate(
 {
     if (!BaseBlock::TryAbsoluteEliminate(info, result))
         return false;
+    DieThenLeave();
+    return true;
+}
+
+void BubbleMachineBlock::DieThenLeave()
+{
     auto self = std::static_pointer_cast<BubbleMachineBlock>(shared_from_this());
     if (GetAnimClip("die"))
         PlayAnim(
             "die", [self] { self->Leave(); }, 1.f, false);
     else
         Leave();
-    return true;
 }
 
 void BubbleMachineBlock::ReturnIdleAnim()

@@ -52,6 +52,8 @@ private:
     bool Spawn();
     void Throw(Square* target);
     void Leave();
+    // "die" when it has the clip, then Leave; Leave at once otherwise.
+    void DieThenLeave();
 
     std::array<Engine::ComponentRef<Engine::SpriteRenderer>, MaxRings> _circleSprites;
     Engine::ComponentRef<Engine::SpriteRenderer> _bodySprite;

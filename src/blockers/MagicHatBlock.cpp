@@ -2,6 +2,7 @@
 
 #include "blockers/BlockLook.hpp"
 #include "blockers/CurvedFlights.hpp"
+#include "blockers/MachineStrikes.hpp"
 #include "board/data/BlockType.hpp"
 #include "board/data/CoreTool.hpp"
 #include "board/data/DataLoader.hpp"
@@ -205,8 +206,7 @@ bool MagicHatBlock::IsPlayingGenAnim() const
 
 bool MagicHatBlock::TryEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    result.SetBreak(IsBreaker());
-    if (!info || !HasFlag(DestroyType(), info->DestroyType) || !CheckEliminateID(*info))
+    if (!MachineStrikes::Hit(*this, info, result))
         return false;
     Charge();
     FinalEliminate();
@@ -215,9 +215,7 @@ bool MagicHatBlock::TryEliminate(const std::shared_ptr<EliminateInfo>& info, Eli
 
 bool MagicHatBlock::TryNearEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    result.SetBreak(IsBreaker());
-    if (!info || !HasFlag(NearDestroyType(), info->DestroyType)
-        || !result.CheckDestroyResult(NearDestroyResult()) || !CheckEliminateID(*info))
+    if (!MachineStrikes::NearHit(*this, info, result))
         return false;
     Charge();
     FinalEliminate();
@@ -226,12 +224,7 @@ bool MagicHatBlock::TryNearEliminate(const std::shared_ptr<EliminateInfo>& info,
 
 bool MagicHatBlock::TryAbsoluteEliminate(const std::shared_ptr<EliminateInfo>& info, EliminateResult& result)
 {
-    if (!BaseBlock::TryAbsoluteEliminate(info, result))
-        return false;
-    const std::shared_ptr<CoreEntity> self = shared_from_this();
-    DestorySelfFromSquare();
-    FinalEliminate();
-    return true;
+    return MachineStrikes::Absolute(*this, info, result);
 }
 
 void MagicHatBlock::Charge()

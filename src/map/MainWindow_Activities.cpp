@@ -7,10 +7,10 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/VerticalLayoutGroup.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/tools/TransformExt.hpp"
 #include "ui/StarGift.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 #include <charconv>
 
@@ -18,17 +18,8 @@ namespace HotfixModule {
 
 namespace {
 
-template <class T> T* Under(Engine::GameObject* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(root->transform(), name) : nullptr;
-    return found ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-Engine::GameObject* ObjectUnder(Engine::GameObject* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(root->transform(), name) : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
+using WindowCalls::ComponentUnder;
+using WindowCalls::ObjectUnder;
 
 // Replaces the button's clicks with `call`.
 void Rebind(UIButton* button, std::function<void()> call)
@@ -48,15 +39,15 @@ void MainWindow::GetActivityChild()
     Engine::GameObject* left = FindChildObject("ActivityLeft");
     _activityLayoutGroup = left ? left->GetComponent<Engine::UI::VerticalLayoutGroup>() : nullptr;
     wheelTF = ObjectUnder(left, "ButtonWheelP");
-    wheelBtn = Under<UIButton>(wheelTF.Get(), "ButtonWheel");
+    wheelBtn = ComponentUnder<UIButton>(wheelTF.Get(), "ButtonWheel");
     freeTF = ObjectUnder(left, "ButtonFreeGiftP");
-    freeBtn = Under<UIButton>(freeTF.Get(), "ButtonFreeGift");
+    freeBtn = ComponentUnder<UIButton>(freeTF.Get(), "ButtonFreeGift");
     starGiftTF = ObjectUnder(left, "ButtonStarGiftP");
-    starGiftBtn = Under<UIButton>(starGiftTF.Get(), "ButtonStarGift");
+    starGiftBtn = ComponentUnder<UIButton>(starGiftTF.Get(), "ButtonStarGift");
     Engine::GameObject* star = starGiftTF.Get();
-    StarGift::Init(Under<Engine::UI::Text>(star, "_Text"), Under<Engine::UI::Image>(star, "_Bar"),
-        Under<Engine::UI::Image>(star, "_ItemIcon"), ObjectUnder(star, "IconNew"),
-        FindChildObject("guangxian"));
+    StarGift::Init(ComponentUnder<Engine::UI::Text>(star, "_Text"),
+        ComponentUnder<Engine::UI::Image>(star, "_Bar"), ComponentUnder<Engine::UI::Image>(star, "_ItemIcon"),
+        ObjectUnder(star, "IconNew"), FindChildObject("guangxian"));
 }
 
 void MainWindow::ShowActivities()

@@ -1,6 +1,7 @@
 #include "service/Accounts.hpp"
 
 #include "service/QueryValues.hpp"
+#include "service/TableRows.hpp"
 
 #include <algorithm>
 
@@ -10,22 +11,8 @@ namespace {
 using json = nlohmann::json;
 using namespace QueryValues;
 
-int IntOf(const json& row, const char* key)
-{
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number_integer() ? it->get<int>() : 0;
-}
-
-std::vector<int> IntsOf(const json& row, const char* key)
-{
-    std::vector<int> out;
-    const auto it = row.find(key);
-    if (it != row.end() && it->is_array())
-        for (const auto& value : *it)
-            if (value.is_number_integer())
-                out.push_back(value.get<int>());
-    return out;
-}
+using TableRows::IntOf;
+using TableRows::IntsOf;
 
 const json* RowById(const json& rows, int id)
 {

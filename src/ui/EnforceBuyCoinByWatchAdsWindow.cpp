@@ -12,30 +12,17 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/NormalConstantDataSet.hpp"
 #include "frame/data/PackageDataSet.hpp"
-#include "frame/events/Native/GameEvent.hpp"
 #include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 namespace HotfixModule {
 
 namespace {
 
-void SetShown(Engine::GameObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T> Engine::GameObject* ObjectOf(T* component)
-{
-    return component ? &component->gameObject() : nullptr;
-}
-
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::ObjectOf;
+using WindowCalls::SetShown;
 
 } // namespace
 
@@ -67,7 +54,7 @@ void EnforceBuyCoinByWatchAdsWindow::Show(std::any data)
     ResourcesBarManager::ShowResourcesBar(WindowName, true, true, true);
     _ack.Listen("ActivityFreeGiftAck", [this](const std::any& message) { OnFreeGiftAck(message); });
     remainingCount = ActivityManager::Instance().FreeGiftRemainingTimes;
-    _claiming = false;
+    _claim.Forget();
     ChooseGift();
     UpdateLimitText();
     ShowBeforeAd();
@@ -138,26 +125,23 @@ void EnforceBuyCoinByWatchAdsWindow::ShowAfterAd()
 
 void EnforceBuyCoinByWatchAdsWindow::WatchAdsBtnOnClick()
 {
-    if (remainingCount <= 0 || currentPackageID == 0 || _claiming)
+    if (remainingCount <= 0 || currentPackageID == 0 || _claim.IsWaiting())
         return;
     const int package = currentPackageID;
     AdsManager::Instance().ShowRewardedAd(AdsManager::GetAdsData(AdsManager::ADD_COIN_ADS_ID),
         [this, package] {
-            _claiming = true;
+            _claim.Send();
             ActivityManager::Instance().ReceiveFreeGift(package);
-            Broadcast(Native::GameEvent::ShowLoadingMask);
         },
         {});
 }
 
 void EnforceBuyCoinByWatchAdsWindow::OnFreeGiftAck(const std::any& message)
 {
-    if (!_claiming)
+    bool granted = false;
+    if (!_claim.TakeReply(message, granted))
         return;
-    _claiming = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
-    const bool* granted = std::any_cast<bool>(&message);
-    if (!granted || !*granted) {
+    if (!granted) {
         UIManager::ShowToast(std::string("ClaimRefused"));
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/ServerClaim.hpp"
 
 #include <string>
 
@@ -49,7 +50,7 @@ private:
     int remainingCount = 0;
     int currentPackageID = 0;
     int currentGetCoin = 0;
-    bool _claiming = false;
+    ServerClaim _claim;
     std::string freeGiftLimitDesc;
     BusListener _ack;
 };

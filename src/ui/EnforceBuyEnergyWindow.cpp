@@ -19,6 +19,7 @@
 #include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 #include <cstdio>
 
@@ -36,21 +37,9 @@ std::string Text(const char* key)
     return Engine::UI::Localization::Instance().GetText(key, true);
 }
 
-void SetShown(Engine::GameObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T> Engine::GameObject* ObjectOf(T* component)
-{
-    return component ? &component->gameObject() : nullptr;
-}
-
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::Broadcast;
+using WindowCalls::ObjectOf;
+using WindowCalls::SetShown;
 
 } // namespace
 

@@ -13,9 +13,9 @@
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
-#include "frame/tools/TransformExt.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 namespace HotfixModule {
 
@@ -23,17 +23,8 @@ namespace {
 
 constexpr const char* kIconPrefix = "MatchCoreAtlas_Core-ItemIcon_";
 
-template <class T> T* ComponentUnder(Engine::Transform* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(*root, name) : nullptr;
-    return found ? found->gameObject().GetComponent<T>() : nullptr;
-}
-
-Engine::GameObject* ObjectUnder(Engine::Transform* root, std::string_view name)
-{
-    Engine::Transform* found = root ? TransformExt::FindTransform(*root, name) : nullptr;
-    return found ? &found->gameObject() : nullptr;
-}
+using WindowCalls::ComponentUnder;
+using WindowCalls::ObjectUnder;
 
 void ShowReward(
     Engine::UI::Image* icon, Engine::UI::Text* num, const std::string& iconName, const std::string& amount)
@@ -44,10 +35,7 @@ void ShowReward(
         num->SetText(amount == "0" ? std::string() : amount);
 }
 
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::Broadcast;
 
 } // namespace
 
@@ -89,7 +77,7 @@ void EnforceSignInWindow::Show(std::any data)
     const ActivityManager& activities = ActivityManager::Instance();
     signInTimes = activities.SigninGiftTimes;
     canSignin = activities.CanSignin;
-    _waitingForReply = false;
+    _claim.Forget();
     RefreshNodes();
     RefreshRewards();
     _signInAck.Listen("ActivitySignInEventAck", [this](const std::any& message) { OnSignInAck(message); });
@@ -154,14 +142,14 @@ void EnforceSignInWindow::RefreshRewards()
 
 void EnforceSignInWindow::SignInBtnOnClick()
 {
-    if (!canSignin || _waitingForReply || !currentGiftData)
+    if (!canSignin || _claim.IsWaiting() || !currentGiftData)
         return;
     Claim(currentGiftData->packageId, false);
 }
 
 void EnforceSignInWindow::WatchAdBtnOnClick()
 {
-    if (!canSignin || _waitingForReply || !currentGiftData)
+    if (!canSignin || _claim.IsWaiting() || !currentGiftData)
         return;
     const int package = currentGiftData->doublePackageId;
     AdsManager::Instance().ShowRewardedAd(
@@ -172,25 +160,22 @@ void EnforceSignInWindow::Claim(int packageId, bool doubled)
 {
     currentPackageID = packageId;
     isDoubleAd = doubled;
-    _waitingForReply = true;
+    _claim.Send();
     const unsigned claim = ++_claimCount;
     ActivityManager::Instance().SignIn(packageId);
-    Broadcast(Native::GameEvent::ShowLoadingMask);
     AfterSeconds(kClaimReplyWait, [claim](UIWindow& window) {
         auto& self = static_cast<EnforceSignInWindow&>(window);
-        if (self._waitingForReply && self._claimCount == claim)
+        if (self._claim.IsWaiting() && self._claimCount == claim)
             self.GiveUp("SignInNoReply");
     });
 }
 
 void EnforceSignInWindow::OnSignInAck(const std::any& message)
 {
-    if (!_waitingForReply)
+    bool granted = false;
+    if (!_claim.TakeReply(message, granted))
         return;
-    _waitingForReply = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
-    const bool* granted = std::any_cast<bool>(&message);
-    if (!granted || !*granted) {
+    if (!granted) {
         GiveUp("SignInFailed");
         return;
     }
@@ -204,8 +189,7 @@ void EnforceSignInWindow::OnSignInAck(const std::any& message)
 
 void EnforceSignInWindow::GiveUp(const char* messageKey)
 {
-    _waitingForReply = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
+    _claim.Drop();
     // The main screen asks again only after the server's next activity answer.
     ActivityManager::Instance().CanSignin = false;
     canSignin = false;

@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/ServerClaim.hpp"
 
 #include <array>
 
@@ -76,7 +77,7 @@ private:
     bool isDoubleAd = false;
     // Counts the claims, so a reply-wait that ends after its reply does nothing.
     unsigned _claimCount = 0;
-    bool _waitingForReply = false;
+    ServerClaim _claim;
     BusListener _signInAck;
     BusListener _rewardClosed;
 };

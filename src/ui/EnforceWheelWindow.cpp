@@ -14,7 +14,6 @@
 #include "frame/data/GameDataManager.hpp"
 #include "frame/data/PrizeWheelDataSet.hpp"
 #include "frame/data/PrizeWheelGroupDataSet.hpp"
-#include "frame/events/Native/GameEvent.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/runtime/LogManager.hpp"
 #include "frame/tools/DateTime.hpp"
@@ -22,6 +21,7 @@
 #include "frame/tools/TransformExt.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
+#include "ui/WindowCalls.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -57,21 +57,8 @@ const GameDataModule::PrizeWheelData* WheelFor(const std::vector<int>& ids, int 
     return last;
 }
 
-void SetShown(Engine::GameObject* object, bool shown)
-{
-    if (object)
-        object->SetActive(shown);
-}
-
-template <class T> Engine::GameObject* ObjectOf(T* component)
-{
-    return component ? &component->gameObject() : nullptr;
-}
-
-void Broadcast(const char* message)
-{
-    Engine::MessageBus::Instance().Broadcast(message);
-}
+using WindowCalls::ObjectOf;
+using WindowCalls::SetShown;
 
 } // namespace
 
@@ -137,7 +124,7 @@ void EnforceWheelWindow::Show(std::any data)
         wheel->transform().SetLocalRotation(0.f);
     _startAngle = 0.f;
     _isStarted = false;
-    _claiming = false;
+    _claim.Forget();
     SetShown(ObjectOf(_spinBtn.Get()), false);
     SetShown(ObjectOf(_watchAdsButton.Get()), false);
     const ActivityManager& activities = ActivityManager::Instance();
@@ -165,7 +152,7 @@ void EnforceWheelWindow::Hide()
 
 void EnforceWheelWindow::CloseSelfWindow()
 {
-    if (_isStarted || _claiming)
+    if (_isStarted || _claim.IsWaiting())
         return;
     EnforceWindow::CloseSelfWindow();
 }
@@ -282,7 +269,7 @@ void EnforceWheelWindow::FrameUpdate()
 
 void EnforceWheelWindow::SpinBtnOnClick()
 {
-    if (_isStarted || _claiming || (InCooldown() && !_extraTime))
+    if (_isStarted || _claim.IsWaiting() || (InCooldown() && !_extraTime))
         return;
     const int sector = DrawSector(_prizeWheelElements, _random);
     if (sector < 0)
@@ -297,19 +284,16 @@ void EnforceWheelWindow::SpinBtnOnClick()
 
 void EnforceWheelWindow::Claim()
 {
-    _claiming = true;
-    Broadcast(Native::GameEvent::ShowLoadingMask);
+    _claim.Send();
     ActivityManager::Instance().TurnPrizeWheel(_prizeWheelResult.PackageID, _extraTime);
 }
 
 void EnforceWheelWindow::OnPrizeWheelAck(const std::any& message)
 {
-    if (!_claiming)
+    bool granted = false;
+    if (!_claim.TakeReply(message, granted))
         return;
-    _claiming = false;
-    Broadcast(Native::GameEvent::HideLoadingMask);
-    const bool* granted = std::any_cast<bool>(&message);
-    if (!granted || !*granted) {
+    if (!granted) {
         UIManager::ShowToast(std::string("ClaimRefused"));
         RebuildButtons();
         return;

@@ -4,6 +4,7 @@
 #include "engine/scene/ObjectRef.hpp"
 #include "ui/BusListener.hpp"
 #include "ui/EnforceWindow.hpp"
+#include "ui/ServerClaim.hpp"
 
 #include <array>
 #include <cstdint>
@@ -109,7 +110,7 @@ private:
     std::string _spinBtnStr;
     bool _cdTimerRunning = false;
     double _cdSecondsLeft = 0.0;
-    bool _claiming = false;
+    ServerClaim _claim;
     std::mt19937 _random { std::random_device {}() };
     BusListener _ack;
 };

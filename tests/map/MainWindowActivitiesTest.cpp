@@ -12,6 +12,8 @@
 #include "frame/tools/TransformExt.hpp"
 #include "map/InterfaceServices.hpp"
 #include "map/MainWindow.hpp"
+#include "support/ShippedTables.hpp"
+#include "support/WindowParts.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
 #include "ui/EnforceWheelWindow.hpp"
 #include "ui/UIButton.hpp"
@@ -19,20 +21,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 using namespace HotfixModule;
 
 namespace {
 
-std::string ShippedTable(const std::string& name)
-{
-    std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / (name + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using TestSupport::Part;
+using TestSupport::ShippedTable;
+using TestSupport::TextOf;
 
 // The main screen's activity column over the shipped map, against our own service.
 class MainWindowActivitiesTest : public TestSupport::NetworkFixture {
@@ -74,18 +69,6 @@ protected:
         HotfixAdapter::ShowWindow(static_cast<int>(UIWindows::MainWindow), {});
         StepFrames(2);
         return static_cast<MainWindow*>(UIManager::GetUIWindow(UIWindows::MainWindow));
-    }
-    static Engine::GameObject* Part(UIWindow* window, std::string_view name)
-    {
-        Engine::Transform* part = window && window->transform()
-            ? TransformExt::FindTransform(*window->transform(), name)
-            : nullptr;
-        return part ? &part->gameObject() : nullptr;
-    }
-    static std::string TextOf(UIWindow* window, std::string_view name)
-    {
-        Engine::GameObject* part = Part(window, name);
-        return part ? part->GetComponent<Engine::UI::Text>()->text() : "<none>";
     }
     static float Fill(UIWindow* window)
     {

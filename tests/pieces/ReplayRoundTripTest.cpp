@@ -6,6 +6,7 @@
 #include "board/replay/LevelLog.hpp"
 #include "pieces/PieceKinds.hpp"
 
+#include "pieces/HintBot.hpp"
 #include "support/LevelRunner.hpp"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,45 @@ TEST_F(ReplayRoundTripTest, ALevelWithAirplanesAndARainbowReplaysFromItsLogToThe
         },
         60.0));
     EXPECT_EQ(LevelLog::Instance().GetLog(), logged);
+}
+
+TEST_F(ReplayRoundTripTest, OperationsReplayAtTheirLoggedStepsWhenAFrameHoldsSeveralSteps)
+{
+    // Recorded one step a frame by taking the hints; replayed three steps a frame, so most logged
+    // steps fall inside a frame rather than at its end. The first move waits until the slower
+    // start of the replay (its flow counts frames) is surely over.
+    ASSERT_TRUE(Play(29));
+    StepFrames(200);
+    LevelTest::HintBot bot;
+    for (int move = 0; move < 6;) {
+        ASSERT_TRUE(StepUntil(ReadyOrOver, 30.0));
+        if (!Core().GameIsPlaying())
+            break;
+        StepFrames(1);
+        if (bot.TakeHint()) {
+            ++move;
+            StepFrames(30);
+        }
+    }
+    ASSERT_TRUE(StepUntil(ReadyOrOver, 30.0));
+    const std::string logged = LevelLog::Instance().GetLog();
+    ASSERT_GE(LineCount(logged), 8u) << logged;
+
+    int levelID = 0;
+    int seed = 0;
+    ASSERT_TRUE(LevelLog::Instance().TestLevelByLog(logged, levelID, seed));
+    CoreManager::TestLevel(levelID, seed, false);
+    constexpr float kThreeSteps = 3 * Engine::Time::kFixedDeltaTime;
+    for (int frame = 0; frame < 3000 && LevelLog::Instance().OperationCount() > 0; ++frame)
+        StepFrames(1, kThreeSteps);
+    const auto steps = [](const std::string& log) {
+        std::vector<int> found;
+        for (const std::string_view line : LevelLog::GetLines(log))
+            if (const std::optional<int> step = LevelLog::GetOperationTime(line))
+                found.push_back(*step);
+        return found;
+    };
+    EXPECT_EQ(steps(LevelLog::Instance().GetLog()), steps(logged)) << LevelLog::Instance().GetLog();
 }
 
 } // namespace

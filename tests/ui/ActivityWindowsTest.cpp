@@ -18,6 +18,7 @@
 #include "frame/tools/DateTimeConvertor.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "support/LogCapture.hpp"
+#include "support/ShippedTables.hpp"
 #include "ui/EnforceBuyCoinByWatchAdsWindow.hpp"
 #include "ui/EnforceBuyEnergyWindow.hpp"
 #include "ui/EnforceShowRewardWindow.hpp"
@@ -31,21 +32,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <random>
-#include <sstream>
 
 using namespace HotfixModule;
 
 namespace {
 
-std::string ShippedTable(const std::string& name)
-{
-    std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / (name + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using TestSupport::ShippedTable;
 
 // The activity pop-ups against our own service on loopback, with a registered player.
 class ActivityWindowsTest : public TestSupport::NetworkFixture {

@@ -21,6 +21,7 @@
 #include "frame/tools/TransformExt.hpp"
 #include "pieces/PieceKinds.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/ShippedTables.hpp"
 #include "ui/EnforcePreFailedWindow.hpp"
 #include "ui/LevelWindow.hpp"
 #include "ui/UIManager.hpp"
@@ -28,8 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -38,13 +37,7 @@ using MatchCore::GameState;
 
 namespace {
 
-std::string ShippedTable(const char* name)
-{
-    std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / (std::string(name) + ".json"));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using TestSupport::ShippedTable;
 
 // The interface layer over a running level controller on the shipped level 1.
 class LevelFlowWindowsTest : public TestSupport::EngineFixture {

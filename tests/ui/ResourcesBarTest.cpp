@@ -10,14 +10,12 @@
 #include "frame/render/AtlasManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "support/EngineFixture.hpp"
+#include "support/ShippedTables.hpp"
 #include "ui/ResourcesBarWidget.hpp"
 #include "ui/UIManager.hpp"
 #include "ui/UITypes.hpp"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
 
 using namespace HotfixModule;
 using namespace std::chrono_literals;
@@ -43,10 +41,8 @@ protected:
     ResourcesBarTest()
     {
         AtlasManager::Init();
-        std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / "NormalConstantDataSet.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        GameDataModule::GameDataManager::CacheDataSet("NormalConstantDataSet", text.str());
+        GameDataModule::GameDataManager::CacheDataSet(
+            "NormalConstantDataSet", TestSupport::ShippedTable("NormalConstantDataSet"));
         GameDataModule::GameDataManager::CacheBaseSets();
         UITypes::Register();
         UIManager::Init();

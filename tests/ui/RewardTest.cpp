@@ -10,14 +10,13 @@
 #include "frame/tools/TransformExt.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "support/ShippedTables.hpp"
 #include "ui/CollectCoinCurve.hpp"
 #include "ui/RewardWidget.hpp"
 #include "ui/UIManager.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <tuple>
 
 using namespace HotfixModule;
@@ -39,10 +38,8 @@ protected:
     RewardTest()
     {
         AtlasManager::Init();
-        std::ifstream file(Engine::ShippedAssetsDir() / "JsonData" / "BuffDataSet.json");
-        std::stringstream text;
-        text << file.rdbuf();
-        GameDataModule::GameDataManager::CacheDataSet("BuffDataSet", text.str());
+        GameDataModule::GameDataManager::CacheDataSet(
+            "BuffDataSet", TestSupport::ShippedTable("BuffDataSet"));
         GameDataModule::GameDataManager::CacheBaseSets();
         UIManager::Init();
     }

@@ -17,6 +17,7 @@
 #include "frame/startup/GameManager.hpp"
 #include "frame/tools/TransformExt.hpp"
 #include "support/TempFolder.hpp"
+#include "support/WindowParts.hpp"
 #include "ui/EnforceSettingWindow.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIManager.hpp"
@@ -29,6 +30,9 @@
 using namespace HotfixModule;
 
 namespace {
+
+using TestSupport::Part;
+using TestSupport::TextOf;
 
 // The game's interface in a run of its own over one data folder, so a test can quit and start
 // again as a player would.
@@ -73,18 +77,6 @@ protected:
             Engine::MainLoop::Instance().RunFrame(0.02f);
     }
     static UIWindow* Window(EnforceWindows key) { return UIManager::GetEnforceWindow(key); }
-    static Engine::GameObject* Part(UIWindow* window, std::string_view name)
-    {
-        Engine::Transform* part = window && window->transform()
-            ? TransformExt::FindTransform(*window->transform(), name)
-            : nullptr;
-        return part ? &part->gameObject() : nullptr;
-    }
-    static std::string TextOf(UIWindow* window, std::string_view name)
-    {
-        Engine::GameObject* part = Part(window, name);
-        return part ? part->GetComponent<Engine::UI::Text>()->text() : "<none>";
-    }
     static void Press(UIWindow* window, std::string_view name)
     {
         Engine::GameObject* part = Part(window, name);

@@ -521,6 +521,8 @@ void CoreManager::InitSpeed()
 
 void CoreManager::FixedUpdate()
 {
+    // A replayed operation comes where the logged one did: after the step it names.
+    Log::LevelLog::Instance().PlayOperations();
     StepEvent& event = BoardContext::Instance().onFixedUpdateEvent;
     if (event.Count() > 0)
         event.Invoke();

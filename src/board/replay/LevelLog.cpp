@@ -274,11 +274,12 @@ void LevelLog::PlayOperations()
         _operationRuning = false;
         return;
     }
-    if (CoreManager::Instance().GameRunFrame() < _operationList.front().Duration)
-        return;
-    const LogOperation operation = std::move(_operationList.front());
-    _operationList.pop_front();
-    operation.OnEnd();
+    const int step = CoreManager::Instance().GameRunFrame();
+    while (_operationRuning && !_operationList.empty() && _operationList.front().Duration <= step) {
+        const LogOperation operation = std::move(_operationList.front());
+        _operationList.pop_front();
+        operation.OnEnd();
+    }
 }
 
 Square* LevelLog::SquareInPlay(Vector2Int position)

@@ -78,10 +78,11 @@ public:
     bool TornLastLine() const { return tornLastLine_; }
     // Why the last TestLevelByLog refused its log ("line 4: ..."); empty after one that parsed.
     const std::string& ParseError() const { return parseError_; }
-    // At the end of every frame (a frame is one physics step headless), where scripted input
-    // comes between frames: while the queue is armed, runs its first operation once
-    // CoreManager.GameRunFrame has reached the operation's step (at most one per frame); an
-    // empty queue disarms itself.
+    // While the queue is armed, runs every queued operation whose step CoreManager.GameRunFrame
+    // has reached, in log order; an empty queue disarms itself. Called at the end of every frame,
+    // where input comes, and at the start of every physics step (CoreManager.FixedUpdate), so an
+    // operation runs after the step it names and before the next one however many steps a frame
+    // holds, and operations logged at one step all run at it.
     void PlayOperations();
     // Operations still queued.
     std::size_t OperationCount() const { return _operationList.size(); }

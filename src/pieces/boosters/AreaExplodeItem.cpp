@@ -5,10 +5,10 @@
 #include "board/entity/BoardContext.hpp"
 #include "board/field/Square.hpp"
 #include "frame/audio/AudioManager.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/boosters/SquareLocks.hpp"
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/StripAction.hpp"
 #include "pieces/effects/StripedData.hpp"
 #include "pieces/effects/StripedDrill.hpp"
@@ -49,10 +49,7 @@ void AreaExplodeItem::Execute(Square& square)
     ShowEffectAt("zhayaobao_xuli", MatchGlobalData::LAYERMASK_ITEM, kFuseEffectOrder, centre->GetPosition());
     DelayToDo(animationData.destroyInterval, [self, locks, centre, request, strike] {
         const AreaExplodeItemData& timing = self->animationData;
-        self->DelayToDo(timing.shakeDelay, [self] {
-            const AreaExplodeItemData& shake = self->animationData;
-            RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-        });
+        self->DelayToDo(timing.shakeDelay, [self] { ShakeScreen(self->animationData); });
         AudioManager::Instance().PlayOneShot("HammerHitCross");
         centre->Eliminate(request);
         const float duration = StripedDrill::ExecuteEffect(

@@ -10,9 +10,9 @@
 #include "board/level/CoreManager.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/render/CustomPostProMgr.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/boosters/SquareLocks.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 
 #include <vector>
 
@@ -66,7 +66,7 @@ void SingleExplodeItem::Execute(Square& square)
     DelayToDo(animationData.destroyInterval, [self, locks, target, pushList, position, hammer] {
         const SingleExplodeItemData& timing = self->animationData;
         AudioManager::Instance().PlayOneShot("HammerHit");
-        RenderManager::Instance().Shake(timing.shakestrength, timing.shakeElasticity, timing.shakeDuration);
+        ShakeScreen(timing);
         CustomPostProMgr::Instance().SetTakeRT(true);
         ShowDistortionAt("prop_Littlehammer_blast_Distortion", position);
         target->Eliminate(std::make_shared<EliminateInfo>(DestroyType::Explosion, false, true));

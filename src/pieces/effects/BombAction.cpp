@@ -13,9 +13,9 @@
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
 #include "frame/render/CustomPostProMgr.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/BombRange.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/PropActionBlend.hpp"
 #include "pieces/effects/StripedData.hpp"
 
@@ -74,10 +74,7 @@ void BombAction::TakeProp(const std::shared_ptr<CoreEntity>& self,
     const std::vector<Square*> push = BombRange::GetSingleCircle3Range(*self);
     const std::shared_ptr<EliminateInfo> request = NewStrikeRequest(*centre, eliminateInfo, true);
     const BombAnimationData& timings = Timings();
-    DelayToDo(timings.shakeDelay, [] {
-        const BombAnimationData& shake = Timings();
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    ShakeAfterDelay(*this, Timings);
 
     const Engine::Vector3 bombPosition = EntityPosition(*self);
     LockSquare(inner, true);

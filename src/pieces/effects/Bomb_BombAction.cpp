@@ -7,10 +7,10 @@
 #include "board/field/Square.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/render/CustomPostProMgr.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/BombAction.hpp"
 #include "pieces/effects/BombRange.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 
 #include <vector>
 
@@ -43,10 +43,7 @@ void Bomb_BombAction::ExecuteAction(const std::shared_ptr<EliminateInfo>&,
     const std::vector<Square*> ring5 = BombRange::GetMultipleCircle5Range(*self);
 
     AudioManager::Instance().PlayOneShot("PackageSound");
-    DelayToDo(Timings().shakeDelay, [] {
-        const MultiBombAnimationData& shake = Timings();
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    ShakeAfterDelay(*this, Timings);
     const std::shared_ptr<EliminateInfo> request = NewPairStrikeRequest(centre, partner);
     const Engine::Vector3 bombPosition = EntityPosition(*self);
 

@@ -19,8 +19,8 @@
 #include "engine/scene/Transform.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/PropActionBlend.hpp"
 #include "pieces/effects/RainbowRange.hpp"
 
@@ -63,12 +63,6 @@ void LockAll(const std::vector<Square*>& targets, Square* self, Square* other, b
     for (Square* square : { self, other })
         if (square)
             square->SetBlocker(lock);
-}
-
-void Shake()
-{
-    const RainbowAnimationData& shake = Timings();
-    RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
 }
 
 // Holds the near strikes of a request until the last copy of its release goes.
@@ -279,7 +273,7 @@ void RainbowAction::OperationByFairy(const std::shared_ptr<EliminateInfo>& reque
                         if (onDestroySelf)
                             onDestroySelf();
                         CastCombo(request->DestroyType);
-                        Shake();
+                        ShakeScreen(Timings());
                         DelayToDo(Timings().unlockSquareDelay, [own, partner, targets, onEndEvent] {
                             LockAll(targets, own, partner, false);
                             if (onEndEvent)

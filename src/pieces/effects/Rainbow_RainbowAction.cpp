@@ -9,8 +9,8 @@
 #include "board/field/Square.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/render/CustomPostProMgr.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/RainbowRange.hpp"
 #include "pieces/effects/StripedData.hpp"
 
@@ -52,10 +52,7 @@ void Rainbow_RainbowAction::ExecuteAction(const std::shared_ptr<EliminateInfo>&,
         ActionFinish();
         return;
     }
-    DelayToDo(Timings().shakeDelay, [] {
-        const MultiRainbowAnimationData& shake = Timings();
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    ShakeAfterDelay(*this, Timings);
     const std::shared_ptr<EliminateInfo> request = NewPairStrikeRequest(own, partner);
     std::vector<Square*> targets = RainbowRange::GetAllSquare(*field);
     std::erase_if(

@@ -8,8 +8,8 @@
 #include "engine/scene/GameObject.hpp"
 #include "frame/audio/AudioManager.hpp"
 #include "frame/events/Native/GameEvent.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/PropActionBlend.hpp"
 #include "pieces/effects/StripedDrill.hpp"
 
@@ -135,11 +135,8 @@ void StripAction::Operation(const std::shared_ptr<EliminateInfo>& request,
         if (onEndEvent)
             onEndEvent();
     });
-    DelayToDo(BoardContext::Instance().GameAnimationData().striedHorOrVerAnimationData.shakeDelay, [] {
-        const StriedHorOrVerAnimationData& shake
-            = BoardContext::Instance().GameAnimationData().striedHorOrVerAnimationData;
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    DelayToDo(BoardContext::Instance().GameAnimationData().striedHorOrVerAnimationData.shakeDelay,
+        [] { ShakeScreen(BoardContext::Instance().GameAnimationData().striedHorOrVerAnimationData); });
 }
 
 void StripAction::SetBlocker(const StripedData& data, bool isLock)

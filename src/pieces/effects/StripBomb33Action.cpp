@@ -7,9 +7,9 @@
 #include "board/field/Field.hpp"
 #include "board/field/Square.hpp"
 #include "frame/audio/AudioManager.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/BasePropAction.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/StripAction.hpp"
 #include "pieces/effects/StripedDrill.hpp"
 
@@ -56,10 +56,7 @@ void StripBomb33Action::TakeProp(BasePropAction& owner, const std::shared_ptr<Co
         return;
     }
     AudioManager::Instance().PlayOneShot("StripedPackageSound");
-    owner.DelayToDo(Timings().shakeDelay, [] {
-        const StripedHorVer33AnimationData& shake = Timings();
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    ShakeAfterDelay(owner, Timings);
     const int x = centre->Col();
     const int y = centre->Row();
     Square* above = Present(field->GetSquare(x, y + 1));

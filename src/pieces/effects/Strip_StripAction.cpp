@@ -5,8 +5,8 @@
 #include "board/entity/CoreEntity.hpp"
 #include "board/field/Square.hpp"
 #include "frame/audio/AudioManager.hpp"
-#include "frame/render/RenderManager.hpp"
 #include "pieces/effects/EffectLooks.hpp"
+#include "pieces/effects/EffectShake.hpp"
 #include "pieces/effects/StripAction.hpp"
 #include "pieces/effects/StripedData.hpp"
 #include "pieces/effects/StripedDrill.hpp"
@@ -30,10 +30,7 @@ void Strip_StripAction::ExecuteAction(const std::shared_ptr<EliminateInfo>&,
         ActionFinish();
         return;
     }
-    DelayToDo(Timings().shakeDelay, [] {
-        const StriedHorVer11AnimationData& shake = Timings();
-        RenderManager::Instance().Shake(shake.shakestrength, shake.shakeElasticity, shake.shakeDuration);
-    });
+    ShakeAfterDelay(*this, Timings);
     Square* partner = other ? other->square() : nullptr;
     const std::shared_ptr<EliminateInfo> request = NewPairStrikeRequest(centre, partner);
     std::vector<StripedSubData> directions
