@@ -8,7 +8,7 @@
 #include <string>
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 } // namespace Engine
 

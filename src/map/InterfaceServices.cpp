@@ -29,6 +29,11 @@ void InterfaceServices::Register(Guides guides)
         HotfixModule::MainMapCreator::InitForHotfix();
         return std::any();
     });
+    registry.RegisterStatic(
+        "HotfixModule.MainMapCreator", "SetCurHeadStandOnLevelId", [](Engine::Arguments& p) {
+            HotfixModule::MainMapCreator::SetCurHeadStandOnLevelId(Engine::Arg<int>(p, 0));
+            return std::any();
+        });
     const char* mask = "HotfixModule.LevelMaskManager";
     registry.RegisterStatic(mask, "ShowItemInfoOnMaskUI", [](Engine::Arguments& p) {
         HotfixModule::LevelMaskManager::ShowItemInfoOnMaskUI(Engine::Arg<int>(p, 0));

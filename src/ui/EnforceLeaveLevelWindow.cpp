@@ -21,6 +21,7 @@ void EnforceLeaveLevelWindow::GetChild()
     EnforceWindow::GetChild();
     if (Engine::GameObject* list = FindChildObject("TargetList"))
         _targetList.Bind(&list->transform());
+    AddTextToChangeColorList(FindChild<Engine::UI::Text>("ContentText"));
     for (const char* back : { "_EnterButton", "_CloseButton" })
         AddButtonListener(FindChild<UIButton>(back), [this] { CloseSelfAndShowLevelWindowAppearAni(); });
     AddButtonListener(FindChild<UIButton>("_LeaveButton"), [this] { LeaveLevelBtnOnClick(); });
@@ -32,6 +33,7 @@ void EnforceLeaveLevelWindow::Show(std::any data)
 {
     // Each goal shows its tick when nothing of it is left on the board in play, else its cross.
     const auto& level = MatchCore::CoreManager::Instance();
+    ChangeSkinByDifficulty(LevelTargetText::SkinDifficulty(level.CurrentLevelID()));
     std::vector<TargetIconList::Goal> goals;
     for (const auto& [kind, count] : LevelTargetText::CurrentGoalList())
         goals.push_back({ kind, count,

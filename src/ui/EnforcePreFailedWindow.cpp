@@ -74,6 +74,7 @@ void EnforcePreFailedWindow::GetChild()
     costText = LabelOf(pay);
     AddButtonListener(FindChild<UIButton>("_CloseButton"), [this] { OnClickCloseBtn(); });
     descText = FindChild<Engine::UI::Text>("ContentText2");
+    AddTextToChangeColorList(descText.Get());
     if (Engine::GameObject* list = FindChildObject("TargetList"))
         _targetList.Bind(&list->transform());
     auto* ads = FindChild<UIButton>("_WatchAdsButton");
@@ -92,6 +93,8 @@ bool EnforcePreFailedWindow::AdsButtonWanted() const
 
 void EnforcePreFailedWindow::Show(std::any data)
 {
+    ChangeSkinByDifficulty(
+        LevelTargetText::SkinDifficulty(MatchCore::CoreManager::Instance().CurrentLevelID()));
     const auto& rows = ContinueTable().ContinueGameItemDataList;
     const GameDataModule::ContinueGameItemData* row = nullptr;
     if (!rows.empty())

@@ -21,6 +21,8 @@ void EnforcePrePlayWindow::GetChild()
 
 void EnforcePrePlayWindow::Show(std::any data)
 {
+    ChangeSkinByDifficulty(
+        LevelTargetText::SkinDifficulty(MatchCore::CoreManager::Instance().CurrentLevelID()));
     _targetList.Show(
         TargetIconList::FromCounts(LevelTargetText::CurrentGoalList()), TargetIconList::Mode::Count);
     EnforceWindow::Show(std::move(data));

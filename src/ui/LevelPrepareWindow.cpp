@@ -90,6 +90,7 @@ void LevelPrepareWindow::Show(std::any data)
     const auto* row
         = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
             _currentLevel);
+    ChangeSkinByDifficulty(row ? row->difficulty : 1);
     // The level file's goals summed per kind over all its boards.
     std::vector<std::pair<int, int>> goals;
     if (row)

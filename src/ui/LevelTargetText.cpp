@@ -2,6 +2,8 @@
 
 #include "board/entity/BoardContext.hpp"
 #include "board/goals/FieldTargetCounter.hpp"
+#include "frame/data/GameDataManager.hpp"
+#include "frame/data/LevelDataSet.hpp"
 
 #include <algorithm>
 
@@ -31,6 +33,14 @@ std::vector<MatchCore::Statistics::LevelTargetInfo> LevelTargetText::AnalyticsGo
         for (const auto& target : field->CurrentLevelTargets())
             goals.push_back({ MatchCore::EnumName(target.LevelTargetType()), target.CurrentTargetCount() });
     return goals;
+}
+
+int LevelTargetText::SkinDifficulty(int levelId)
+{
+    const auto* row
+        = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::LevelDataSet>().GetLevelDataByID(
+            levelId);
+    return row ? row->difficulty : 1;
 }
 
 } // namespace HotfixModule

@@ -19,6 +19,8 @@ public:
     static std::vector<std::pair<int, int>> CurrentGoalList();
     // Every goal of every board as analytics reports it, boards in order.
     static std::vector<MatchCore::Statistics::LevelTargetInfo> AnalyticsGoals();
+    // The difficulty the level's windows take their skin from: the level row's, or 1 without a row.
+    static int SkinDifficulty(int levelId);
 };
 
 } // namespace HotfixModule

@@ -224,6 +224,8 @@ void LevelWindow::Refresh()
 {
     if (Engine::UI::Text* number = _levelNumberText.Get())
         number->SetText("LV." + std::to_string(MatchCore::CoreManager::Instance().CurrentLevelID()));
+    ChangeSkinByDifficulty(
+        LevelTargetText::SkinDifficulty(MatchCore::CoreManager::Instance().CurrentLevelID()));
     UpdateLimit();
     // A new level: no icon of the last one is still on its way.
     _flyingTargets.clear();
@@ -318,6 +320,8 @@ void LevelWindow::UpdateLevelTarget(const std::any& change)
                 flying != self._flyingTargets.end() && --flying->second <= 0)
                 self._flyingTargets.erase(flying);
             self.UpdateTargets();
+            if (TargetIcon* landed = self._targetList.Get(flyingKind))
+                landed->ShowEffect();
         }));
 }
 

@@ -1,5 +1,6 @@
 #include "ui/TargetIcon.hpp"
 
+#include "engine/anim/Animator.hpp"
 #include "engine/scene/GameObject.hpp"
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Image.hpp"
@@ -79,8 +80,36 @@ void TargetIcon::Set(int targetType, int targetCount, bool isComplete, bool isSh
 
 void TargetIcon::UpdateCount(bool addCount)
 {
-    _currentCount = std::max(_currentCount + (addCount ? 1 : -1), 0);
+    const int next = _currentCount + (addCount ? 1 : -1);
+    _currentCount = std::max(next, 0);
+    if (next >= 0)
+        ShowEffect();
     ShowCount();
+}
+
+void TargetIcon::ShowEffect()
+{
+    Engine::GameObject* icon = gameObject.Get();
+    if (!icon)
+        return;
+    Engine::GameObject* effect = _collectEffect.Get();
+    if (!effect) {
+        effect = ResourceManager::AssetLoader().LoadObj("MatchCoreEffects/shouji_qizi_guang");
+        if (!effect)
+            return;
+        effect->transform().SetParent(&icon->transform(), true);
+        if (Engine::UI::Text* text = countText.Get())
+            effect->transform().SetPosition(text->transform().position());
+        effect->transform().SetLocalScale({ 100.f, 100.f, 100.f });
+        _collectEffect = effect;
+    } else {
+        effect->SetActive(false);
+    }
+    effect->SetActive(true);
+    if (auto* animator = effect->GetComponent<Engine::Animator>()) {
+        animator->Play("TargetIcon_collect");
+        animator->Advance(0.f);
+    }
 }
 
 void TargetIcon::ShowCount()

@@ -30,7 +30,10 @@ public:
     // tick (when `isComplete`) or the cross shows in place of the count.
     void Set(int targetType, int targetCount, bool isComplete, bool isShowCheckImg);
     // One more (`addCount`) or one less to collect; never below 0. At 0 the tick replaces the count.
+    // The collect light plays unless the count would have gone below 0.
     void UpdateCount(bool addCount);
+    // Plays the collect light over the count, from its start.
+    void ShowEffect();
     void SetActive(bool active);
 
     Engine::GameObject* Object() const { return gameObject.Get(); }
@@ -45,6 +48,7 @@ private:
     Engine::ComponentRef<Engine::UI::Text> countText;
     Engine::ObjectRef checkObj;
     Engine::ObjectRef undoneObj;
+    Engine::ObjectRef _collectEffect;
     int _targetType = 0;
     int _currentCount = 0;
 };

@@ -1,3 +1,5 @@
+#include "board/score/ScoreManager.hpp"
+#include "engine/anim/Animator.hpp"
 #include "engine/bus/MessageBus.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "frame/audio/AudioManager.hpp"
@@ -129,10 +131,56 @@ TEST_F(HudPartsTest, ACollectedPieceCountsOnItsGoalIconOnlyWhenItsFlightLands)
     Core().StartCheckFallEndEvent(false, true);
     ASSERT_TRUE(StepUntil([&] { return redLeft() == 6; }, 5.0));
     const int left = redLeft();
-    std::cerr << "STATE " << static_cast<int>(Core().GameState()) << " hud " << (Hud() != nullptr) << " vis "
-              << (Hud() && Hud()->IsVisible()) << "\n";
     EXPECT_EQ(TextOf(Hud(), "CountText"), "9") << "the pieces are still on their way";
     ASSERT_TRUE(StepUntil([&] { return TextOf(Hud(), "CountText") == std::to_string(left); }, 5.0));
+}
+
+TEST_F(HudPartsTest, ALandingFlightPlaysTheCollectLightOnItsGoalIcon)
+{
+    MatchCore::Data::LevelAssetData level
+        = LevelTest::AsciiLevel({ "B^ Y^ B^ G^", "Y B Y B", "R R R G" }, 10);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 9);
+    ASSERT_TRUE(EnterLevel(AddLevel(level)));
+    const auto light = [] { return Part(Hud(), "shouji_qizi_guang"); };
+    EXPECT_EQ(light(), nullptr) << "no light before anything is collected";
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([] { return TextOf(Hud(), "CountText") != "9"; }, 5.0));
+    Engine::GameObject* lit = light();
+    ASSERT_NE(lit, nullptr);
+    EXPECT_TRUE(lit->activeInHierarchy());
+    EXPECT_EQ(lit->transform().parent(), Part(Hud(), "CountText")->transform().parent()) << "on the icon";
+    const auto* animator = lit->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_EQ(animator->currentStateName(), "TargetIcon_collect");
+    EXPECT_NEAR(lit->transform().localScale().x, 100.f, 1e-3);
+}
+
+TEST_F(HudPartsTest, AChainOfMatchesEndsWithThePraiseWordOfItsLength)
+{
+    // The bottom reds match at rest and the fall lines up three yellows below: a chain of two
+    // at least (the refill may add more).
+    MatchCore::Data::LevelAssetData level
+        = LevelTest::AsciiLevel({ "G^ B^ G^ B^", "B Y Y G", "R R R Y" }, 10);
+    LevelTest::AddGoal(level, MatchCore::LevelTargetType::Red, 9);
+    ASSERT_TRUE(EnterLevel(AddLevel(level)));
+    const char* words[] = { "_Good", "_Great", "_Wonderful", "_Unbelievable" };
+    const auto shown = [](const char* word) {
+        Engine::GameObject* part = Part(Hud(), word);
+        return part && part->activeSelf();
+    };
+    for (const char* word : words)
+        EXPECT_FALSE(shown(word)) << word;
+    Core().StartCheckFallEndEvent(false, true);
+    ASSERT_TRUE(StepUntil([] { return MatchCore::ScoreManager::Instance().CurComboCount() >= 2; }, 5.0));
+    ASSERT_TRUE(StepUntil([] { return Core().IsFieldStatic(); }, 10.0));
+    StepFrames(2);
+    // "None", "Good", "Great", "Wonderful", "Unbelievable" for chains of 1, 2, 3, 4 and 5 or more;
+    // "None" has no picture.
+    const int chain = MatchCore::ScoreManager::Instance().CurComboCount();
+    ASSERT_GE(chain, 2);
+    const std::size_t expected = static_cast<std::size_t>(std::min(chain, 5) - 2);
+    for (std::size_t i = 0; i < std::size(words); ++i)
+        EXPECT_EQ(shown(words[i]), i == expected) << words[i] << " after a chain of " << chain;
 }
 
 TEST_F(HudPartsTest, WithRoomForABannerTheBottomAreaAndTheSkipButtonMoveUp)
