@@ -213,6 +213,64 @@ void UIManager::ShowWindow(UIWindows windowKey, std::any data)
     window->Show(std::move(data));
 }
 
+void UIManager::HideWindow(UIWindows windowKey)
+{
+    auto& self = State();
+    if (self._windowStack.empty())
+        return;
+    self._windowStack.pop_back();
+    UIWindow* window = GetUIWindow(windowKey);
+    std::string line = "尝试关闭<color=red>" + MatchCore::EnumName(windowKey) + "</color>";
+    if (self._windowStack.empty()) {
+        self.CurrentUIWindow.reset();
+        line += "<color=blue>当前windowStack为空 不会打开上一个窗口</color>";
+    } else {
+        const UIWindows top = self._windowStack.back();
+        const auto it = self.UIWindowDic.find(MatchCore::EnumName(top));
+        self.CurrentUIWindow = GetUIWindow(top) ? it->second : nullptr;
+        line += "将会打开<color=green>" + MatchCore::EnumName(top) + "</color>";
+        if (window) {
+            window->ClearListener();
+            // The key, not the window: the one below may be gone by the time the hide ends.
+            window->AddHideAnimFinishListener([top] {
+                UIWindow* below = GetUIWindow(top);
+                if (!below)
+                    return;
+                below->ClearListener();
+                below->AddShowAnimFinishListener([] {});
+                below->Show({});
+            });
+        }
+    }
+    if (window)
+        window->Hide();
+    line += "\n 当前windowStack信息: ";
+    for (std::size_t i = 0; i < self._windowStack.size(); ++i)
+        line += (i ? "=>" : "") + MatchCore::EnumName(self._windowStack[i]);
+    UILog(line);
+}
+
+void UIManager::ShowCurrentUIWindow()
+{
+    const auto& stack = State()._windowStack;
+    if (stack.empty()) {
+        LogManager::LogWarning("bad request! please check code!");
+        return;
+    }
+    if (UIWindow* window = GetUIWindow(stack.back()))
+        window->Show({});
+}
+
+void UIManager::HideCurrentUIWindow()
+{
+    const auto& stack = State()._windowStack;
+    if (stack.empty()) {
+        LogManager::LogWarning("bad request! please check code!");
+        return;
+    }
+    HideWindow(stack.back());
+}
+
 void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
 {
     auto& self = State();

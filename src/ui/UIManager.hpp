@@ -39,6 +39,12 @@ public:
     // holds each window once. The current window asked again, a key without a class or a
     // template that fails to load only logs: the window below stays shown.
     static void ShowWindow(UIWindows windowKey, std::any data);
+    // Pops the top of the stack and hides the window of `windowKey`; once its hide has ended the
+    // window now on top shows again (data null). An empty stack does nothing.
+    static void HideWindow(UIWindows windowKey);
+    // Shows the window on top of the stack again, or hides it; an empty stack only warns.
+    static void ShowCurrentUIWindow();
+    static void HideCurrentUIWindow();
     // Opens (or shows again, with the new data) the pop-up of `windowKey`. One whose template
     // failed is not kept, so it can be asked for again.
     static void ShowEnforceWindow(EnforceWindows windowKey, std::any data);

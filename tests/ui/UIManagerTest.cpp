@@ -200,6 +200,43 @@ TEST_F(UIManagerTest, AWindowShownAgainDuringItsHideStaysShown)
     EXPECT_FALSE(Visible(UIWindows::LevelWindow));
 }
 
+TEST_F(UIManagerTest, HidingTheTopWindowShowsTheOneBelowOnceItsHideHasEnded)
+{
+    TestWindow::hideSeconds = 0.5f;
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    UIManager::ShowWindow(UIWindows::LevelWindow, {});
+    StepSeconds(1.0);
+    ASSERT_FALSE(Visible(UIWindows::MainWindow));
+    {
+        TestSupport::LogCapture log;
+        UIManager::HideCurrentUIWindow();
+        EXPECT_TRUE(log.Has(Engine::LogType::Log,
+            { "尝试关闭<color=red>LevelWindow</color>", "将会打开<color=green>MainWindow</color>" }));
+    }
+    EXPECT_EQ(UIManager::WindowStack(), (std::vector { UIWindows::MainWindow }));
+    StepSeconds(0.2);
+    EXPECT_FALSE(Visible(UIWindows::MainWindow)) << "the level window is still hiding";
+    StepSeconds(1.0);
+    EXPECT_TRUE(Visible(UIWindows::MainWindow));
+    EXPECT_FALSE(Visible(UIWindows::LevelWindow));
+    {
+        TestSupport::LogCapture log;
+        UIManager::ShowWindow(UIWindows::MainWindow, {});
+        EXPECT_TRUE(log.Has(Engine::LogType::Log, { "MainWindow is had open" })) << "main is current again";
+    }
+
+    UIManager::HideCurrentUIWindow();
+    StepSeconds(1.0);
+    EXPECT_TRUE(UIManager::WindowStack().empty());
+    EXPECT_FALSE(Visible(UIWindows::MainWindow));
+    TestSupport::LogCapture log;
+    UIManager::HideCurrentUIWindow();
+    UIManager::ShowCurrentUIWindow();
+    EXPECT_TRUE(log.Has(Engine::LogType::Warning, { "bad request! please check code!" }));
+    UIManager::ShowWindow(UIWindows::MainWindow, {});
+    EXPECT_TRUE(Visible(UIWindows::MainWindow)) << "no window is current after the last one closed";
+}
+
 TEST_F(UIManagerTest, TheBackgroundMatchesTheHeightOnlyOnScreensTallerThan16By9)
 {
     WriteAsset("UIPrefabs/LevelWindow.json", R"({"name": "LevelWindow", "children": [{"name": "BackCanvas",
