@@ -7,6 +7,7 @@
 #include "frame/data/ActivityDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
 #include "frame/events/Native/GetActivityDataAckArgs.hpp"
+#include "frame/hotfix/HotfixAdapter.hpp"
 #include "frame/tools/DateTimeConvertor.hpp"
 
 #include <algorithm>
@@ -96,4 +97,10 @@ bool ActivityManager::CanSignIn() const
     const auto* row = GameDataModule::GameDataManager::GetBaseDataSet<GameDataModule::ActivityDataSet>()
                           .GetActivityDataByType(static_cast<int>(ActivityType::SignInGift));
     return row && row->isOpen && PersistantData::CurrentLevel() >= row->unlockLevel && CanSignin;
+}
+
+void ActivityManager::ShowGetActivityDataFailedToast()
+{
+    // The toast window localises its text.
+    HotfixAdapter::ShowToast(std::string("Error_GetActivityDataFailed"));
 }

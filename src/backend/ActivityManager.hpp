@@ -56,6 +56,8 @@ public:
     // The first sign-in row exists and is open, the current level has reached its unlock level,
     // and the server allows a sign-in now.
     bool CanSignIn() const;
+    // Tells the player in a toast that the activity data could not be fetched.
+    static void ShowGetActivityDataFailedToast();
 
     int PrizewheelTimes = 0; // free spins used
     std::int64_t PrizewheelTimestamp = 0; // last free spin, milliseconds since 1970 (server time)

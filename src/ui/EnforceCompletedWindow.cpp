@@ -212,6 +212,11 @@ void EnforceCompletedWindow::GetPackageRewardByAds()
         { PersistantData::userId(), _levelId, _curGetRewardByAdsInfo._targetStarCount });
 }
 
+void EnforceCompletedWindow::OnClickShareBtn()
+{
+    UIManager::ShowToast(std::string("FunctionNoOpen"));
+}
+
 void EnforceCompletedWindow::OnClickEnterBtn()
 {
     AdsManager& ads = AdsManager::Instance();

@@ -50,6 +50,8 @@ public:
     void Hide() override;
     void OnClickEnterBtn();
     void AdsBtnClick();
+    // Sharing is not offered: a toast says so. No button is bound to it.
+    void OnClickShareBtn();
     const GetRewardByAdsInfo& CurGetRewardByAdsInfo() const { return _curGetRewardByAdsInfo; }
 
 protected:

@@ -1,4 +1,5 @@
 #include "ui/UIManager.hpp"
+#include "backend/ActivityManager.hpp"
 #include "engine/audio/AudioClip.hpp"
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/audio/headless/HeadlessAudioBackend.hpp"
@@ -14,13 +15,18 @@
 #include "frame/tools/TransformExt.hpp"
 #include "support/EngineFixture.hpp"
 #include "support/LogCapture.hpp"
+#include "ui/EnforceCompletedWindow.hpp"
 #include "ui/EnforceToastWindow.hpp"
 #include "ui/EnforceWindow.hpp"
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIHelper.hpp"
+#include "ui/UITypes.hpp"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <string>
 #include <vector>
@@ -83,6 +89,28 @@ protected:
     static LoadingArg NowhereArg()
     {
         return LoadingArg { true, ChangeSceneType::Any2Game, {}, "NoSuchScene" };
+    }
+};
+
+// Toasts through the bridge, in the shipped English texts.
+class ToastTextTest : public UIManagerTest {
+protected:
+    ToastTextTest()
+    {
+        UITypes::Register();
+        std::ifstream file(Engine::ShippedAssetsDir() / "Localization" / "English.json");
+        std::stringstream english;
+        english << file.rdbuf();
+        WriteAsset("Localization/English.json", english.str());
+    }
+
+    static std::string LastToast()
+    {
+        const auto& queue = UIManager::ToastQueue();
+        if (queue.empty())
+            return "<none>";
+        Engine::Transform* text = TransformExt::FindTransform(*queue.back()->transform(), "ToastText");
+        return text->gameObject().GetComponent<Engine::UI::Text>()->text();
     }
 };
 
@@ -297,6 +325,14 @@ TEST_F(UIManagerTest, ToastsRotateThroughFiveWindowsAndEachHidesAfterItsTime)
     StepSeconds(EnforceToastWindow::kShowSeconds + 0.1);
     for (const auto& toast : UIManager::ToastQueue())
         EXPECT_FALSE(toast->IsVisible());
+}
+
+TEST_F(ToastTextTest, AFailedActivityFetchAndTheShareButtonEachSayItInAToast)
+{
+    ActivityManager::ShowGetActivityDataFailedToast();
+    EXPECT_EQ(LastToast(), "The events could not be loaded. Please try again later.");
+    EnforceCompletedWindow().OnClickShareBtn();
+    EXPECT_EQ(LastToast(), "Coming soon");
 }
 
 TEST_F(UIButtonTest, ClicksWithinTheCoolDownAreDroppedSoundAndAll)
