@@ -4,7 +4,9 @@
 #include "engine/scene/Transform.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "frame/data/BuffDataSet.hpp"
 #include "frame/data/GameDataManager.hpp"
+#include "frame/data/ItemDataSet.hpp"
 #include "frame/data/PackageDataSet.hpp"
 #include "frame/render/AtlasManager.hpp"
 #include "frame/tools/TransformExt.hpp"
@@ -12,6 +14,7 @@
 #include "support/LogCapture.hpp"
 #include "support/ShippedTables.hpp"
 #include "ui/CollectCoinCurve.hpp"
+#include "ui/ItemIcon.hpp"
 #include "ui/RewardWidget.hpp"
 #include "ui/UIManager.hpp"
 
@@ -40,6 +43,8 @@ protected:
         AtlasManager::Init();
         GameDataModule::GameDataManager::CacheDataSet(
             "BuffDataSet", TestSupport::ShippedTable("BuffDataSet"));
+        GameDataModule::GameDataManager::CacheDataSet(
+            "ItemDataSet", TestSupport::ShippedTable("ItemDataSet"));
         GameDataModule::GameDataManager::CacheBaseSets();
         UIManager::Init();
     }
@@ -115,6 +120,40 @@ TEST_F(RewardTest, ACoinBulgesToItsSideAndEndsOnTheCounterThenGoes)
     EXPECT_FALSE(coin->activeSelf());
     StepSeconds(1.1);
     EXPECT_FALSE(ref.Get());
+}
+
+TEST_F(RewardTest, AnItemIconShowsItsCountABuffItsMinutesAndFliesStraightToItsTarget)
+{
+    auto& scene = Engine::SceneGraph::Instance();
+    Engine::GameObject* root = scene.CreateGameObject("ItemIcon");
+    auto* image = scene.CreateGameObject("Icon", root)->AddComponent<Engine::UI::Image>();
+    auto* label = scene.CreateGameObject("CountLabel", root)->AddComponent<Engine::UI::Text>();
+    Engine::GameObject* infinite = scene.CreateGameObject("Infinite", root);
+    ItemIcon icon;
+    icon.Init(root);
+
+    icon.SetItem(101, 3);
+    ASSERT_NE(icon.ItemData(), nullptr);
+    ASSERT_NE(image->sprite(), nullptr);
+    EXPECT_EQ(image->sprite()->name, icon.ItemData()->icon);
+    EXPECT_EQ(label->text(), "3");
+    EXPECT_FALSE(infinite->activeSelf());
+    icon.SetBuff(1);
+    ASSERT_NE(icon.BuffData(), nullptr);
+    EXPECT_EQ(image->sprite()->name, icon.BuffData()->icon);
+    EXPECT_EQ(label->text(), "30m") << "1800 s";
+    EXPECT_TRUE(infinite->activeSelf());
+
+    root->transform().SetPosition({ 1.f, 1.f, 0.f });
+    icon.FlyToTargetPos({ 4.f, 5.f, 0.f }, 0.5f);
+    StepSeconds(0.25);
+    const Engine::Vector3 halfway = root->transform().position();
+    EXPECT_GT(halfway.x, 1.f);
+    EXPECT_LT(halfway.x, 4.f);
+    EXPECT_NEAR((halfway.y - 1.f) / (halfway.x - 1.f), 4.f / 3.f, 1e-4f) << "on the straight line";
+    StepSeconds(0.5);
+    EXPECT_NEAR(root->transform().position().x, 4.f, 1e-4f);
+    EXPECT_NEAR(root->transform().position().y, 5.f, 1e-4f);
 }
 
 } // namespace
