@@ -147,10 +147,14 @@ Engine::Transform* UIManager::Canvas(Engine::ObjectRef& canvas)
 }
 
 template <class W>
-bool UIManager::Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name)
+bool UIManager::Load(
+    const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name, bool local)
 {
-    window->Load(
-        Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent, nullptr);
+    if (local)
+        window->LoadFromLocal(Canvas(parent), name, true, nullptr);
+    else
+        window->Load(
+            Canvas(parent), std::string(UIConfig::UIPrefabPath) + name, true, window->Permanent, nullptr);
     if (!window->IsLoaded()) {
         LogManager::LogError(name + " is not load");
         return false;
@@ -273,9 +277,19 @@ void UIManager::HideCurrentUIWindow()
 
 void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
 {
+    UILog("ShowEnforceWindowHot Fix" + MatchCore::EnumName(windowKey));
+    ShowEnforce(windowKey, std::move(data), false);
+}
+
+void UIManager::ShowLocalEnforceWindow(EnforceWindows windowKey, std::any data)
+{
+    ShowEnforce(windowKey, std::move(data), true);
+}
+
+void UIManager::ShowEnforce(EnforceWindows windowKey, std::any data, bool local)
+{
     auto& self = State();
     const std::string name = MatchCore::EnumName(windowKey);
-    UILog("ShowEnforceWindowHot Fix" + name);
     if (const auto it = self.EnforceWindowDic.find(name); it != self.EnforceWindowDic.end()) {
         if (!it->second->IsLoaded()) {
             LogManager::LogError(name + " is not load");
@@ -291,7 +305,7 @@ void UIManager::ShowEnforceWindow(EnforceWindows windowKey, std::any data)
         return;
     }
     // A pop-up whose template failed is not kept: the next request tries again.
-    if (!Load(made, self.EnforceWindowCanvas, name))
+    if (!Load(made, self.EnforceWindowCanvas, name, local))
         return;
     self.EnforceWindowDic[name] = made;
     made->Show(std::move(data));

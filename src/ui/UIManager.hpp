@@ -48,6 +48,8 @@ public:
     // Opens (or shows again, with the new data) the pop-up of `windowKey`. One whose template
     // failed is not kept, so it can be asked for again.
     static void ShowEnforceWindow(EnforceWindows windowKey, std::any data);
+    // The same with the template of the bare member name from the built-in resources.
+    static void ShowLocalEnforceWindow(EnforceWindows windowKey, std::any data);
     // Hides that pop-up when it was ever made.
     static void HideEnforceWindow(EnforceWindows windowKey);
     // Hides every visible pop-up; `message` is not read.
@@ -82,8 +84,11 @@ public:
 private:
     template <class W> static std::shared_ptr<W> Create(const std::string& name);
     // Loads the window's template under `parent` and names it; false (logged) when it failed.
+    // `local`: from the built-in resources by the bare name.
     template <class W>
-    static bool Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name);
+    static bool Load(const std::shared_ptr<W>& window, Engine::ObjectRef& parent, const std::string& name,
+        bool local = false);
+    static void ShowEnforce(EnforceWindows windowKey, std::any data, bool local);
     static void FindCanvases();
     // The canvas, found or made again when it has gone.
     static Engine::Transform* Canvas(Engine::ObjectRef& canvas);

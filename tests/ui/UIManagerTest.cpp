@@ -179,6 +179,17 @@ TEST_F(UIManagerTest, APopUpWhoseTemplateFailedOpensOnceItsTemplateIsThere)
     EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceTipWindow));
 }
 
+TEST_F(UIManagerTest, ALocalPopUpComesFromTheBuiltInTemplateOfItsBareName)
+{
+    std::filesystem::remove(assetsDir() / "UIPrefabs/EnforceTipWindow.json");
+    WriteAsset("EnforceTipWindow.json", WindowTemplate("EnforceTipWindow"));
+    UIManager::ShowLocalEnforceWindow(EnforceWindows::EnforceTipWindow, {});
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceTipWindow));
+    UIManager::HideEnforceWindow(EnforceWindows::EnforceTipWindow);
+    UIManager::ShowEnforceWindow(EnforceWindows::EnforceTipWindow, {});
+    EXPECT_TRUE(UIManager::EnforceWindowIsShowing(EnforceWindows::EnforceTipWindow)) << "shown again";
+}
+
 TEST_F(UIManagerTest, InputIsShieldedWhileAnyReasonIsSetAlsoForWindowsMadeMeanwhile)
 {
     UIManager::ShowWindow(UIWindows::MainWindow, {});
