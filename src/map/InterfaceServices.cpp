@@ -16,6 +16,11 @@ void InterfaceServices::Register(Guides guides)
 {
     AnalyticsTypes::Register();
     UITypes::Register();
+    RegisterMap(guides);
+}
+
+void InterfaceServices::RegisterMap(Guides guides)
+{
     MatchCore::ScoreManager::Instance().SetLevelRecordSource([] {
         std::vector<MatchCore::LevelScoreRecord> records;
         for (const LevelInfoData& level : PersistantData::allLevelInfoList())

@@ -12,6 +12,9 @@ public:
     InterfaceServices() = delete;
 
     static void Register(Guides guides = Guides::On);
+    // The map's and guides' own part of Register, for a Runtime whose analytics and interface
+    // names are registered already.
+    static void RegisterMap(Guides guides = Guides::On);
 
 private:
     // The guide manager's start-up entry and hooks.

@@ -14,7 +14,7 @@ namespace {
 
 class LevelEntryOnTheMapTest : public UiTest::LevelWindowsFixture {
 protected:
-    LevelEntryOnTheMapTest() { InterfaceServices::Register(InterfaceServices::Guides::Off); }
+    LevelEntryOnTheMapTest() { InterfaceServices::RegisterMap(InterfaceServices::Guides::Off); }
 
     void StartFromPrepare(int levelID, Native::LevelPrepareType type)
     {
