@@ -21,7 +21,6 @@
 #include "ui/GameLoadingWindow.hpp"
 #include "ui/UIButton.hpp"
 #include "ui/UIHelper.hpp"
-#include "ui/UITypes.hpp"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +96,12 @@ class ToastTextTest : public UIManagerTest {
 protected:
     ToastTextTest()
     {
-        UITypes::Register();
+        // The bridge's toast entry alone: the window types are the fixture's.
+        Engine::TypeRegistry::Instance().RegisterStatic(
+            "HotfixModule.UIManager", "ShowToast", [](Engine::Arguments& p) {
+                UIManager::ShowToast(p.empty() ? std::any() : p[0]);
+                return std::any();
+            });
         std::ifstream file(Engine::ShippedAssetsDir() / "Localization" / "English.json");
         std::stringstream english;
         english << file.rdbuf();
