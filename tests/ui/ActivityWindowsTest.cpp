@@ -326,10 +326,12 @@ TEST_F(LivesAndCoinsWindowsTest, LivesAreFilledOnlyAfterTheServerTookTheCoins)
 {
     LogIn();
     Listen({ "AddBaseResource", "CostBaseResourceAck" });
+    // One after the other: each reply's user replaces the profile, so the later answer must be
+    // the later state.
     AddBaseResourceEvent::Send({ PersistantData::userId(), 0, 1000, 0, 0 });
+    ASSERT_TRUE(PumpUntil([&] { return Heard("AddBaseResource") == 1; }));
     CostBaseResourceEvent::Send({ PersistantData::userId(), 0, 0, 3, 0 });
-    ASSERT_TRUE(
-        PumpUntil([&] { return Heard("AddBaseResource") == 1 && Heard("CostBaseResourceAck") == 1; }));
+    ASSERT_TRUE(PumpUntil([&] { return Heard("CostBaseResourceAck") == 1; }));
     ASSERT_EQ(PersistantData::life(), 2);
     const int coins = PersistantData::coin();
     ASSERT_GE(coins, 900);
